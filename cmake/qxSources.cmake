@@ -1,0 +1,15 @@
+# Every area collects its sources by folder, so that adding a file needs no edit here.
+# An area that has no sources yet still builds: it gets one empty translation unit.
+function(qx_collect_sources out)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
+  list(SORT found)
+  if(NOT found)
+    string(MD5 tag "${ARGN}")
+    set(empty "${CMAKE_BINARY_DIR}/empty/${tag}.cpp")
+    if(NOT EXISTS "${empty}")
+      file(WRITE "${empty}" "// this area has no sources yet\n")
+    endif()
+    set(found "${empty}")
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
