@@ -45,6 +45,14 @@ public:
         return true;
     }
 
+    // Keeps the first `count` elements (no more than there are) and terminates them.
+    void truncate(uint32_t count)
+    {
+        if (count >= size_) return;
+        size_ = count;
+        data_[count] = 0;
+    }
+
     void clear()
     {
         _memDelete(data_);
