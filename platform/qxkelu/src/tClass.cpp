@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace
@@ -32,7 +33,9 @@ tClass::tClass(const tClassID& id, tNewInstanceFunction newInstanceFunction)
     std::lock_guard<std::mutex> guard(registryLock());
     for (tClass* other = registryHead(); other != nullptr; other = other->next_)
     {
-        if (other->id_.number == id.number)
+        // The same class may come twice, from two copies of one library in the process;
+        // lookups then find the one registered last. Two classes sharing a number may not.
+        if (other->id_.number == id.number && std::strcmp(other->id_.name, id.name) != 0)
         {
             std::fprintf(stderr, "class number %u registered twice (%s, %s)\n", id.number,
                          other->id_.name, id.name);

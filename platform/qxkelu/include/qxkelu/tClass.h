@@ -26,8 +26,9 @@ using tNewInstanceFunction = tObject* (*)(int32_t& status);
 class QXKELU_API tClass
 {
 public:
-    // Registers the class; a number registered twice halts the process, since lookups by
-    // number would otherwise be ambiguous.
+    // Registers the class. Two classes of one number halt the process, since lookups by
+    // number would otherwise be ambiguous; the same class registered again (a second copy of
+    // its library) is found in place of the first until it goes.
     tClass(const tClassID& id, tNewInstanceFunction newInstanceFunction);
     ~tClass();
     tClass(const tClass&) = delete;

@@ -50,7 +50,7 @@ public:
     static const nQXKEL100::tClass& staticGetClass();
     using nQXKEL100::tObject::___CPPKRLDynamicCast;
     void* ___CPPKRLDynamicCast(const nQXKEL100::tClassID& id) override;
-    virtual const char* translate(const int64_t* value) = 0;
+    virtual const char* translate(const long long* value) = 0;
 };
 
 // Renders an item that holds no element.
