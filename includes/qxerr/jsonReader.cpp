@@ -271,6 +271,11 @@ const char* parseJsonString(const char* position, tJsonValue* value)
         unsigned char c = static_cast<unsigned char>(*p);
         if (c == '"') break;
         if (c < 32) return fail(value, p, kJsonErrorString);
+        if (c != '\\')
+        {
+            ++p;  // the common case, without the escape check
+            continue;
+        }
         if (!skipJsonStringChar(&p)) return fail(value, p, kJsonErrorEscape);
     }
     set(value, kJsonString, position + 1, static_cast<uint64_t>(p - position - 1));

@@ -13,13 +13,15 @@ constexpr size_t kNumberScratch = 64;
 
 bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// The zero bytes between the text's NUL and the end marker. Counting stops at the first byte
-// that is not zero, so the count never reaches past the marker of a sound buffer.
-uint64_t freeRoomBehind(const char* textEnd)
+// Whether at least `needed` zero bytes follow the text's NUL. Counting stops at the first byte
+// that is not zero, so it never reaches past the marker of a sound buffer, and it stops once
+// enough room is found, so an item costs what it writes rather than what the buffer holds.
+bool hasFreeRoom(const char* textEnd, uint64_t needed)
 {
-    uint64_t room = 0;
-    for (const char* p = textEnd + 1; *p == '\0'; ++p) ++room;
-    return room;
+    const char* p = textEnd + 1;
+    for (uint64_t room = 0; room < needed; ++room, ++p)
+        if (*p != '\0') return false;
+    return true;
 }
 
 // The bytes "key": take, or none without a key.
@@ -108,7 +110,7 @@ char* makeJsonRoom(char* position, uint64_t byteCount)
     uint64_t needed = byteCount + (separator ? 1 : 0);
 
     char* textEnd = working + std::strlen(working);
-    if (freeRoomBehind(textEnd) < needed) return nullptr;
+    if (!hasFreeRoom(textEnd, needed)) return nullptr;
     std::memmove(working + needed, working, static_cast<size_t>(textEnd - working) + 1);
 
     if (!separator) return working;
