@@ -34,11 +34,11 @@ uint8_t HostStatusRecord::reallocJson(qxerr_Status* record, uint32_t newCapacity
         record->jsonCapacity = 0;
         return 1;
     }
-    if (newCapacity <= record->jsonCapacity) return 1;
+    if (newCapacity <= record->jsonCapacity || self->claimWithoutGrowing) return 1;
     char* grown = new char[newCapacity]();
     if (record->json != nullptr)
         std::memcpy(grown, record->json, std::strlen(record->json));
-    grown[newCapacity - 1] = 'J';
+    grown[newCapacity - 1] = self->dropMarker ? '\0' : 'J';
     delete[] record->json;
     record->json = grown;
     record->jsonCapacity = newCapacity;

@@ -18,6 +18,9 @@ struct HostStatusRecord
     bool refuseAll = false;        // refuse every call
     int refuseAfter = -1;          // when >= 0, the calls after this many succeed no more
     bool refuseRelease = false;    // refuse also reallocJson(0)
+    // Contract breakers, for the library's defence against them:
+    bool claimWithoutGrowing = false;  // report success on growth but change nothing
+    bool dropMarker = false;           // grown buffers end in a zero instead of the 'J'
 
     explicit HostStatusRecord(int32_t code = 0);
     // Starts with a buffer of `capacity` bytes holding `text` under the contract.
