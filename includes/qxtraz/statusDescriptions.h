@@ -1,0 +1,39 @@
+// Building the descriptions of the errors the library raises on framework statuses.
+#pragma once
+#include "qxtrazu/iStatus2Description.h"
+#include "qxtrazu/tStatus2.h"
+#include "qxtrazu/tStatus2Description.h"
+
+#include <cstdint>
+
+namespace qxtraz
+{
+constexpr int32_t kUsageChannelContext = 0;
+constexpr int32_t kUsageSecondContext = 1;
+constexpr int32_t kUsageAllowedValues = 19;
+constexpr int32_t kUsageOffendingValue = 36;
+constexpr int32_t kUsageAttributeID = 43;
+constexpr int32_t kUsageSampleCount = 48;
+
+// Sets `code` (under the rule of precedence) with component "qxzertaQOR", the file, the line
+// and a description naming the attribute. An error met while building the description is
+// given to the status instead, when it holds no error.
+void setStatusWithAttributeID(uint32_t attributeID, int32_t code, const char* file, uint32_t line,
+                              nQXTRAZ100::tStatus2& status);
+
+// Adds property 4645 with `value` as usage 36.
+void addEnumPropertyReportItem(int32_t value, nQXTRAZ100::tStatus2Description& description,
+                               nQXTRAZ100::tStatus2& status);
+
+// Adds property 4645 with the list as usage 19.
+void addEnumListPropertyReportItem(const int32_t* values, uint32_t count,
+                                   nQXTRAZ100::tStatus2Description& description,
+                                   nQXTRAZ100::tStatus2& status);
+
+template <class Vector>
+void addEnumListPropertyReportItem(const Vector& values, nQXTRAZ100::tStatus2Description& description,
+                                   nQXTRAZ100::tStatus2& status)
+{
+    addEnumListPropertyReportItem(values.data(), static_cast<uint32_t>(values.size()), description, status);
+}
+}

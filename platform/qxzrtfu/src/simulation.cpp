@@ -1,0 +1,247 @@
+#include "simulation.h"
+
+#include "qxtrazu/iStatus2Description.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace
+{
+using nQXZRTFUControl::tFailure;
+using nQXVUNA100::tTask;
+
+struct tDescriptionDeleter
+{
+    void operator()(nQXTRAZ100::iStatus2Description* description) const { delete description; }
+};
+
+struct tScript
+{
+    std::string operation;
+    uint64_t callsLeft;  // the call that brings this to 0 fails
+    tFailure failure;
+    std::shared_ptr<nQXTRAZ100::iStatus2Description> description;
+};
+
+struct tSimulation
+{
+    std::mutex lock;
+    std::vector<nQXZRTFUControl::tCall> log;
+    std::vector<tScript> scripts;
+    std::vector<tTask*> tasks;  // in the order of their creation
+    bool renamesNextTask = false;
+    std::u16string nextTaskName;
+    uint64_t lastTaskId = 0;
+};
+
+tSimulation& simulation()
+{
+    static tSimulation* instance = new tSimulation;  // never destroyed: outlives every caller
+    return *instance;
+}
+
+char16_t folded(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
+
+bool sameName(const std::u16string& a, const std::u16string& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char16_t x, char16_t y) { return folded(x) == folded(y); });
+}
+
+// The failure scripted for this call of `operation`, if any: every waiting script of the
+// operation counts the call, and the first that reaches its call fires.
+bool takeScriptedFailure(tSimulation& s, const char* operation, tScript& fired)
+{
+    bool found = false;
+    for (auto it = s.scripts.begin(); it != s.scripts.end();)
+    {
+        if (it->operation == operation && --it->callsLeft == 0)
+        {
+            if (!found)
+            {
+                fired = *it;
+                found = true;
+            }
+            it = s.scripts.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    return found;
+}
+
+void apply(nQXTRAZ100::tStatus2& status, const tFailure& failure)
+{
+    nQXZRTFU::setStatus(status, failure.code, failure.component, failure.file, failure.line,
+                        failure.description);
+}
+}
+
+namespace nQXZRTFU
+{
+void setStatus(nQXTRAZ100::tStatus2& status, int32_t code, const char* component,
+               const char* file, uint32_t line,
+               const nQXTRAZ100::iStatus2Description* description)
+{
+    const int32_t old = status._code;
+    const bool takes = (old == 0 && code != 0) || (old > 0 && code < 0);
+    if (!takes) return;
+    if (status._allocateImplementationObject(code, component, file, line, description) == 0)
+        status.setCodeOnly(code);  // no room for the details: the code alone still tells
+}
+
+tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status,
+                       std::initializer_list<tArgument> arguments)
+    : status_(status)
+{
+    tSimulation& s = simulation();
+    tScript fired;
+    bool scripted = false;
+    {
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.log.push_back({name, std::vector<tArgument>(arguments), status._code});
+        if (status._code < 0) return;  // an error already stands: do nothing
+        scripted = takeScriptedFailure(s, name, fired);
+    }
+    if (scripted)
+    {
+        fired.failure.description = fired.description.get();
+        if (fired.failure.when == nQXZRTFUControl::tWhen::beforeWork)
+        {
+            apply(status_, fired.failure);
+            return;
+        }
+        failsAfterWork_ = true;
+        afterWork_ = fired.failure;
+        // keep the copy alive until the destructor sets it
+        afterWorkDescription_ = fired.description;
+    }
+    proceeds_ = true;
+}
+
+tOperation::~tOperation()
+{
+    if (failsAfterWork_) apply(status_, afterWork_);
+}
+
+void tOperation::fail(int32_t code, const char* file, uint32_t line)
+{
+    setStatus(status_, code, kComponent, file, line, nullptr);
+}
+
+tTask* createTask(std::u16string name)
+{
+    tSimulation& s = simulation();
+    std::lock_guard<std::mutex> guard(s.lock);
+    if (s.renamesNextTask)
+    {
+        name = s.nextTaskName;
+        s.renamesNextTask = false;
+    }
+    for (const tTask* task : s.tasks)
+        if (sameName(task->name(), name)) return nullptr;
+    tTask* task = new tTask(++s.lastTaskId, std::move(name));
+    s.tasks.push_back(task);
+    return task;
+}
+
+bool isLiveTask(const tTask* task)
+{
+    tSimulation& s = simulation();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return std::find(s.tasks.begin(), s.tasks.end(), task) != s.tasks.end();
+}
+
+void destroyTask(tTask* task)
+{
+    tSimulation& s = simulation();
+    {
+        std::lock_guard<std::mutex> guard(s.lock);
+        auto it = std::find(s.tasks.begin(), s.tasks.end(), task);
+        if (it == s.tasks.end()) return;
+        s.tasks.erase(it);
+    }
+    delete task;
+}
+}
+
+namespace nQXZRTFUControl
+{
+void reset()
+{
+    tSimulation& s = simulation();
+    std::vector<tTask*> tasks;
+    {
+        std::lock_guard<std::mutex> guard(s.lock);
+        s.log.clear();
+        s.scripts.clear();
+        s.renamesNextTask = false;
+        s.nextTaskName.clear();
+        tasks.swap(s.tasks);
+    }
+    for (tTask* task : tasks) delete task;
+}
+
+void failCall(const char* operation, const tFailure& failure, uint64_t n)
+{
+    if (n == 0) return;
+    std::shared_ptr<nQXTRAZ100::iStatus2Description> copy;
+    if (failure.description != nullptr)
+    {
+        int32_t status = 0;
+        copy.reset(nQXTRAZ100::cloneDescription(*failure.description, status),
+                   tDescriptionDeleter());
+    }
+    tSimulation& s = simulation();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.scripts.push_back({operation, n, failure, copy});
+}
+
+void renameNextTask(const std::u16string& name)
+{
+    tSimulation& s = simulation();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.renamesNextTask = true;
+    s.nextTaskName = name;
+}
+
+std::vector<tCall> callLog()
+{
+    tSimulation& s = simulation();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return s.log;
+}
+
+uint64_t callCount(const char* operation)
+{
+    tSimulation& s = simulation();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return std::count_if(s.log.begin(), s.log.end(),
+                         [&](const tCall& call) { return call.operation == operation; });
+}
+
+void clearCallLog()
+{
+    tSimulation& s = simulation();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.log.clear();
+}
+
+int64_t liveTasks()
+{
+    tSimulation& s = simulation();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return static_cast<int64_t>(s.tasks.size());
+}
+
+std::vector<std::u16string> liveTaskNames()
+{
+    tSimulation& s = simulation();
+    std::lock_guard<std::mutex> guard(s.lock);
+    std::vector<std::u16string> names;
+    for (const tTask* task : s.tasks) names.push_back(task->name());
+    return names;
+}
+}

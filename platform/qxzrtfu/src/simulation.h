@@ -1,0 +1,69 @@
+// The inside of the simulation, shared by its operations: the registry of live tasks, the call
+// log, the scripted failures, and tOperation, the frame every operation runs in.
+#pragma once
+#include "qxzrtfu/frameworkControl.h"
+#include "qxzrtfu/tTask.h"
+#include "qxtrazu/tStatus2.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace nQXZRTFU
+{
+using nQXZRTFUControl::tArgument;
+
+constexpr const char* kComponent = "qxzrtfu";
+// The simulation's own errors.
+constexpr int32_t kErrorInvalidTask = -200088;
+constexpr int32_t kErrorDuplicateTask = -200089;
+
+// Every operation, in this order:
+//
+//     tOperation operation("MAPIAbort", status, {task});
+//     if (!operation.proceeds()) return;
+//     ... the work, reporting its own errors with operation.fail(...) ...
+//
+// The constructor logs the call. The operation proceeds only when the status holds no error
+// and no failure is scripted before its work; a failure scripted after its work is set when
+// the operation object goes out of scope.
+class tOperation
+{
+public:
+    tOperation(const char* name, nQXTRAZ100::tStatus2& status,
+               std::initializer_list<tArgument> arguments);
+    ~tOperation();
+    tOperation(const tOperation&) = delete;
+    tOperation& operator=(const tOperation&) = delete;
+
+    bool proceeds() const { return proceeds_; }
+    nQXTRAZ100::tStatus2& status() { return status_; }
+    // Reports an error of the simulation itself, under the rule of precedence.
+    void fail(int32_t code, const char* file, uint32_t line);
+
+private:
+    nQXTRAZ100::tStatus2& status_;
+    bool proceeds_ = false;
+    bool failsAfterWork_ = false;
+    nQXZRTFUControl::tFailure afterWork_{};
+    std::shared_ptr<nQXTRAZ100::iStatus2Description> afterWorkDescription_;
+};
+
+// Sets `code` on `status` when the rule of precedence lets it in.
+void setStatus(nQXTRAZ100::tStatus2& status, int32_t code, const char* component,
+               const char* file, uint32_t line,
+               const nQXTRAZ100::iStatus2Description* description);
+
+// A pointer as the call log keeps it.
+inline tArgument pointerArgument(const void* pointer)
+{
+    return pointer == nullptr ? tArgument(nullptr) : tArgument(pointer);
+}
+
+// The registry of live tasks.
+// A new task under `name`, or null when a live task has that name already (letter case
+// aside). The name of a scripted rename replaces `name`.
+nQXVUNA100::tTask* createTask(std::u16string name);
+bool isLiveTask(const nQXVUNA100::tTask* task);
+void destroyTask(nQXVUNA100::tTask* task);
+}

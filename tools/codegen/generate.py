@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Writes the generated export families and everything else that follows from the tables in
+codegen/tables/ (one JSON file per family):
+
+  codegen/qxzertaQOR/<family>.cpp      the family's exports
+  include/qxzertaQOR.h                 the export declarations, between the marker comments
+  codegen/qxzertaQOR/qxzertaQOR.map    the linker version script: exactly the exports
+  codegen/qxzertaQOR/exports.txt       the symbol list, one exported name a line
+  tests/exports/exportSweepTable.h     the export sweep's table
+
+  generate.py                 writes the files into the source tree
+  generate.py --out DIR       writes them under DIR instead (same relative paths)
+  generate.py --verify        regenerates into a temporary folder and fails on any difference
+
+A table holds "family", "summary", "includes" (headers of its helpers) and "exports"; a table
+of C++ exports written by hand holds "cxxExports" (their demangled names) instead. An export
+row holds "name", "result" (see parameterKinds.RESULTS), "parameters" ({"name", "kind"} and
+"null": "ignored" for a destroy function's handle) and either "framework" (the operation,
+with optional "arguments" and "returns" expressions naming parameters as {name}) or "helper"
+(a hand-written function taking the converted arguments and the status; "helperPlace": true
+also hands it the export's file and line).
+"""
+
+import argparse
+import difflib
+import json
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import outputs  # noqa: E402
+
+TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+TABLES = "codegen/tables"
+HEADER = "include/qxzertaQOR.h"
+
+
+def load_tables(top):
+    folder = os.path.join(top, TABLES)
+    tables = []
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".json"):
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                tables.append((TABLES + "/" + name, json.load(f)))
+    return tables
+
+
+def render(top):
+    """Every generated file: relative path -> text."""
+    tables = load_tables(top)
+    plain = [table for _, table in tables]
+    files = {}
+    for path, table in tables:
+        if table.get("exports"):
+            files["codegen/qxzertaQOR/%s.cpp" % table["family"]] = outputs.family_source(table, path)
+    with open(os.path.join(top, HEADER), encoding="utf-8") as f:
+        files[HEADER] = outputs.replace_header_section(f.read(), outputs.header_section(plain))
+    files["codegen/qxzertaQOR/qxzertaQOR.map"] = outputs.version_script(plain)
+    files["codegen/qxzertaQOR/exports.txt"] = outputs.symbol_list(plain)
+    files["tests/exports/exportSweepTable.h"] = outputs.sweep_table(plain)
+    return files
+
+
+def write(files, destination):
+    for path, text in files.items():
+        target = os.path.join(destination, path)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+
+
+def is_generated(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return "generated - do not edit" in f.readline()
+
+
+def verify(top):
+    files = render(top)
+    differences = 0
+    with tempfile.TemporaryDirectory() as scratch:
+        write(files, scratch)
+        for path in sorted(files):
+            with open(os.path.join(scratch, path), encoding="utf-8") as f:
+                fresh = f.read()
+            try:
+                with open(os.path.join(top, path), encoding="utf-8") as f:
+                    checked_in = f.read()
+            except FileNotFoundError:
+                checked_in = ""
+            if fresh != checked_in:
+                differences += 1
+                sys.stdout.writelines(difflib.unified_diff(
+                    checked_in.splitlines(True), fresh.splitlines(True),
+                    "checked in: " + path, "regenerated: " + path))
+    # A generated family file that no table writes any more is stale too.
+    generated_folder = os.path.join(top, "codegen/qxzertaQOR")
+    for name in sorted(os.listdir(generated_folder)):
+        path = "codegen/qxzertaQOR/" + name
+        if name.endswith(".cpp") and path not in files and is_generated(os.path.join(top, path)):
+            differences += 1
+            print("stale generated file: " + path)
+    if differences:
+        print("%d generated file(s) differ from the tables: run %s" % (differences, outputs.GENERATOR))
+        return 1
+    print("all %d generated files match the tables" % len(files))
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", help="write under this folder instead of the source tree")
+    parser.add_argument("--verify", action="store_true", help="fail on any difference")
+    parser.add_argument("--top", default=TOP, help=argparse.SUPPRESS)
+    options = parser.parse_args()
+    if options.verify:
+        return verify(options.top)
+    write(render(options.top), options.out or options.top)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
