@@ -2,7 +2,7 @@
 
 #include "host/hostStatusRecord.h"
 #include "qxerr/tools/status2Base64.h"
-#include "qxerr/tools/trazStatus_errStatus.h"
+#include "qxerr/tools/frameworkStatusBridge.h"
 #include "qxtrazu/tStatus2Description.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "host/hostStatusRecord.h"
 #include "qxerr/statusRecord.h"
 #include "qxerr/tools/status2Base64.h"
-#include "qxerr/tools/trazStatus_errStatus.h"
+#include "qxerr/tools/frameworkStatusBridge.h"
 #include "qxqoru/allocatorControl.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,6 @@
 
 #include "qxerr/json.h"
 #include "qxerr/statusRecord.h"
-#include "qxerr/tools/status2Base64.h"
-#include "qxtrazu/tStatus2Description.h"
 
 #include <cstring>
 
@@ -11,157 +9,156 @@ namespace qxerr
 {
 namespace
 {
-constexpr uint64_t kComponentBytes = 23;
-constexpr uint64_t kFileBytes = 100;
-constexpr uint32_t kSmallestBuffer = 4;  // "{}", its NUL and the end marker
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// The host text, or null when there is none or the buffer holds no terminated text (read
-// no further than the record's capacity).
-const char* hostText(const qxerr_Status* host)
+// The longest start of `text` of at most `limit` bytes that ends on a character boundary.
+std::size_t headLength(const char* text, std::size_t length, std::size_t limit)
 {
-    if (host->json == nullptr || host->jsonCapacity == 0) return nullptr;
-    return std::memchr(host->json, '\0', host->jsonCapacity) != nullptr ? host->json : nullptr;
+    if (length <= limit) return length;
+    std::size_t cut = limit;
+    while (cut > 0 && isContinuationByte(text[cut])) --cut;
+    return cut;
 }
 
-const char* skipSpace(const char* p)
+// Where the longest end of `text` of at most `limit` bytes that starts on a character
+// boundary begins.
+std::size_t tailStart(const char* text, std::size_t length, std::size_t limit)
 {
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r') ++p;
-    return p;
+    std::size_t start = length > limit ? length - limit : 0;
+    while (start < length && isContinuationByte(text[start])) ++start;
+    return start;
 }
 
-// The value of a top-level member, parsed; false when absent or damaged.
-bool memberValue(const char* text, const char* name, tJsonValue* value)
+void copyCut(char* to, std::size_t size, const char* from, std::size_t count)
 {
-    const char* position = findJsonMember(text, name);
-    return position != nullptr && parseJsonValue(skipSpace(position), value) != nullptr;
+    std::memcpy(to, from, count);
+    std::memset(to + count, 0, size - count);
 }
 
-// A non-empty string member decoded from its last `byteCount` raw bytes into `out` (which
-// holds byteCount + 1); empty when absent or not a string.
-void tailOfStringMember(const char* text, const char* name, uint64_t byteCount, char* out)
+// One raw JSON string character: an escape (a surrogate pair of \u escapes together), or a
+// byte with the continuation bytes of its UTF-8 sequence.
+const char* nextRawCharacter(const char* at, const char* end)
+{
+    if (*at != '\\')
+    {
+        ++at;
+        while (at < end && isContinuationByte(*at)) ++at;
+        return at;
+    }
+    const char* next = at;
+    if (!skipJsonStringChar(&next) || next > end) return end;
+    const bool highSurrogate = next - at == 6 && (at[2] == 'd' || at[2] == 'D') &&
+                               std::strchr("89abAB", at[3]) != nullptr;
+    if (highSurrogate && end - next >= 6 && next[0] == '\\' && next[1] == 'u')
+    {
+        const char* pair = next;
+        if (skipJsonStringChar(&pair) && pair <= end) return pair;
+    }
+    return next;
+}
+
+// Decodes the last `limit` raw bytes of a top-level string member into `out` (limit + 1
+// bytes), starting at the first whole character or escape within them; empty when the member
+// is missing or not a non-empty string.
+void copyMemberTail(const char* json, const char* name, std::size_t limit, char* out)
 {
     out[0] = '\0';
-    tJsonValue value;
-    if (!memberValue(text, name, &value) || value.type != kJsonString || value.length == 0) return;
-    const uint64_t count = value.length < byteCount ? value.length : byteCount;
-    unescapeJsonString(value.start + (value.length - count), count, out);
+    const char* value = findJsonMember(json, name);
+    if (value == nullptr) return;
+    while (*value == ' ' || *value == '\t' || *value == '\n' || *value == '\r') ++value;
+    tJsonValue string;
+    if (parseJsonString(value, &string) == nullptr || string.type != kJsonString || string.length == 0)
+        return;
+    const char* end = string.start + string.length;
+    const char* start = string.start;
+    while (static_cast<std::size_t>(end - start) > limit) start = nextRawCharacter(start, end);
+    unescapeJsonString(start, static_cast<uint64_t>(end - start), out);
 }
 
-bool attachJsonDescription(nQXTRAZ100::tStatus2& framework, const char* text)
+// At least 258 bytes of sound buffer holding a text; false when the host would not give them.
+bool ensureMergeRoom(qxerr_Status* host)
 {
-    nQXTRAZ100::tJSONStatusDescription description;
-    int32_t result = 0;
-    description.setJSON(text, result);
-    if (result < 0) return false;
-    return framework.setDescription(description) != 0;
-}
-
-// Sets the code with a location; a status that cannot take the location still takes the code.
-int32_t setFramework(nQXTRAZ100::tStatus2& framework, int32_t code, const char* component,
-                     const char* file, uint32_t line)
-{
-    if (framework._allocateImplementationObject(code, component, file, line, nullptr) != 0) return 1;
-    framework.setCodeOnly(code);
-    return 0;
-}
-
-// Replaces `framework` with the status the base64 text carries, when the text gives a whole
-// status with the host's code; otherwise leaves it alone.
-bool takeCarriedStatus(const tJsonValue& base64, int32_t hostCode, nQXTRAZ100::tStatus2& framework)
-{
-    if (base64.length > UINT32_MAX) return false;
-    nQXTRAZ100::tStatus2 carried;
-    const bool whole = decodeStatus2Base64(base64.start, static_cast<uint32_t>(base64.length), carried);
-    const bool taken = whole && carried.getCode() == hostCode;
-    if (taken) framework._assign(carried);
-    carried.releaseImplementation();
-    return taken;
-}
-
-char* reportInsertionPoint(qxerr_Status* host)
-{
-    if (host->jsonCapacity < kSmallestBuffer && !host->reallocJson(host, kSmallestBuffer)) return nullptr;
-    if (host->json == nullptr || hostText(host) == nullptr) return nullptr;
-    if (host->json[0] == '\0' && initJsonBuffer(host->json, host->jsonCapacity, "{}") == nullptr)
-        return nullptr;
-    return findJsonInsertionPoint(host->json);
-}
-}
-
-bool makeFrameworkStatus(const qxerr_Status* host, nQXTRAZ100::tStatus2* framework)
-{
-    if (host->code == 0 || framework->isFatal()) return true;
-    if (!takesPrecedence(framework->getCode(), host->code)) return true;
-
-    const char* text = hostText(host);
-    if (text == nullptr)
+    if (host->json == nullptr || host->jsonCapacity < kLegacyMergeBufferSize)
     {
-        if (setFramework(*framework, host->code, kComponent, kEmptyJsonFile, 0) == 0) return true;
-        return attachJsonDescription(*framework, "{}");
+        if (!host->reallocJson(host, kLegacyMergeBufferSize) || host->json == nullptr) return false;
+        if (host->json[0] == '\0') initJsonBuffer(host->json, host->jsonCapacity, "{}");
     }
-
-    char component[kComponentBytes + 1];
-    char file[kFileBytes + 1];
-    tailOfStringMember(text, "component", kComponentBytes, component);
-    tailOfStringMember(text, "file", kFileBytes, file);
-    const uint32_t line = static_cast<uint32_t>(getJsonInt(findJsonMember(text, "line")));
-    if (setFramework(*framework, host->code, component, file, line) == 0) return true;
-
-    tJsonValue translator;
-    if (memberValue(text, kTranslatorItem, &translator) && translator.type == kJsonString &&
-        translator.length == 4 && std::memcmp(translator.start, kTranslatorName, 4) == 0)
-    {
-        tJsonValue info;
-        if (!memberValue(text, kTranslatorInfoItem, &info)) return false;
-        if (info.type == kJsonObject)
-        {
-            tJsonValue base64;
-            if (memberValue(info.start, kBase64Item, &base64) && base64.type == kJsonString &&
-                base64.length != 0)
-            {
-                // Host text is outside input: a stream that ends early, fails to read or gives
-                // another code than the record's is not taken, and the record's own status
-                // stays with the text attached.
-                if (takeCarriedStatus(base64, host->code, *framework)) return true;
-                attachJsonDescription(*framework, text);
-                return false;
-            }
-        }
-    }
-    return attachJsonDescription(*framework, text);
+    return host->json[host->jsonCapacity - 1] == 'J';
+}
 }
 
-bool mergeFrameworkStatus(const nQXTRAZ100::tStatus2* framework, qxerr_Status* host)
+bool setLegacyStatus(tLegacyStatus* status, int32_t code, const char* component, const char* file,
+                     uint32_t line)
 {
-    const int32_t code = framework->getCode();
-    if (code == 0) return true;
-    if (!takesPrecedence(host->code, code)) return true;
-    host->code = code;
+    if (!takesPrecedence(status->code, code)) return false;
+    status->code = code;
+    if (status->structSize < kLegacyStatusSize) return true;
+
+    const char* name = component != nullptr ? component : "";
+    const std::size_t nameLength = std::strlen(name);
+    copyCut(status->component, sizeof status->component, name,
+            headLength(name, nameLength, kLegacyComponentLength));
+
+    const char* path = file != nullptr ? file : "";
+    const std::size_t pathLength = std::strlen(path);
+    if (pathLength <= kLegacyFileLength)
+    {
+        copyCut(status->file, sizeof status->file, path, pathLength);
+    }
+    else
+    {
+        const std::size_t head = headLength(path, pathLength, kLegacyFileHalf);
+        const std::size_t tail = tailStart(path, pathLength, kLegacyFileHalf);
+        std::memset(status->file, 0, sizeof status->file);
+        std::memcpy(status->file, path, head);
+        std::memcpy(status->file + head, "..", 2);
+        std::memcpy(status->file + head + 2, path + tail, pathLength - tail);
+    }
+    status->line = line;
+    status->reserved = 0;
+    return true;
+}
+
+bool beginLocalStatusScope(const qxerr_Status* host, tLegacyStatus* legacy)
+{
+    if (host->code == 0 || legacy->code < 0) return true;
+    char component[kLegacyComponentLength + 1] = {};
+    char file[kLegacyFileLength + 1] = {};
+    uint32_t line = 0;
+    if (host->json != nullptr && host->jsonCapacity != 0 &&
+        std::memchr(host->json, '\0', host->jsonCapacity) != nullptr)
+    {
+        copyMemberTail(host->json, "component", kLegacyComponentLength, component);
+        copyMemberTail(host->json, "file", kLegacyFileLength, file);
+        line = static_cast<uint32_t>(getJsonInt(findJsonMember(host->json, "line")));
+    }
+    setLegacyStatus(legacy, host->code, component, file, line);
+    return true;
+}
+
+bool endLocalStatusScope(const tLegacyStatus* legacy, qxerr_Status* host)
+{
+    if (legacy->code == 0) return true;
+    if (!takesPrecedence(host->code, legacy->code)) return true;
+    host->code = legacy->code;
     resetStatusJson(host);
+    if (legacy->structSize < kLegacyStatusSize) return true;
 
-    const nQXTRAZ100::iStatus2Implementation* implementation = framework->_implementation;
-    const nQXTRAZ100::tJSONStatusDescription* json =
-        implementation != nullptr
-            ? nQXKEL100::kelCast<nQXTRAZ100::tJSONStatusDescription>(implementation->getDescription())
-            : nullptr;
-    if (json != nullptr) return setStatusJson(host, json->getJSON());
-
-    nQXKEL100::tBuffer<char> base64;
-    const bool encoded = encodeStatus2Base64(*framework, base64);
-    const char* component = implementation != nullptr ? implementation->getComponent() : "";
-    const char* file = implementation != nullptr ? implementation->getFile() : "";
-    const uint32_t line = implementation != nullptr ? implementation->getLine() : 0;
-
-    char* position = encoded ? reportInsertionPoint(host) : nullptr;
-    tJsonGrowCallback grow = statusGrowCallback(host);
-    position = addJsonStringItem(position, "file", file, &grow);
-    position = addJsonIntItem(position, "line", static_cast<int32_t>(line), &grow);
-    if (component != nullptr) position = addJsonStringItem(position, "component", component, &grow);
-    position = addJsonStringItem(position, kTranslatorItem, kTranslatorName, &grow);
-    position = addJsonObjectItem(position, kTranslatorInfoItem, &grow);
-    if (position != nullptr) position = addJsonStringItem(position - 1, kBase64Item, base64.data(), &grow);
-    if (position != nullptr) return true;
-    resetStatusJson(host);
-    return false;
+    const bool hasFile = legacy->file[0] != '\0';
+    bool lineWritten = false;
+    if (hasFile && ensureMergeRoom(host))
+    {
+        char* at = findJsonInsertionPoint(host->json);
+        if (at != nullptr) at = writeJsonStringItem(at, "file", legacy->file);
+        if (at != nullptr) at = writeJsonLineItem(at, legacy->line);
+        lineWritten = at != nullptr;
+    }
+    if (legacy->component[0] != '\0')
+    {
+        if (!ensureMergeRoom(host)) return false;
+        char* at = findJsonInsertionPoint(host->json);
+        return at != nullptr && writeJsonStringItem(at, "component", legacy->component) != nullptr;
+    }
+    return !hasFile || lineWritten;
 }
 }
