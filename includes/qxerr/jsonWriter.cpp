@@ -11,6 +11,26 @@ namespace
 {
 constexpr size_t kNumberScratch = 64;
 
+// How each byte is written inside a JSON string: 1 as itself, 2 as a backslash and a letter,
+// 6 as "\\u00xx" (the other control bytes and 127).
+struct tEscapeTable
+{
+    uint8_t length[256];
+    char letter[256];
+    constexpr tEscapeTable() : length(), letter()
+    {
+        for (int byte = 0; byte < 256; ++byte) length[byte] = (byte < 32 || byte == 127) ? 6 : 1;
+        const char pairs[][2] = {{'\b', 'b'}, {'\t', 't'}, {'\n', 'n'}, {'\f', 'f'},
+                                 {'\r', 'r'}, {'"', '"'},   {'\\', '\\'}};
+        for (const auto& pair : pairs)
+        {
+            length[static_cast<unsigned char>(pair[0])] = 2;
+            letter[static_cast<unsigned char>(pair[0])] = pair[1];
+        }
+    }
+};
+constexpr tEscapeTable kEscapes;
+
 bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Whether at least `needed` zero bytes follow the text's NUL. Counting stops at the first byte
@@ -127,16 +147,7 @@ uint64_t escapedJsonLength(const char* source)
 {
     uint64_t length = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(source); *p != 0; ++p)
-    {
-        switch (*p)
-        {
-        case '\b': case '\t': case '\n': case '\f': case '\r': case '"': case '\\':
-            length += 2;
-            break;
-        default:
-            length += (*p < 32 || *p == 127) ? 6 : 1;
-        }
-    }
+        length += kEscapes.length[*p];
     return length;
 }
 
@@ -145,33 +156,22 @@ char* escapeJsonString(char* destination, const char* source)
     static const char hex[] = "0123456789abcdef";
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(source); *p != 0; ++p)
     {
-        char letter = 0;
-        switch (*p)
+        switch (kEscapes.length[*p])
         {
-        case '\b': letter = 'b'; break;
-        case '\t': letter = 't'; break;
-        case '\n': letter = 'n'; break;
-        case '\f': letter = 'f'; break;
-        case '\r': letter = 'r'; break;
-        case '"': letter = '"'; break;
-        case '\\': letter = '\\'; break;
-        default: break;
-        }
-        if (letter != 0)
-        {
+        case 1:
+            *destination++ = static_cast<char>(*p);
+            break;
+        case 2:
             *destination++ = '\\';
-            *destination++ = letter;
-        }
-        else if (*p < 32 || *p == 127)
+            *destination++ = kEscapes.letter[*p];
+            break;
+        default:
         {
             // Written by hand rather than with "\\u%04x" so that no NUL lands in the room.
             const char escape[6] = {'\\', 'u', '0', '0', hex[*p >> 4], hex[*p & 15]};
             std::memcpy(destination, escape, sizeof escape);
             destination += sizeof escape;
         }
-        else
-        {
-            *destination++ = static_cast<char>(*p);
         }
     }
     return destination;

@@ -2,7 +2,9 @@
 
 #include "qxtraz/frameworkRaise.h"
 #include "qxtraz/tGenericStatusDescription.h"
+#include "qxtraz/tIntrinsicTypeReportable.h"
 #include "qxtrazu/tPropertyReportables.h"
+#include "qxzrtfu/tGenericStatusDescription.h"
 
 namespace qxtraz
 {
@@ -25,6 +27,31 @@ void setStatusWithAttributeID(uint32_t attributeID, int32_t code, const char* fi
             if (status._allocateImplementationObject(code, kComponent, file, line, &description) == 0)
                 status.setCodeOnly(code);
         }
+    }
+    local.releaseImplementation();
+}
+
+void addChannelContextToDescription(nQXTRAZ100::iStatus2Description* description,
+                                    const nQXZRTS100::tString& context)
+{
+    if (nQXKWEN100::tGenericStatusDescription* generic =
+            nQXKEL100::kelCast<nQXKWEN100::tGenericStatusDescription>(description))
+    {
+        for (const nQXKWEN100::tUsageAndDataType& entry : generic->getUsageAndDataTypeVector())
+        {
+            if (entry.usage == kUsageSecondContext || entry.usage == kUsageChannelContext) return;
+        }
+        generic->set(kUsageChannelContext, context);
+        return;
+    }
+    nQXTRAZ100::tStatus2Description* items = nQXKEL100::kelCast<nQXTRAZ100::tStatus2Description>(description);
+    if (items == nullptr) return;
+    nQXTRAZ100::tStatus2 local;
+    uint32_t index = 0;
+    if (items->findMatchingUsageType(kUsageSecondContext, index, local, 0) == 0 &&
+        items->findMatchingUsageType(kUsageChannelContext, index, local, 0) == 0)
+    {
+        items->addReportItem(kUsageChannelContext, nQXTRAZ100::tWideStringReportable(context, local), local);
     }
     local.releaseImplementation();
 }

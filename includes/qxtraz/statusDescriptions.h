@@ -3,6 +3,7 @@
 #include "qxtrazu/iStatus2Description.h"
 #include "qxtrazu/tStatus2.h"
 #include "qxtrazu/tStatus2Description.h"
+#include "qxzrtfu/tString.h"
 
 #include <cstdint>
 
@@ -20,6 +21,12 @@ constexpr int32_t kUsageSampleCount = 48;
 // given to the status instead, when it holds no error.
 void setStatusWithAttributeID(uint32_t attributeID, int32_t code, const char* file, uint32_t line,
                               nQXTRAZ100::tStatus2& status);
+
+// Adds the channel context as usage 0, unless the description already has usage 0 or 1:
+// to the framework's generic description as its text, to a tStatus2Description as a wide
+// string item. Other descriptions are left alone, and errors stay here.
+void addChannelContextToDescription(nQXTRAZ100::iStatus2Description* description,
+                                    const nQXZRTS100::tString& context);
 
 // Adds property 4645 with `value` as usage 36.
 void addEnumPropertyReportItem(int32_t value, nQXTRAZ100::tStatus2Description& description,

@@ -1,6 +1,7 @@
 // The report item for values of intrinsic type: a vector of T, rendered through a report
 // writer. What differs between types (copying, comparing, streaming and rendering one
-// element) is given by tIntrinsicTypeTraits<T>; this file has the one for 64-bit integers.
+// element) is given by tIntrinsicTypeTraits<T>; this file has those for 64-bit integers and
+// for the framework wide string.
 #pragma once
 #include "qxtraz/frameworkRaise.h"
 
@@ -8,9 +9,11 @@
 #include "qxqoru/memory.h"
 #include "qxtrazu/intrinsicTypeClasses.h"
 #include "qxtrazu/iVariantReportable.h"
+#include "qxzrtfu/tString.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 namespace nQXTRAZ100
@@ -72,6 +75,53 @@ struct tIntrinsicTypeTraits<long long>
     private:
         iReportWriter& writer_;
         iReportableTranslatorForI64* translator_;
+    };
+};
+
+template <>
+struct tIntrinsicTypeTraits<nQXZRTS100::tString>
+{
+    static constexpr uint32_t kClassNumber = kWideStringReportableClass;
+    static constexpr const char* kClassName = "nQXTRAZ100::tIntrinsicTypeReportable<wstring>";
+
+    static bool copy(nQXZRTS100::tString* place, const nQXZRTS100::tString& value)
+    {
+        nQXZRTS100::tString* made = new (place) nQXZRTS100::tString();
+        if (made->assign(value.data(), value.size())) return true;
+        made->~tCaseInsensitiveBasicString();
+        return false;
+    }
+    static void destroy(nQXZRTS100::tString& value) { value.~tCaseInsensitiveBasicString(); }
+    // Unit by unit: a report item keeps the text as it was given.
+    static bool equal(const nQXZRTS100::tString& a, const nQXZRTS100::tString& b)
+    {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+    }
+    static void write(nQXKEL100::iDataWriter& data, const nQXZRTS100::tString& value, int32_t& status)
+    {
+        data.writeWString(value.data(), static_cast<uint32_t>(value.size()), status);
+    }
+    static bool read(nQXKEL100::iDataReader& data, nQXZRTS100::tString* place, int32_t& status)
+    {
+        nQXKEL100::tBuffer<char16_t> units;
+        data.readWString(units, status);
+        nQXZRTS100::tString* made = new (place) nQXZRTS100::tString();
+        if (!units.allocationFailed() && made->assign(units.data(), units.size())) return true;
+        made->~tCaseInsensitiveBasicString();
+        return false;
+    }
+
+    class tRenderer
+    {
+    public:
+        explicit tRenderer(iReportWriter& writer) : writer_(writer) {}
+        bool append(const nQXZRTS100::tString& value, tReportText& text)
+        {
+            return text.append(writer_.textOfWString(value.data(), static_cast<uint32_t>(value.size())));
+        }
+
+    private:
+        iReportWriter& writer_;
     };
 };
 
@@ -252,5 +302,9 @@ const nQXKEL100::tClassID tIntrinsicTypeReportable<T>::___classID = {tIntrinsicT
 template <>
 const nQXKEL100::tClass& tIntrinsicTypeReportable<long long>::staticGetClass();
 
+template <>
+const nQXKEL100::tClass& tIntrinsicTypeReportable<nQXZRTS100::tString>::staticGetClass();
+
 using tI64Reportable = tIntrinsicTypeReportable<long long>;
+using tWideStringReportable = tIntrinsicTypeReportable<nQXZRTS100::tString>;
 }

@@ -56,7 +56,7 @@ void compareVersion(const tKQVersion& newest, const tKQVersion& oldest, int32_t&
 {
     if (status < 0) return;
     const int32_t result = checkRange(newest._value, oldest._value);
-    if ((status == 0 && result != 0) || (status > 0 && result < 0)) status = result;
+    if (qxerr::takesPrecedence(status, result)) status = result;
     if (status >= 0) return;
 
     char callerOldest[tKQVersion::kTextSize];

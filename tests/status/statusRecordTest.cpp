@@ -295,5 +295,14 @@ TEST(StatusReport, EveryReportParsesAsJson)
     EXPECT_EQ(report["file"], hostile);
     EXPECT_EQ(report["line"], -1);  // "line" is written as a signed number
     EXPECT_EQ(report["component"], "qxzertaQOR");
+
+    // The library's own reader gives back what was written.
+    qxerr::tJsonValue value{};
+    ASSERT_NE(qxerr::parseJsonValue(qxerr::findJsonMember(record.status.json, "file"), &value), nullptr);
+    ASSERT_EQ(value.type, qxerr::kJsonString);
+    std::string decoded(value.length + 1, '\0');
+    ASSERT_NE(qxerr::unescapeJsonString(value.start, value.length, &decoded[0]), nullptr);
+    EXPECT_STREQ(decoded.c_str(), hostile.c_str());
+    EXPECT_EQ(qxerr::getJsonInt(qxerr::findJsonMember(record.status.json, "line")), -1);
 }
 }

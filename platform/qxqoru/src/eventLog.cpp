@@ -10,18 +10,30 @@ namespace
 {
 struct tLogs
 {
-    std::mutex lock;
     std::vector<nQXQORUControl::tLoggedEvent> events;
     std::vector<nQXQORUControl::tPackageEvent> packageEvents;
     std::vector<std::string> versionTexts;
 };
 
-// Never destroyed: modules log their last package events from their ELF destructors, which
-// run after the C++ static objects of every library are gone.
+// Modules log their last package events from their ELF destructors, which run after the C++
+// static objects of every library are gone; so the logs are made on first use and released
+// only by this library's own ELF destructor, which runs after those of the modules above it.
+// The lock has a trivial destructor and lives on.
+std::mutex logLock;
+tLogs* sharedLogs = nullptr;
+
+// Call with logLock held.
 tLogs& logs()
 {
-    static tLogs* const instance = new tLogs;
-    return *instance;
+    if (sharedLogs == nullptr) sharedLogs = new tLogs;
+    return *sharedLogs;
+}
+
+__attribute__((destructor)) void releaseLogs()
+{
+    std::lock_guard<std::mutex> guard(logLock);
+    delete sharedLogs;
+    sharedLogs = nullptr;
 }
 
 std::string orEmpty(const char* text) { return text == nullptr ? std::string() : std::string(text); }
@@ -47,16 +59,16 @@ void _qorLogEvent(const char* package, const char* locationPrefix, int32_t level
         }
         va_end(arguments);
     }
+    std::lock_guard<std::mutex> guard(logLock);
     tLogs& all = logs();
-    std::lock_guard<std::mutex> guard(all.lock);
     all.events.push_back({orEmpty(package), orEmpty(locationPrefix), level, orEmpty(text), message});
 }
 
 void pkgModulePackageEventLog(int32_t event, const char* moduleFile, const char* buildText,
                               const char* mainName, int32_t (*main)(int32_t phase))
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tLogs& all = logs();
-    std::lock_guard<std::mutex> guard(all.lock);
     all.packageEvents.push_back({event, orEmpty(moduleFile), orEmpty(buildText), orEmpty(mainName), main});
 }
 
@@ -65,8 +77,8 @@ void tKQVersion::toString(char (&text)[kTextSize]) const
     static const char stages[] = {'d', 'a', 'b', 'f'};
     std::snprintf(text, kTextSize, "%u.%u.%u%c%u", _value >> 24, (_value >> 20) & 0xFu,
                   (_value >> 16) & 0xFu, stages[(_value >> 14) & 0x3u], _value & 0x3FFFu);
+    std::lock_guard<std::mutex> guard(logLock);
     tLogs& all = logs();
-    std::lock_guard<std::mutex> guard(all.lock);
     all.versionTexts.push_back(text);
 }
 
@@ -74,8 +86,8 @@ namespace nQXQORUControl
 {
 void resetEventLogs()
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tLogs& all = logs();
-    std::lock_guard<std::mutex> guard(all.lock);
     all.events.clear();
     all.packageEvents.clear();
     all.versionTexts.clear();
@@ -83,22 +95,22 @@ void resetEventLogs()
 
 std::vector<tLoggedEvent> loggedEvents()
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tLogs& all = logs();
-    std::lock_guard<std::mutex> guard(all.lock);
     return all.events;
 }
 
 std::vector<tPackageEvent> packageEvents()
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tLogs& all = logs();
-    std::lock_guard<std::mutex> guard(all.lock);
     return all.packageEvents;
 }
 
 std::vector<std::string> versionTexts()
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tLogs& all = logs();
-    std::lock_guard<std::mutex> guard(all.lock);
     return all.versionTexts;
 }
 }

@@ -9,18 +9,29 @@ namespace
 {
 struct tCheckLog
 {
-    std::mutex lock;
     bool evalResult = true;
     std::vector<nQXTRAZUControl::tCheckCall> calls;
     std::vector<nQXTRAZUControl::tTraceLine> lines;
     nQXTRAZUControl::tTraceLine open{};
 };
 
-// Never destroyed, so that checks from ELF destructors still find it.
+// Made on first use and released by this library's ELF destructor, so that checks made from
+// the ELF destructors of modules above it still find it. The lock has a trivial destructor.
+std::mutex logLock;
+tCheckLog* sharedLog = nullptr;
+
+// Call with logLock held.
 tCheckLog& checkLog()
 {
-    static tCheckLog* const instance = new tCheckLog;
-    return *instance;
+    if (sharedLog == nullptr) sharedLog = new tCheckLog;
+    return *sharedLog;
+}
+
+__attribute__((destructor)) void releaseCheckLog()
+{
+    std::lock_guard<std::mutex> guard(logLock);
+    delete sharedLog;
+    sharedLog = nullptr;
 }
 
 std::string orEmpty(const char* text) { return text == nullptr ? std::string() : std::string(text); }
@@ -28,8 +39,8 @@ std::string orEmpty(const char* text) { return text == nullptr ? std::string() :
 void record(const char* operation, const char* category, const char* component, uint32_t version,
             uint32_t line, const char* file, const char* condition)
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tCheckLog& log = checkLog();
-    std::lock_guard<std::mutex> guard(log.lock);
     log.calls.push_back({operation, orEmpty(category), orEmpty(component), version, line,
                          orEmpty(file), orEmpty(condition)});
 }
@@ -41,8 +52,8 @@ bool evalCheck(const char* category, const char* component, uint32_t version, ui
                const char* file)
 {
     record("evalCheck", category, component, version, line, file, nullptr);
+    std::lock_guard<std::mutex> guard(logLock);
     tCheckLog& log = checkLog();
-    std::lock_guard<std::mutex> guard(log.lock);
     return log.evalResult;
 }
 
@@ -60,15 +71,15 @@ void continuationAction(const char* category, const char* component, uint32_t ve
 
 tTrace* tTrace::getInstance(const void* /*selector*/)
 {
-    static tTrace* const instance = new tTrace;
-    return instance;
+    static tTrace instance;  // holds nothing: the open line lives in the check log
+    return &instance;
 }
 
 tTrace& tTrace::putPrefix(const char* component, uint32_t version, uint32_t line, const char* file,
                           uint32_t traceNumber, uint32_t traceType)
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tCheckLog& log = checkLog();
-    std::lock_guard<std::mutex> guard(log.lock);
     log.open = {orEmpty(component), version, line, orEmpty(file), traceNumber, traceType, {}};
     return *this;
 }
@@ -90,16 +101,16 @@ tTrace& tTrace::putf(const char* format, ...)
         piece.resize(static_cast<size_t>(length));
     }
     va_end(arguments);
+    std::lock_guard<std::mutex> guard(logLock);
     tCheckLog& log = checkLog();
-    std::lock_guard<std::mutex> guard(log.lock);
     log.open.text += piece;
     return *this;
 }
 
 tTrace& tTrace::endl()
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tCheckLog& log = checkLog();
-    std::lock_guard<std::mutex> guard(log.lock);
     log.lines.push_back(log.open);
     log.open = {};
     return *this;
@@ -110,8 +121,8 @@ namespace nQXTRAZUControl
 {
 void resetVersionCheck()
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tCheckLog& log = checkLog();
-    std::lock_guard<std::mutex> guard(log.lock);
     log.evalResult = true;
     log.calls.clear();
     log.lines.clear();
@@ -120,22 +131,22 @@ void resetVersionCheck()
 
 void setEvalCheckResult(bool result)
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tCheckLog& log = checkLog();
-    std::lock_guard<std::mutex> guard(log.lock);
     log.evalResult = result;
 }
 
 std::vector<tCheckCall> checkCalls()
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tCheckLog& log = checkLog();
-    std::lock_guard<std::mutex> guard(log.lock);
     return log.calls;
 }
 
 std::vector<tTraceLine> traceLines()
 {
+    std::lock_guard<std::mutex> guard(logLock);
     tCheckLog& log = checkLog();
-    std::lock_guard<std::mutex> guard(log.lock);
     return log.lines;
 }
 }

@@ -140,6 +140,11 @@ tTask* createTask(std::u16string name)
         name = s.nextTaskName;
         s.renamesNextTask = false;
     }
+    if (name.empty())
+    {
+        const std::string number = std::to_string(s.lastTaskId + 1);
+        name = u"_unnamedTask<" + std::u16string(number.begin(), number.end()) + u">";
+    }
     for (const tTask* task : s.tasks)
         if (sameName(task->name(), name)) return nullptr;
     tTask* task = new tTask(++s.lastTaskId, std::move(name));

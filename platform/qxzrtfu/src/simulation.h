@@ -17,6 +17,7 @@ constexpr const char* kComponent = "qxzrtfu";
 // The simulation's own errors.
 constexpr int32_t kErrorInvalidTask = -200088;
 constexpr int32_t kErrorDuplicateTask = -200089;
+constexpr int32_t kErrorAllocationFailed = -50352;
 
 // Every operation, in this order:
 //
@@ -54,6 +55,13 @@ void setStatus(nQXTRAZ100::tStatus2& status, int32_t code, const char* component
                const char* file, uint32_t line,
                const nQXTRAZ100::iStatus2Description* description);
 
+// A framework string as the call log keeps it.
+template <class String>
+tArgument stringArgument(const String& text)
+{
+    return tArgument(std::u16string(text.data(), text.size()));
+}
+
 // A pointer as the call log keeps it.
 inline tArgument pointerArgument(const void* pointer)
 {
@@ -62,7 +70,8 @@ inline tArgument pointerArgument(const void* pointer)
 
 // The registry of live tasks.
 // A new task under `name`, or null when a live task has that name already (letter case
-// aside). The name of a scripted rename replaces `name`.
+// aside). The name of a scripted rename replaces `name`; an empty name gets one of the
+// framework's own.
 nQXVUNA100::tTask* createTask(std::u16string name);
 bool isLiveTask(const nQXVUNA100::tTask* task);
 void destroyTask(nQXVUNA100::tTask* task);

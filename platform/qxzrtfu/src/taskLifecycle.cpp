@@ -5,6 +5,32 @@
 namespace nQXVUNA100
 {
 using nQXZRTFU::pointerArgument;
+using nQXZRTFU::stringArgument;
+
+void MAPICreateTask(tTask** task, tString& name, const tString& second, const tString& third,
+                    iTaskRegistrar* registrar, const tString& contextName, tCreateTaskFlag flags,
+                    nQXTRAZ100::tStatus2& status)
+{
+    nQXZRTFU::tOperation operation(
+        "MAPICreateTask", status,
+        {pointerArgument(task), stringArgument(name), stringArgument(second),
+         stringArgument(third), pointerArgument(registrar), stringArgument(contextName),
+         uint64_t{flags}});
+    if (!operation.proceeds()) return;
+    tTask* created = nQXZRTFU::createTask(std::u16string(name.data(), name.size()));
+    if (created == nullptr)
+    {
+        operation.fail(nQXZRTFU::kErrorDuplicateTask, "taskLifecycle.cpp", __LINE__);
+        return;
+    }
+    if (!name.assign(created->name().data(), created->name().size()))
+    {
+        nQXZRTFU::destroyTask(created);
+        operation.fail(nQXZRTFU::kErrorAllocationFailed, "taskLifecycle.cpp", __LINE__);
+        return;
+    }
+    *task = created;
+}
 
 void MAPIDestroyTask(tTask* task, iTaskRegistrar* registrar, nQXTRAZ100::tStatus2& status)
 {
