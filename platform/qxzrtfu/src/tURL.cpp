@@ -16,7 +16,7 @@ tURL::tURL(const nQXZRTS100::tWideString& text, nQXTRAZ100::tStatus2& status)
     : text_(text.data(), text.size())
 {
     liveURLs.fetch_add(1);
-    nQXZRTFU::tOperation operation("tURL", status, {nQXZRTFU::textArgument(text)});
+    nQXZRTFU::tOperation operation("tURL", status, {nQXZRTFU::stringArgument(text)});
     valid_ = operation.proceeds();
 }
 

@@ -8,7 +8,7 @@ namespace
 {
 using nQXVUNA100::tTask;
 using nQXZRTFU::pointerArgument;
-using nQXZRTFU::textArgument;
+using nQXZRTFU::stringArgument;
 
 constexpr const char* kFile = "taskCreation.cpp";
 
@@ -72,7 +72,7 @@ void MAPICreateTaskFromString(tTask** task, const nQXZRTS100::tString& text,
 {
     nQXZRTFU::tOperation operation(
         "MAPICreateTaskFromString", status,
-        {pointerArgument(task), textArgument(text), uint64_t{fileFormat}, textArgument(second),
+        {pointerArgument(task), stringArgument(text), uint64_t{fileFormat}, stringArgument(second),
          pointerArgument(registrar), uint64_t{flags}});
     if (!operation.proceeds()) return;
     if (fileFormat != nQXDUX100::tURL::kSimulationText)
@@ -92,7 +92,7 @@ void MAPICreateTaskFromString(tTask** task, const nQXZRTS100::tString& text,
 void MAPILoadTask(tTask** task, const nQXZRTS100::tString& name, nQXTRAZ100::tStatus2& status)
 {
     nQXZRTFU::tOperation operation("MAPILoadTask", status,
-                                   {pointerArgument(task), textArgument(name)});
+                                   {pointerArgument(task), stringArgument(name)});
     if (!operation.proceeds()) return;
     const std::u16string wanted = nQXZRTFU::plainText(name);
     const std::string fileName = nQXZRTFU::storedFileName(wanted, ".task");
@@ -124,8 +124,8 @@ void CreateWatchdogTimerTask(tTask** task, nQXZRTS100::tString& name,
                              tCreateTaskFlag flags, nQXTRAZ100::tStatus2& status)
 {
     nQXZRTFU::tOperation operation("CreateWatchdogTimerTask", status,
-                                   {pointerArgument(task), textArgument(name),
-                                    textArgument(device), pointerArgument(registrar),
+                                   {pointerArgument(task), stringArgument(name),
+                                    stringArgument(device), pointerArgument(registrar),
                                     uint64_t{flags}});
     if (!operation.proceeds()) return;
     createNamed(operation, task, name, tTaskKind::watchdogTimer);
@@ -136,8 +136,8 @@ void MAPICreateSwitchScanlist(tTask** task, nQXZRTS100::tString& name,
                               tCreateTaskFlag flags, nQXTRAZ100::tStatus2& status)
 {
     nQXZRTFU::tOperation operation("MAPICreateSwitchScanlist", status,
-                                   {pointerArgument(task), textArgument(name),
-                                    textArgument(scanList), pointerArgument(registrar),
+                                   {pointerArgument(task), stringArgument(name),
+                                    stringArgument(scanList), pointerArgument(registrar),
                                     uint64_t{flags}});
     if (!operation.proceeds()) return;
     createNamed(operation, task, name, tTaskKind::switchScanlist);

@@ -8,7 +8,7 @@ namespace
 {
 using nQXVUNA100::tTask;
 using nQXZRTFU::pointerArgument;
-using nQXZRTFU::textArgument;
+using nQXZRTFU::stringArgument;
 
 constexpr const char* kFile = "taskStorage.cpp";
 
@@ -53,8 +53,8 @@ void MAPIConfigureLogging(tTask* task, const nQXZRTS100::tString& filePath,
                           nQXTRAZ100::tStatus2& status)
 {
     nQXZRTFU::tOperation operation("MAPIConfigureLogging", status,
-                                   {pointerArgument(task), textArgument(filePath), int64_t{mode},
-                                    textArgument(groupName), int64_t{loggingOperation}});
+                                   {pointerArgument(task), stringArgument(filePath), int64_t{mode},
+                                    stringArgument(groupName), int64_t{loggingOperation}});
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
     std::lock_guard<std::mutex> guard(task->run().lock);
     if (nQXZRTFU::isRunning(*task))
@@ -73,7 +73,7 @@ void MAPISaveTask(tTask* task, const nQXZRTS100::tString& saveAs,
 {
     nQXZRTFU::tOperation operation(
         "MAPISaveTask", status,
-        {pointerArgument(task), textArgument(saveAs), textArgument(author), uint64_t{overwrite},
+        {pointerArgument(task), stringArgument(saveAs), stringArgument(author), uint64_t{overwrite},
          uint64_t{allowInteractiveEditing}, uint64_t{allowInteractiveDeletion},
          uint64_t{fourth}});
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
@@ -94,7 +94,7 @@ void MAPISaveTaskToString(const nQXDUX100::tURL& url, tTask* task,
 {
     nQXZRTFU::tOperation operation("MAPISaveTaskToString", status,
                                    {nQXZRTFU::tArgument(url.text()), pointerArgument(task),
-                                    textArgument(second), uint64_t{fileFormat}});
+                                    stringArgument(second), uint64_t{fileFormat}});
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
     if (fileFormat != nQXDUX100::tURL::kSimulationText)
     {
@@ -115,8 +115,8 @@ void MAPISaveChannel(tTask* task, const nQXZRTS100::tString& channel,
 {
     nQXZRTFU::tOperation operation(
         "MAPISaveChannel", status,
-        {pointerArgument(task), textArgument(channel), textArgument(saveAs),
-         textArgument(author), uint64_t{overwrite}, uint64_t{allowInteractiveEditing},
+        {pointerArgument(task), stringArgument(channel), stringArgument(saveAs),
+         stringArgument(author), uint64_t{overwrite}, uint64_t{allowInteractiveEditing},
          uint64_t{allowInteractiveDeletion}, uint64_t{fourth}});
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
     if (channel.empty())
@@ -137,7 +137,7 @@ void MAPIStartNewFile(tTask* task, const nQXZRTS100::tString& filePath,
                       nQXTRAZ100::tStatus2& status)
 {
     nQXZRTFU::tOperation operation("MAPIStartNewFile", status,
-                                   {pointerArgument(task), textArgument(filePath)});
+                                   {pointerArgument(task), stringArgument(filePath)});
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
     std::lock_guard<std::mutex> guard(task->run().lock);
     if (task->run().logging.filePath.empty())

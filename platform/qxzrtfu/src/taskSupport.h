@@ -11,13 +11,6 @@
 
 namespace nQXZRTFU
 {
-// A framework string as the call log keeps it.
-template <class String>
-tArgument textArgument(const String& text)
-{
-    return tArgument(std::u16string(text.data(), text.size()));
-}
-
 inline std::u16string plainText(const nQXZRTS100::tString& text)
 {
     return std::u16string(text.data(), text.size());
