@@ -1,6 +1,7 @@
-// The big-endian reader over a byte array. Reading past the end gives the positive 88800
-// (end of data) once; later reads give 0. A string whose count exceeds the bytes that remain
-// is taken as the end of data too, so a forged count allocates nothing.
+// The big-endian reader over a byte array. A read that runs past the end gives the positive
+// 88800 (end of data), once for that read, and 0; so does every later read, so that a caller
+// looping with a status of its own sees the end too. A string whose count exceeds the bytes
+// that remain ends the data as well: nothing after it is read, and nothing is allocated.
 #pragma once
 #include "qxkelu/iDataWriter.h"
 #include "qxkelu/tObject.h"
@@ -20,7 +21,6 @@ public:
     tArrayReader(const T* bytes, uint32_t count) : bytes_(bytes), count_(count) {}
 
     uint32_t remaining() const { return count_ - position_; }
-    bool endReached() const { return endReached_; }
 
     bool take(T& value)
     {
@@ -29,11 +29,10 @@ public:
         return true;
     }
 
-    // The end of data, reported the first time only.
+    // The end of data: nothing more is read.
     void raiseEnd(int32_t& status)
     {
-        if (endReached_) return;
-        endReached_ = true;
+        position_ = count_;
         nQXKEL100::mergeStatusCode(status, kEndOfData);
     }
 
@@ -41,7 +40,6 @@ private:
     const T* bytes_;
     uint32_t count_;
     uint32_t position_ = 0;
-    bool endReached_ = false;
 };
 
 // Fills the `byteCount` bytes at `value`, most significant first; the value is zero when the

@@ -94,15 +94,16 @@ TEST(ByteForm, NegativeStatusWritesAndReadsNothing)
     }
 }
 
-TEST(ByteForm, ShortReadGivesEndOfDataOnceAndZeros)
+TEST(ByteForm, ShortReadGivesEndOfDataAndZerosFromThenOn)
 {
-    Reader reader(Bytes{1, 2});
+    Reader reader(Bytes{1, 2, 3, 4, 5});
     int32_t status = 0;
+    EXPECT_EQ(reader.data.readU32(status), 0x01020304u);
     EXPECT_EQ(reader.data.readU32(status), 0u);
     EXPECT_EQ(status, kEndOfData);
-    status = 0;
-    EXPECT_EQ(reader.data.readU8(status), 0);
-    EXPECT_EQ(status, 0);  // reported the first time only
+    int32_t later = 0;  // a caller's own status sees the end as well
+    EXPECT_EQ(reader.data.readU8(later), 0);
+    EXPECT_EQ(later, kEndOfData);
 
     Reader warned(Bytes{7});
     int32_t error = 0;
@@ -141,6 +142,14 @@ TEST(ByteForm, StringCountBeyondTheDataAllocatesNothing)
     int32_t status = 0;
     wide.data.readWString(units, status);
     EXPECT_EQ(status, kEndOfData);
+    // Nothing after a string that does not fit is read as if it were a value.
+    Reader rest(Bytes{0, 0, 0, 9, 7});
+    nQXKEL100::tBuffer<char> text;
+    status = 0;
+    rest.data.readString(text, status);
+    int32_t after = 0;
+    EXPECT_EQ(rest.data.readU8(after), 0);
+    EXPECT_EQ(after, kEndOfData);
 }
 
 TEST(ByteForm, FailedGrowthGivesAllocationFailure)

@@ -11,48 +11,48 @@ RecordingStringObject* self(StringObject* object) { return reinterpret_cast<Reco
 uint64_t size(StringObject* object, qxerr_Status* status)
 {
     RecordingStringObject* me = self(object);
-    return me->record("size", status) ? 0 : me->text.size();
+    return me->record("size", status) ? 0 : me->bytes.size();
 }
 
 void copyTo(StringObject* object, char* buffer, uint64_t bufferSize, qxerr_Status* status)
 {
     RecordingStringObject* me = self(object);
     if (me->record("copyTo " + std::to_string(bufferSize), status)) return;
-    const uint64_t n = me->text.size() < bufferSize ? me->text.size() : bufferSize;
-    std::memcpy(buffer, me->text.data(), n);
+    const uint64_t n = me->bytes.size() < bufferSize ? me->bytes.size() : bufferSize;
+    if (n != 0) std::memcpy(buffer, me->bytes.data(), n);
     if (n < bufferSize) buffer[n] = '\0';
 }
 
 void clear(StringObject* object, qxerr_Status* status)
 {
     RecordingStringObject* me = self(object);
-    if (!me->record("clear", status)) me->text.clear();
+    if (!me->record("clear", status)) me->bytes.clear();
 }
 
 void assign(StringObject* object, const char* text, uint64_t length, qxerr_Status* status)
 {
     RecordingStringObject* me = self(object);
-    if (!me->record("assign " + std::to_string(length), status)) me->text.assign(text, length);
+    if (!me->record("assign " + std::to_string(length), status)) me->bytes.assign(text, text + length);
 }
 
 const char* constData(StringObject* object, qxerr_Status* status)
 {
     RecordingStringObject* me = self(object);
     if (me->record("constData", status) || me->nullData) return nullptr;
-    return me->text.c_str();
+    return me->bytes.data();
 }
 
 char* data(StringObject* object, qxerr_Status* status)
 {
     RecordingStringObject* me = self(object);
     if (me->record("data", status) || me->nullData) return nullptr;
-    return &me->text[0];
+    return me->bytes.data();
 }
 
 void resize(StringObject* object, uint64_t newSize, qxerr_Status* status)
 {
     RecordingStringObject* me = self(object);
-    if (!me->record("resize " + std::to_string(newSize), status)) me->text.resize(newSize);
+    if (!me->record("resize " + std::to_string(newSize), status)) me->bytes.resize(newSize);
 }
 
 const StringObjectTable table = {&size, &copyTo, &clear, &assign, &constData, &data, &resize};

@@ -74,6 +74,7 @@ def body(export):
         wide = _fill(kind_of(p).argument, p["name"])
         lines.append("if (!qxzertaQOR::convertArgument(%s, %s, status)) %s" % (p["name"], wide, leave))
 
+    lines += export.get("locals", [])
     for p in parameters:
         if kind_of(p).before:
             lines.append(_fill(kind_of(p).before, p["name"]))

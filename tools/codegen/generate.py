@@ -16,7 +16,8 @@ A table holds "family", "summary", "includes" (headers of its helpers) and "expo
 of C++ exports written by hand holds "cxxExports" (their demangled names) instead. An export
 row holds "name", "result" (see parameterKinds.RESULTS), "parameters" ({"name", "kind"} and
 "null": "ignored" for a destroy function's handle) and either "framework" (the operation,
-with optional "arguments" and "returns" expressions naming parameters as {name}) or "helper"
+with optional "arguments" and "returns" expressions naming parameters as {name}, and
+"locals", statements that declare results before the call) or "helper"
 (a hand-written function taking the converted arguments and the status; "helperPlace": true
 also hands it the export's file and line).
 """

@@ -25,20 +25,24 @@ int64_t decode(const unsigned char* source, std::size_t count, char16_t* target,
         if (lead < 0x80)
         {
             // ASCII runs go eight bytes at a time.
-            uint64_t word;
-            if (in + 8 <= count && (!kWrite || out + 8 <= room) &&
-                (std::memcpy(&word, source + in, 8), (word & kHighBits8) == 0))
+            while (in + 8 <= count && (!kWrite || out + 8 <= room))
             {
+                uint64_t word;
+                std::memcpy(&word, source + in, 8);
+                if ((word & kHighBits8) != 0) break;
                 if (kWrite)
                     for (int k = 0; k < 8; ++k) target[out + k] = source[in + k];
                 in += 8;
                 out += 8;
-                continue;
             }
+            // One byte alone where fewer than eight remain or the run ends.
+            if (in == count) break;
+            const unsigned byte = source[in];
+            if (byte >= 0x80) continue;
             if (kWrite)
             {
                 if (out == room) return kTargetTooSmall;
-                target[out] = char16_t(lead);
+                target[out] = char16_t(byte);
             }
             ++in;
             ++out;
@@ -121,20 +125,24 @@ int64_t encode(const char16_t* source, std::size_t count, unsigned char* target,
         const uint32_t unit = source[in];
         if (unit < 0x80)
         {
-            uint64_t word;
-            if (in + 4 <= count && (!kWrite || out + 4 <= room) &&
-                (std::memcpy(&word, source + in, 8), (word & kNonAscii4) == 0))
+            // ASCII runs go four units at a time.
+            while (in + 4 <= count && (!kWrite || out + 4 <= room))
             {
+                uint64_t word;
+                std::memcpy(&word, source + in, 8);
+                if ((word & kNonAscii4) != 0) break;
                 if (kWrite)
                     for (int k = 0; k < 4; ++k) target[out + k] = (unsigned char)source[in + k];
                 in += 4;
                 out += 4;
-                continue;
             }
+            if (in == count) break;
+            const uint32_t single = source[in];
+            if (single >= 0x80) continue;
             if (kWrite)
             {
                 if (out == room) return kTargetTooSmall;
-                target[out] = (unsigned char)unit;
+                target[out] = (unsigned char)single;
             }
             ++in;
             ++out;

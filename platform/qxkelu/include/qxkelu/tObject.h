@@ -57,13 +57,21 @@ const T* kelCast(const tObject* object)
                              : static_cast<const T*>(object->___CPPKRLDynamicCast(T::___classID));
 }
 
+// A base's own answer (not the most derived class's), for castAmong.
+template <class Base, class Self>
+void* castThroughBase(Self* self, const tClassID& id)
+{
+    Base* base = self;
+    return base->Base::___CPPKRLDynamicCast(id);
+}
+
 // The body of a class's ___CPPKRLDynamicCast: itself, else the first base that answers.
 template <class Self, class... Bases>
 void* castAmong(Self* self, const tClassID& id)
 {
     if (id == Self::___classID) return self;
     void* found = nullptr;
-    ((found = found != nullptr ? found : self->Bases::___CPPKRLDynamicCast(id)), ...);
+    ((found = found != nullptr ? found : castThroughBase<Bases>(self, id)), ...);
     return found;
 }
 
