@@ -92,7 +92,9 @@ TEST(StatusStream, RejectsWhatNoStatusWrites)
         {"implementation flag 2", {0, 0, 0, 1, 2}, -89004},
         {"component flag 2", {0, 0, 0, 1, 1, 2}, -89004},
         {"unknown description class", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x7F, 0xFF, 0xFF, 0xFF}, -89002},
-        {"an item where a description belongs", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 120, 0, 0, 0, 5}, -89004},
+        {"an item where a description belongs", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 120, 0, 0, 0, 5}, -89002},
+        {"a description where an item belongs", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 110, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 110, 0, 0, 0, 0}, -89002},
+        {"no item where an item belongs", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 110, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, -89004},
         {"an interface class", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 102}, -89000},
         {"forged item count", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 110, 0xFF, 0xFF, 0xFF, 0xFF}, nQXJOTA100::kEndOfData},
     };
@@ -105,6 +107,21 @@ TEST(StatusStream, RejectsWhatNoStatusWrites)
         EXPECT_EQ(status.getCode(), 1);
         status.releaseImplementation();
     }
+    EXPECT_EQ(nQXQORUControl::liveBlocks(), before);
+}
+
+// Host text decodes to these bytes: descriptions nested in items without end would read
+// themselves recursively until the stack ran out, long before the data did.
+TEST(StatusStream, NestedDescriptionsAreRefusedAtTheFirstLevel)
+{
+    std::vector<uint8_t> bytes = {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const uint8_t level[] = {0, 0, 0, 110, 0, 0, 0, 1, 0, 0, 0, 0};  // a description, one item of usage 0
+    for (int i = 0; i < 200000; ++i) bytes.insert(bytes.end(), level, level + sizeof level);
+    const int64_t before = nQXQORUControl::liveBlocks();
+    tStatus2 status;
+    EXPECT_EQ(deserialize(bytes, status), nQXKEL100::kErrorUnknownClass);
+    EXPECT_EQ(status.getDescription(), nullptr);
+    status.releaseImplementation();
     EXPECT_EQ(nQXQORUControl::liveBlocks(), before);
 }
 

@@ -14,7 +14,7 @@ void tSafeObjectWriter::writeObject(const iExternalizable* object, int32_t& stat
     object->writeExternal(*this, status);
 }
 
-tObject* tSafeObjectReader::readObject(int32_t& status)
+tObject* tSafeObjectReader::readObject(const tClassID& expected, int32_t& status)
 {
     if (status < 0) return nullptr;
     const int32_t before = status;
@@ -29,7 +29,7 @@ tObject* tSafeObjectReader::readObject(int32_t& status)
     tObject* object = type->newInstance(status);
     if (object == nullptr) return nullptr;
     iExternalizable* externalizable = kelCast<iExternalizable>(object);
-    if (externalizable == nullptr)
+    if (externalizable == nullptr || object->___CPPKRLDynamicCast(expected) == nullptr)
     {
         type->deleteInstance(object);
         mergeStatusCode(status, kErrorUnknownClass);

@@ -127,16 +127,10 @@ void tStatus2Description::readExternal(nQXKEL100::tSafeObjectReader& reader, int
     for (uint32_t i = 0; i < count && local == 0; ++i)
     {
         const int32_t usage = reader.data().readI32(local);
-        nQXKEL100::tObject* object = reader.readObject(local);
-        if (local != 0)
-        {
-            if (object != nullptr) object->getClass().deleteInstance(object);
-            break;
-        }
-        iVariantReportable* item = nQXKEL100::kelCast<iVariantReportable>(object);
+        iVariantReportable* item = reader.readObjectOf<iVariantReportable>(local);
+        if (local != 0) break;  // no item was made
         if (item == nullptr)
         {
-            if (object != nullptr) object->getClass().deleteInstance(object);
             nQXKEL100::mergeStatusCode(local, kErrorMalformedStream);
         }
         else if (!appendOwned(usage, item))

@@ -44,13 +44,7 @@ void tStatus2::readExternal(nQXKEL100::tSafeObjectReader& reader, int32_t& statu
     nQXKEL100::tBuffer<char> file;
     data.readString(file, local);
     const uint32_t line = data.readU32(local);
-    nQXKEL100::tObject* object = reader.readObject(local);
-    iStatus2Description* description = nQXKEL100::kelCast<iStatus2Description>(object);
-    if (object != nullptr && description == nullptr)
-    {
-        object->getClass().deleteInstance(object);
-        nQXKEL100::mergeStatusCode(local, kErrorMalformedStream);
-    }
+    iStatus2Description* description = reader.readObjectOf<iStatus2Description>(local);
     if (component.allocationFailed() || file.allocationFailed())
         nQXKEL100::mergeStatusCode(local, kErrorAllocationFailed);
     if (_allocateImplementationObject(_code, hasComponent == 1 ? component.data() : nullptr,
