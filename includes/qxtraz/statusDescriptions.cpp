@@ -21,11 +21,9 @@ void setStatusWithAttributeID(uint32_t attributeID, int32_t code, const char* fi
         {
             if (status.isNotFatal()) status._assign(local);
         }
-        else if (code != 0 && frameworkCodeTakesPrecedence(status._code, code))
+        else
         {
-            // A status that cannot take the description still takes the code.
-            if (status._allocateImplementationObject(code, kComponent, file, line, &description) == 0)
-                status.setCodeOnly(code);
+            raiseFrameworkError(status, code, file, line, &description);
         }
     }
     local.releaseImplementation();
