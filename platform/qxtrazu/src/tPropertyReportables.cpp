@@ -7,6 +7,7 @@
 #include "qxqoru/memory.h"
 #include "qxtrazu/streamErrors.h"
 #include "raise.h"
+#include "roomForOneMore.h"
 
 #include <cstring>
 
@@ -92,16 +93,7 @@ tEnumPropertyReportable::~tEnumPropertyReportable() { _memDelete(values_); }
 
 bool tEnumPropertyReportable::append(int32_t value)
 {
-    if (count_ == capacity_)
-    {
-        const uint32_t wanted = capacity_ < 4 ? 4 : capacity_ * 2;
-        void* grown = _memNewUsingCRT(static_cast<std::size_t>(wanted) * sizeof(int32_t), 0, nullptr);
-        if (grown == nullptr) return false;
-        if (count_ != 0) std::memcpy(grown, values_, count_ * sizeof(int32_t));
-        _memDelete(values_);
-        values_ = static_cast<int32_t*>(grown);
-        capacity_ = wanted;
-    }
+    if (!roomForOneMore(values_, count_, capacity_)) return false;
     values_[count_++] = value;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "qxqoru/memory.h"
 #include "qxtrazu/streamErrors.h"
 #include "raise.h"
+#include "roomForOneMore.h"
 
 #include <cstring>
 
@@ -32,16 +33,7 @@ void* tStatus2Description::___CPPKRLDynamicCast(const nQXKEL100::tClassID& id)
 
 bool tStatus2Description::appendOwned(int32_t usage, iVariantReportable* item)
 {
-    if (count_ == capacity_)
-    {
-        const uint32_t wanted = capacity_ < 4 ? 4 : capacity_ * 2;
-        void* grown = _memNewUsingCRT(static_cast<std::size_t>(wanted) * sizeof(tItem), 0, nullptr);
-        if (grown == nullptr) return false;
-        if (count_ != 0) std::memcpy(grown, items_, count_ * sizeof(tItem));
-        _memDelete(items_);
-        items_ = static_cast<tItem*>(grown);
-        capacity_ = wanted;
-    }
+    if (!roomForOneMore(items_, count_, capacity_)) return false;
     items_[count_++] = tItem{usage, item};
     return true;
 }
