@@ -35,7 +35,12 @@ bool setStatusWithLocation(qxerr_Status* status, int32_t code, const tStatusLoca
 void setStatusWithConstant(qxerr_Status* status, int32_t code, const char* constantText,
                            const char* file, uint32_t line, const char* component);
 
-// Replaces the text (null: releases the buffer).
+// Where the first item of a report goes, after making sure the buffer holds at least
+// `capacity` bytes (asking reallocJson when it is smaller). A host's first buffer holds no
+// text and starts as "{}". Null when no buffer could be had or it breaks the buffer contract.
+char* reportInsertionPoint(qxerr_Status* status, uint32_t capacity);
+
+// Replaces the text (null: "{}").
 bool setStatusJson(qxerr_Status* status, const char* text);
 
 // The grow callback of the item writers: doubles the buffer and returns `position` moved into
