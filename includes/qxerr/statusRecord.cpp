@@ -70,6 +70,12 @@ void resetStatusJson(qxerr_Status* status)
 
 tJsonGrowCallback statusGrowCallback(qxerr_Status* status) { return tJsonGrowCallback{&growThunk, status}; }
 
+const char* readableStatusText(const qxerr_Status* status)
+{
+    if (status->json == nullptr || status->jsonCapacity == 0) return nullptr;
+    return std::memchr(status->json, '\0', status->jsonCapacity) != nullptr ? status->json : nullptr;
+}
+
 char* reportInsertionPoint(qxerr_Status* status, uint32_t capacity)
 {
     if (status->jsonCapacity < capacity && !status->reallocJson(status, capacity)) return nullptr;

@@ -195,6 +195,13 @@ TEST(LegacyStatus, BeginCopiesTheHostStateFromTheEndsOfItsTexts)
         EXPECT_EQ(legacy.line, c.line) << c.json;
         EXPECT_TRUE(isValidUtf8Start(legacy.component));
     }
+
+    HostStatusRecord unterminated(-1, "", 16);
+    std::memset(unterminated.status.json, '"', 16);  // no NUL: the text is not read at all
+    tLegacyStatus legacy = qxerr::freshLegacyStatus();
+    EXPECT_TRUE(qxerr::beginLocalStatusScope(unterminated, &legacy));
+    EXPECT_EQ(legacy.code, -1);
+    EXPECT_STREQ(legacy.file, "");
 }
 
 TEST(LegacyStatus, AScopeLeavesAHostStatusAsItWas)

@@ -113,12 +113,11 @@ bool beginLocalStatusScope(const qxerr_Status* host, tLegacyStatus* legacy)
     char component[kLegacyComponentLength + 1] = {};
     char file[kLegacyFileLength + 1] = {};
     uint32_t line = 0;
-    if (host->json != nullptr && host->jsonCapacity != 0 &&
-        std::memchr(host->json, '\0', host->jsonCapacity) != nullptr)
+    if (const char* text = readableStatusText(host))
     {
-        copyMemberTail(host->json, "component", kLegacyComponentLength, component);
-        copyMemberTail(host->json, "file", kLegacyFileLength, file);
-        line = static_cast<uint32_t>(getJsonInt(findJsonMember(host->json, "line")));
+        copyMemberTail(text, "component", kLegacyComponentLength, component);
+        copyMemberTail(text, "file", kLegacyFileLength, file);
+        line = static_cast<uint32_t>(getJsonInt(findJsonMember(text, "line")));
     }
     setLegacyStatus(legacy, host->code, component, file, line);
     return true;
