@@ -446,6 +446,15 @@ TEST_F(TaskExports, SampleClockWaitsFromFourThreadsOnOneTaskRunOneAfterAnother)
     ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(
         u"clocked", nQXVUNA100::tSampleMode::hardwareTimedSinglePoint, 1000, 0));
     start(task);
+    // Once the wait interface is made, a wait allocates nothing in the library.
+    HostStatusRecord first;
+    uint8_t late = 0;
+    qxzertaQOR_waitForNextSampleClock(task, -1, &late, first);
+    const uint64_t allocations = nQXQORUControl::allocationCount();
+    for (int i = 0; i < 10; ++i) qxzertaQOR_waitForNextSampleClock(task, -1, &late, first);
+    EXPECT_EQ(nQXQORUControl::allocationCount(), allocations);
+    EXPECT_EQ(first.status.code, 0);
+
     std::vector<std::thread> threads;
     std::atomic<int> failures{0};
     for (int t = 0; t < 4; ++t)
