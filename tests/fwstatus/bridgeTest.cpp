@@ -83,6 +83,19 @@ TEST(StatusBridge, FrameworkErrorTravelsThroughTheHostWhole)
     original.releaseImplementation();
 }
 
+TEST(StatusBridge, SuccessPathTouchesNothing)
+{
+    HostStatusRecord host(0, "{}", 16);
+    tStatus2 framework;
+    nQXQORUControl::resetAllocator();
+    EXPECT_TRUE(makeFrameworkStatus(host, &framework));
+    EXPECT_TRUE(mergeFrameworkStatus(&framework, host));
+    EXPECT_EQ(nQXQORUControl::allocationCount(), 0u);
+    EXPECT_TRUE(host.asked.empty());
+    EXPECT_EQ(framework._implementation, nullptr);
+    EXPECT_EQ(host.status.code, 0);
+}
+
 TEST(StatusBridge, JsonDescriptionIsMergedAsItsTextAlone)
 {
     tStatus2 framework;

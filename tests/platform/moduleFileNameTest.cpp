@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <dlfcn.h>
 #include <string>
 
 namespace
@@ -23,6 +24,13 @@ TEST(ModuleFileName, NamesTheObjectHoldingTheAddress)
     ASSERT_GT(length, 0u);
     EXPECT_EQ(length, std::strlen(name));
     EXPECT_TRUE(endsWith(name, "/libqxqoru.so")) << name;
+
+    // The module entry is handed the object's base address, as a Windows module handle.
+    Dl_info info;
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&_memDelete), &info), 0);
+    char byBase[260];
+    EXPECT_EQ(GetModuleFileNameA(info.dli_fbase, byBase, sizeof byBase), length);
+    EXPECT_STREQ(byBase, name);
 
     EXPECT_GT(GetModuleFileNameA(nullptr, name, sizeof name), 0u);
     EXPECT_TRUE(endsWith(name, "qxInternalTests")) << name;

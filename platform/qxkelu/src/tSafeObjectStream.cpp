@@ -26,11 +26,6 @@ tObject* tSafeObjectReader::readObject(int32_t& status)
         mergeStatusCode(status, kErrorUnknownClass);
         return nullptr;
     }
-    if (depth_ >= kMaximumNesting)
-    {
-        mergeStatusCode(status, kErrorNestingTooDeep);
-        return nullptr;
-    }
     tObject* object = type->newInstance(status);
     if (object == nullptr) return nullptr;
     iExternalizable* externalizable = kelCast<iExternalizable>(object);
@@ -40,9 +35,7 @@ tObject* tSafeObjectReader::readObject(int32_t& status)
         mergeStatusCode(status, kErrorUnknownClass);
         return nullptr;
     }
-    ++depth_;
     externalizable->readExternal(*this, status);
-    --depth_;
     if (status != before)
     {
         type->deleteInstance(object);

@@ -159,6 +159,15 @@ bool isLiveTask(const tTask* task)
     return std::find(s.tasks.begin(), s.tasks.end(), task) != s.tasks.end();
 }
 
+tTask* findTask(const std::u16string& name)
+{
+    tSimulation& s = simulation();
+    std::lock_guard<std::mutex> guard(s.lock);
+    for (tTask* task : s.tasks)
+        if (sameName(task->name(), name)) return task;
+    return nullptr;
+}
+
 void destroyTask(tTask* task)
 {
     tSimulation& s = simulation();
@@ -187,6 +196,7 @@ void reset()
         tasks.swap(s.tasks);
     }
     for (tTask* task : tasks) delete task;
+    nQXZRTFU::resetTaskOperations();
 }
 
 void failCall(const char* operation, const tFailure& failure, uint64_t n)

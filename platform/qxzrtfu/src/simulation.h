@@ -75,4 +75,9 @@ inline tArgument pointerArgument(const void* pointer)
 nQXVUNA100::tTask* createTask(std::u16string name);
 bool isLiveTask(const nQXVUNA100::tTask* task);
 void destroyTask(nQXVUNA100::tTask* task);
+// The live task of that name (letter case aside), or null.
+nQXVUNA100::tTask* findTask(const std::u16string& name);
+
+// Forgets what the task operations were scripted to do (taskSupport.cpp); part of reset.
+void resetTaskOperations();
 }

@@ -13,8 +13,6 @@ namespace nQXKEL100
 {
 // A class number in a stream that names no registered externalizable class.
 constexpr int32_t kErrorUnknownClass = -89002;
-// Objects nested deeper than the reader allows.
-constexpr int32_t kErrorNestingTooDeep = -89003;
 
 class QXKELU_API tSafeObjectWriter
 {
@@ -31,8 +29,6 @@ private:
 class QXKELU_API tSafeObjectReader
 {
 public:
-    static constexpr uint32_t kMaximumNesting = 8;
-
     explicit tSafeObjectReader(iDataReader& data) : data_(data) {}
     iDataReader& data() { return data_; }
     // Reads an object written by writeObject; null for none or on error. The caller owns
@@ -41,6 +37,5 @@ public:
 
 private:
     iDataReader& data_;
-    uint32_t depth_ = 0;
 };
 }

@@ -2,7 +2,9 @@
 // and its state, and knows every live task by its registry.
 #pragma once
 #include "qxzrtfu/api.h"
+#include "qxzrtfu/tTaskRun.h"
 #include "qxzrtfu/vocabulary.h"
+#include "qxtrazu/tStatus2.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +18,7 @@ public:
     {
         created,
         verified,
+        reserved,
         committed,
         running,
         done,
@@ -30,9 +33,19 @@ public:
     tState state() const { return state_; }
     void setState(tState state) { state_ = state; }
 
+    // Kind, timing, logging and clock, kept by the task operations.
+    tTaskRun& run() { return run_; }
+    // The wait for the next sample clock: null until the first initialisation succeeds.
+    iWaitForNextSampleClockExpert* getWaitForNextSampleClockExpert() const
+    {
+        return run_.sampleClockWait.get();
+    }
+    void initializeWaitForNextSampleClockExperttInterface(nQXTRAZ100::tStatus2& status);
+
 private:
     uint64_t id_;
     std::u16string name_;
     tState state_ = tState::created;
+    tTaskRun run_;
 };
 }

@@ -1,0 +1,42 @@
+// Test control of the simulation's task operations: where saved tasks go, a task's timing
+// (until timing is configured through the framework's own operations), scripted results and
+// what the sample-clock wait saw. Used only by tests, benchmarks and examples' checks.
+#pragma once
+#include "qxzrtfu/api.h"
+#include "qxzrtfu/tTaskRun.h"
+#include "qxzrtfu/vocabulary.h"
+
+#include <cstdint>
+#include <string>
+
+namespace nQXZRTFUControl
+{
+// The folder saved tasks and channels are written to and loaded from; created when needed.
+QXZRTFU_API void setStorageFolder(const std::string& folder);
+QXZRTFU_API std::string storageFolder();
+
+// Gives the live task `name` this timing; false when there is no such task or the timing is
+// not one a task can have (a negative or not finite rate).
+QXZRTFU_API bool setTaskTiming(const std::u16string& name, nQXVUNA100::tSampleMode mode,
+                               double rate, uint64_t samplesPerChannel);
+// The state of the live task `name` ("created", "verified", "reserved", "committed",
+// "running", "done"), or "" when there is none.
+QXZRTFU_API std::string taskState(const std::u16string& name);
+
+// The next call of `operation` hands back `value` as its 32-bit result instead of its own:
+// "MAPIControl130", "MAPIIsTaskDone", or "waitForNextSampleClock" for the late value. A call
+// that fails before its work leaves the result alone and keeps the script. For
+// MAPICreateTaskFromString, MAPILoadTask, CreateWatchdogTimerTask and MAPICreateSwitchScanlist
+// a scripted 0 makes the next call report success and write no task, as a faulty framework
+// would.
+QXZRTFU_API void setNextResult(const char* operation, uint32_t value);
+// The next MAPIWaitForValidTimestamp that succeeds hands back `time`.
+QXZRTFU_API void setNextTimestamp(const tKQTimeAbsolute& time);
+
+// Sample-clock waits entered while another was inside for the same task; 0 when the callers
+// serialise them as they must.
+QXZRTFU_API uint64_t concurrentSampleClockWaits();
+
+// URL objects constructed and not yet destroyed (failed constructions included).
+QXZRTFU_API int64_t liveURLs();
+}

@@ -1,0 +1,157 @@
+#include "qxzrtfu/taskCreation.h"
+
+#include "storageFolder.h"
+#include "taskSupport.h"
+#include "taskText.h"
+
+namespace
+{
+using nQXVUNA100::tTask;
+using nQXZRTFU::pointerArgument;
+using nQXZRTFU::stringArgument;
+
+constexpr const char* kFile = "taskCreation.cpp";
+
+// A test may make a creation report success without writing a task, as a faulty framework
+// would.
+bool writesNoTask(const char* operation)
+{
+    uint32_t scripted = 1;
+    return nQXZRTFU::takeScriptedResult(operation, scripted) && scripted == 0;
+}
+
+// A new task of `kind` under `name`; null (and the operation failed) for a name in use.
+tTask* createOfKind(nQXZRTFU::tOperation& operation, const std::u16string& name,
+                    nQXVUNA100::tTaskKind kind)
+{
+    tTask* created = nQXZRTFU::createTask(name);
+    if (created == nullptr)
+    {
+        operation.fail(nQXZRTFU::kErrorDuplicateTask, kFile, __LINE__);
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> guard(created->run().lock);
+    created->run().kind = kind;
+    return created;
+}
+
+// Creates under the in/out `name` and tells the caller the name the task got.
+void createNamed(nQXZRTFU::tOperation& operation, tTask** task, nQXZRTS100::tString& name,
+                 nQXVUNA100::tTaskKind kind)
+{
+    tTask* created = createOfKind(operation, nQXZRTFU::plainText(name), kind);
+    if (created == nullptr) return;
+    if (!name.assign(created->name().data(), created->name().size()))
+    {
+        nQXZRTFU::destroyTask(created);
+        operation.fail(nQXTRAZ100::kErrorAllocationFailed, kFile, __LINE__);
+        return;
+    }
+    *task = created;
+}
+
+// Creates the task `text` describes, under `name` (the text's own name when null).
+void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::string& text,
+                    const std::u16string* name)
+{
+    nQXZRTFU::tSavedTask saved;
+    if (!nQXZRTFU::readTaskText(text, saved))
+    {
+        operation.fail(nQXZRTFU::kErrorSavedFileDamaged, kFile, __LINE__);
+        return;
+    }
+    tTask* created = createOfKind(operation, name != nullptr ? *name : saved.name, saved.kind);
+    if (created == nullptr) return;
+    {
+        std::lock_guard<std::mutex> guard(created->run().lock);
+        created->run().timing = saved.timing;
+        created->run().logging = saved.logging;
+    }
+    *task = created;
+}
+}
+
+namespace nQXVUNA100
+{
+void MAPICreateTaskFromString(tTask** task, const nQXZRTS100::tString& text,
+                              nQXDUX100::tURL::tFileFormat fileFormat,
+                              const nQXZRTS100::tString& second, iTaskRegistrar* registrar,
+                              tCreateTaskFlag flags, nQXTRAZ100::tStatus2& status)
+{
+    nQXZRTFU::tOperation operation(
+        "MAPICreateTaskFromString", status,
+        {pointerArgument(task), stringArgument(text), uint64_t{fileFormat}, stringArgument(second),
+         pointerArgument(registrar), uint64_t{flags}});
+    if (!operation.proceeds()) return;
+    if (writesNoTask("MAPICreateTaskFromString")) return;
+    if (fileFormat != nQXDUX100::tURL::kSimulationText)
+    {
+        operation.fail(nQXZRTFU::kErrorUnsupportedFormat, kFile, __LINE__);
+        return;
+    }
+    std::string ascii;
+    if (!nQXZRTFU::asciiOf(text.data(), text.size(), ascii))
+    {
+        operation.fail(nQXZRTFU::kErrorSavedFileDamaged, kFile, __LINE__);
+        return;
+    }
+    createFromText(operation, task, ascii, nullptr);
+}
+
+void MAPILoadTask(tTask** task, const nQXZRTS100::tString& name, nQXTRAZ100::tStatus2& status)
+{
+    nQXZRTFU::tOperation operation("MAPILoadTask", status,
+                                   {pointerArgument(task), stringArgument(name)});
+    if (!operation.proceeds()) return;
+    if (writesNoTask("MAPILoadTask")) return;
+    const std::u16string wanted = nQXZRTFU::plainText(name);
+    const std::string fileName = nQXZRTFU::storedFileName(wanted, ".task");
+    if (fileName.empty())
+    {
+        operation.fail(nQXZRTFU::kErrorInvalidName, kFile, __LINE__);
+        return;
+    }
+    std::string text;
+    switch (nQXZRTFU::readStoredFile(fileName, text))
+    {
+    case nQXZRTFU::tReadResult::read:
+        createFromText(operation, task, text, &wanted);
+        return;
+    case nQXZRTFU::tReadResult::missing:
+        operation.fail(nQXZRTFU::kErrorSavedTaskNotFound, kFile, __LINE__);
+        return;
+    case nQXZRTFU::tReadResult::damaged:
+        operation.fail(nQXZRTFU::kErrorSavedFileDamaged, kFile, __LINE__);
+        return;
+    case nQXZRTFU::tReadResult::failed:
+        operation.fail(nQXZRTFU::kErrorStorageFailed, kFile, __LINE__);
+        return;
+    }
+}
+
+void CreateWatchdogTimerTask(tTask** task, nQXZRTS100::tString& name,
+                             const nQXZRTS100::tString& device, iTaskRegistrar* registrar,
+                             tCreateTaskFlag flags, nQXTRAZ100::tStatus2& status)
+{
+    nQXZRTFU::tOperation operation("CreateWatchdogTimerTask", status,
+                                   {pointerArgument(task), stringArgument(name),
+                                    stringArgument(device), pointerArgument(registrar),
+                                    uint64_t{flags}});
+    if (!operation.proceeds()) return;
+    if (writesNoTask("CreateWatchdogTimerTask")) return;
+    createNamed(operation, task, name, tTaskKind::watchdogTimer);
+}
+
+void MAPICreateSwitchScanlist(tTask** task, nQXZRTS100::tString& name,
+                              const nQXZRTS100::tString& scanList, iTaskRegistrar* registrar,
+                              tCreateTaskFlag flags, nQXTRAZ100::tStatus2& status)
+{
+    nQXZRTFU::tOperation operation("MAPICreateSwitchScanlist", status,
+                                   {pointerArgument(task), stringArgument(name),
+                                    stringArgument(scanList), pointerArgument(registrar),
+                                    uint64_t{flags}});
+    if (!operation.proceeds()) return;
+    if (writesNoTask("MAPICreateSwitchScanlist")) return;
+    createNamed(operation, task, name, tTaskKind::switchScanlist);
+}
+}

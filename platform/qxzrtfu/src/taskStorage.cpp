@@ -1,0 +1,150 @@
+#include "qxzrtfu/taskStorage.h"
+
+#include "storageFolder.h"
+#include "taskSupport.h"
+#include "taskText.h"
+
+namespace
+{
+using nQXVUNA100::tTask;
+using nQXZRTFU::pointerArgument;
+using nQXZRTFU::stringArgument;
+
+constexpr const char* kFile = "taskStorage.cpp";
+
+nQXZRTFU::tSavedTask snapshot(tTask& task)
+{
+    nQXZRTFU::tSavedTask saved;
+    saved.name = task.name();
+    std::lock_guard<std::mutex> guard(task.run().lock);
+    saved.kind = task.run().kind;
+    saved.timing = task.run().timing;
+    saved.logging = task.run().logging;
+    return saved;
+}
+
+void store(nQXZRTFU::tOperation& operation, const std::string& fileName, const std::string& text,
+           bool overwrite)
+{
+    if (fileName.empty())
+    {
+        operation.fail(nQXZRTFU::kErrorInvalidName, kFile, __LINE__);
+        return;
+    }
+    switch (nQXZRTFU::writeStoredFile(fileName, text, overwrite))
+    {
+    case nQXZRTFU::tWriteResult::written:
+        return;
+    case nQXZRTFU::tWriteResult::exists:
+        operation.fail(nQXZRTFU::kErrorAlreadySaved, kFile, __LINE__);
+        return;
+    case nQXZRTFU::tWriteResult::failed:
+        operation.fail(nQXZRTFU::kErrorStorageFailed, kFile, __LINE__);
+        return;
+    }
+}
+}
+
+namespace nQXVUNA100
+{
+void MAPIConfigureLogging(tTask* task, const nQXZRTS100::tString& filePath,
+                          nQXZRTA100::tLoggingMode mode, const nQXZRTS100::tString& groupName,
+                          nQXZRTA100::tLoggingOperation loggingOperation,
+                          nQXTRAZ100::tStatus2& status)
+{
+    nQXZRTFU::tOperation operation("MAPIConfigureLogging", status,
+                                   {pointerArgument(task), stringArgument(filePath), int64_t{mode},
+                                    stringArgument(groupName), int64_t{loggingOperation}});
+    if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
+    std::lock_guard<std::mutex> guard(task->run().lock);
+    if (nQXZRTFU::isRunning(*task))
+    {
+        operation.fail(nQXZRTFU::kErrorTaskRunning, kFile, __LINE__);
+        return;
+    }
+    task->run().logging = {nQXZRTFU::plainText(filePath), mode, nQXZRTFU::plainText(groupName),
+                           loggingOperation};
+}
+
+void MAPISaveTask(tTask* task, const nQXZRTS100::tString& saveAs,
+                  const nQXZRTS100::tString& author, uint32_t overwrite,
+                  uint32_t allowInteractiveEditing, uint32_t allowInteractiveDeletion,
+                  uint32_t fourth, nQXTRAZ100::tStatus2& status)
+{
+    nQXZRTFU::tOperation operation(
+        "MAPISaveTask", status,
+        {pointerArgument(task), stringArgument(saveAs), stringArgument(author), uint64_t{overwrite},
+         uint64_t{allowInteractiveEditing}, uint64_t{allowInteractiveDeletion},
+         uint64_t{fourth}});
+    if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
+    nQXZRTFU::tSavedTask saved = snapshot(*task);
+    if (!saveAs.empty()) saved.name = nQXZRTFU::plainText(saveAs);
+    saved.author = nQXZRTFU::plainText(author);
+    const uint32_t options[4] = {overwrite, allowInteractiveEditing, allowInteractiveDeletion,
+                                 fourth};
+    for (int i = 0; i < 4; ++i) saved.options[i] = options[i];
+    store(operation, nQXZRTFU::storedFileName(saved.name, ".task"),
+          nQXZRTFU::writeTaskText(saved), overwrite != 0);
+}
+
+void MAPISaveTaskToString(const nQXDUX100::tURL& url, tTask* task,
+                          const nQXZRTS100::tString& second,
+                          nQXDUX100::tURL::tFileFormat fileFormat, nQXZRTS100::tString& result,
+                          nQXTRAZ100::tStatus2& status)
+{
+    nQXZRTFU::tOperation operation("MAPISaveTaskToString", status,
+                                   {nQXZRTFU::tArgument(url.text()), pointerArgument(task),
+                                    stringArgument(second), uint64_t{fileFormat}});
+    if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
+    if (fileFormat != nQXDUX100::tURL::kSimulationText)
+    {
+        operation.fail(nQXZRTFU::kErrorUnsupportedFormat, kFile, __LINE__);
+        return;
+    }
+    const std::string text = nQXZRTFU::writeTaskText(snapshot(*task));
+    const std::u16string wide(text.begin(), text.end());
+    if (!result.assign(wide.data(), wide.size()))
+        operation.fail(nQXTRAZ100::kErrorAllocationFailed, kFile, __LINE__);
+}
+
+void MAPISaveChannel(tTask* task, const nQXZRTS100::tString& channel,
+                     const nQXZRTS100::tString& saveAs, const nQXZRTS100::tString& author,
+                     uint32_t overwrite, uint32_t allowInteractiveEditing,
+                     uint32_t allowInteractiveDeletion, uint32_t fourth,
+                     nQXTRAZ100::tStatus2& status)
+{
+    nQXZRTFU::tOperation operation(
+        "MAPISaveChannel", status,
+        {pointerArgument(task), stringArgument(channel), stringArgument(saveAs),
+         stringArgument(author), uint64_t{overwrite}, uint64_t{allowInteractiveEditing},
+         uint64_t{allowInteractiveDeletion}, uint64_t{fourth}});
+    if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
+    if (channel.empty())
+    {
+        operation.fail(nQXZRTFU::kErrorInvalidName, kFile, __LINE__);
+        return;
+    }
+    const std::u16string name = nQXZRTFU::plainText(saveAs.empty() ? channel : saveAs);
+    const uint32_t options[4] = {overwrite, allowInteractiveEditing, allowInteractiveDeletion,
+                                 fourth};
+    store(operation, nQXZRTFU::storedFileName(name, ".channel"),
+          nQXZRTFU::writeChannelText(nQXZRTFU::plainText(channel), task->name(),
+                                     nQXZRTFU::plainText(author), options),
+          overwrite != 0);
+}
+
+void MAPIStartNewFile(tTask* task, const nQXZRTS100::tString& filePath,
+                      nQXTRAZ100::tStatus2& status)
+{
+    nQXZRTFU::tOperation operation("MAPIStartNewFile", status,
+                                   {pointerArgument(task), stringArgument(filePath)});
+    if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
+    std::lock_guard<std::mutex> guard(task->run().lock);
+    if (task->run().logging.filePath.empty())
+    {
+        operation.fail(nQXZRTFU::kErrorLoggingNotConfigured, kFile, __LINE__);
+        return;
+    }
+    task->run().logging.filePath = nQXZRTFU::plainText(filePath);
+}
+}

@@ -1,0 +1,118 @@
+#include "taskSupport.h"
+
+#include "qxzrtfu/taskSimulationControl.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+
+namespace
+{
+using nQXVUNA100::tTask;
+
+struct tScriptedResults
+{
+    std::mutex lock;
+    std::atomic<bool> any{false};  // lets the hot paths skip the lock
+    std::map<std::string, uint32_t> values;
+    bool hasTimestamp = false;
+    tKQTimeAbsolute timestamp{};
+};
+
+tScriptedResults& scripted()
+{
+    static tScriptedResults* instance = new tScriptedResults;  // outlives every caller
+    return *instance;
+}
+
+std::atomic<uint64_t> concurrentWaits{0};
+}
+
+namespace nQXZRTFU
+{
+bool isKnownTask(tOperation& operation, const tTask* task)
+{
+    if (isLiveTask(task)) return true;
+    operation.fail(kErrorInvalidTask, "taskSupport.cpp", __LINE__);
+    return false;
+}
+
+bool isRunning(const tTask& task)
+{
+    return task.state() == tTask::tState::running || task.state() == tTask::tState::done;
+}
+
+void settle(tTask& task)
+{
+    const nQXVUNA100::tTiming& timing = task.run().timing;
+    if (task.state() != tTask::tState::running || timing.mode != nQXVUNA100::tSampleMode::finite)
+        return;
+    if (task.run().elapsed * timing.rate >= static_cast<double>(timing.samplesPerChannel))
+        task.setState(tTask::tState::done);
+}
+
+tKQTimeAbsolute simulationEpoch()
+{
+    // A fixed time, so that no timestamp depends on the wall clock.
+    return tKQTimeAbsolute{0, 3849638400};
+}
+
+bool takeScriptedResult(const char* operation, uint32_t& value)
+{
+    tScriptedResults& s = scripted();
+    if (!s.any.load(std::memory_order_acquire)) return false;
+    std::lock_guard<std::mutex> guard(s.lock);
+    auto it = s.values.find(operation);
+    if (it == s.values.end()) return false;
+    value = it->second;
+    s.values.erase(it);
+    s.any = !s.values.empty() || s.hasTimestamp;
+    return true;
+}
+
+bool takeScriptedTimestamp(tKQTimeAbsolute& time)
+{
+    tScriptedResults& s = scripted();
+    if (!s.any.load(std::memory_order_acquire)) return false;
+    std::lock_guard<std::mutex> guard(s.lock);
+    if (!s.hasTimestamp) return false;
+    time = s.timestamp;
+    s.hasTimestamp = false;
+    s.any = !s.values.empty();
+    return true;
+}
+
+void countConcurrentWait() { concurrentWaits.fetch_add(1); }
+
+void resetTaskOperations()
+{
+    tScriptedResults& s = scripted();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.values.clear();
+    s.hasTimestamp = false;
+    s.any = false;
+    concurrentWaits = 0;
+}
+}
+
+namespace nQXZRTFUControl
+{
+void setNextResult(const char* operation, uint32_t value)
+{
+    tScriptedResults& s = scripted();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.values[operation] = value;
+    s.any = true;
+}
+
+void setNextTimestamp(const tKQTimeAbsolute& time)
+{
+    tScriptedResults& s = scripted();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.timestamp = time;
+    s.hasTimestamp = true;
+    s.any = true;
+}
+
+uint64_t concurrentSampleClockWaits() { return concurrentWaits.load(); }
+}

@@ -1,0 +1,36 @@
+// What the task operations share: the live-task check, the task's clock, and the results a
+// test has scripted in place of the simulation's own.
+#pragma once
+#include "simulation.h"
+#include "taskErrors.h"
+#include "qxzrtfu/tString.h"
+#include "qxzrtfu/tTask.h"
+#include "qxzrtfu/vocabulary.h"
+
+#include <string>
+
+namespace nQXZRTFU
+{
+inline std::u16string plainText(const nQXZRTS100::tString& text)
+{
+    return std::u16string(text.data(), text.size());
+}
+
+// Fails the operation with -200088 unless `task` is live.
+bool isKnownTask(tOperation& operation, const nQXVUNA100::tTask* task);
+
+// A running finite task whose clock has reached its last sample is done. Call with the
+// task's run lock held.
+void settle(nQXVUNA100::tTask& task);
+bool isRunning(const nQXVUNA100::tTask& task);
+
+// The absolute time at which every task's clock starts.
+tKQTimeAbsolute simulationEpoch();
+
+// The value a test scripted for the next call of `operation`, if any.
+bool takeScriptedResult(const char* operation, uint32_t& value);
+bool takeScriptedTimestamp(tKQTimeAbsolute& time);
+
+// Counts a wait that came in while another wait of the same task was inside.
+void countConcurrentWait();
+}

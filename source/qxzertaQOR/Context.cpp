@@ -1,0 +1,66 @@
+#include "qxzertaQOR/Context.h"
+
+#include "qxerr/statusRecord.h"
+#include "qxqoru/memory.h"
+#include "qxzertaQOR/handleTags.h"
+
+#include <new>
+
+namespace qxzertaQOR
+{
+namespace
+{
+constexpr const char* kFile = "Context.cpp";
+constexpr int32_t kAllocationFailed = -50352;
+constexpr int32_t kMemoryFull = -52000;
+// The handle check's two raise places report the lines they are declared on.
+constexpr uint32_t kNullContextLine = __LINE__;
+constexpr uint32_t kWrongTagLine = __LINE__;
+constexpr tHandleCheckPlace kContextCheckPlace{kFile, kNullContextLine, kWrongTagLine};
+}
+
+Context::Context(const nQXZRTS100::tString& contextName) : name(contextName), tag(kContextTag) {}
+
+Context::~Context()
+{
+    // A later use of the freed handle then meets no context tag, in most cases.
+    *static_cast<volatile uint32_t*>(&tag) = 0;
+}
+
+Context* getContextFromHandle(qxzertaQOR_Context* handle, qxerr_Status* status)
+{
+    return checkHandle<Context>(handle, offsetof(Context, tag), kContextTag, status,
+                                kContextCheckPlace);
+}
+
+qxzertaQOR_Context* createContextRecord(const nQXZRTS100::tString& contextName,
+                                        qxerr_Status* status, const char* file, uint32_t line)
+{
+    void* block = _memNewUsingCRT(sizeof(Context), 0, nullptr);
+    if (block == nullptr)
+    {
+        qxerr::setStatusWithConstant(status, kMemoryFull, "qxaqorerr_memoryFull", file, line,
+                                     qxerr::kComponent);
+        return nullptr;
+    }
+    Context* context = new (block) Context(contextName);
+    if (context->name.allocationFailed())
+    {
+        const qxerr::tStatusLocation place{kFile, __LINE__, qxerr::kComponent};
+        qxerr::setStatusWithLocation(status, kAllocationFailed, &place);
+    }
+    if (status->code < 0)
+    {
+        context->~Context();
+        _memDelete(block);
+        return nullptr;
+    }
+    return toHandle(context);
+}
+
+void destroyContextRecord(Context* context, qxerr_Status*)
+{
+    context->~Context();
+    _memDelete(context);
+}
+}

@@ -1,0 +1,42 @@
+#include "qxzertaQOR/exportBoundary.h"
+
+#include "qxerr/statusRecord.h"
+#include "qxerr/tools/trazStatus_errStatus.h"
+#include "qxtorvik/ulm/nString.h"
+
+#include <cstring>
+
+namespace qxzertaQOR
+{
+namespace
+{
+constexpr int32_t kInvalidParameter = -52005;
+constexpr int32_t kAllocationFailed = -50352;
+constexpr std::size_t kTemporaryCapacity = 8;
+}
+
+bool isNullArgument(const void* pointer, qxerr_Status* status, const char* file, uint32_t line)
+{
+    if (pointer != nullptr) return false;
+    qxerr::setStatusWithConstant(status, kInvalidParameter, "qxaqorerr_invalidParameter", file,
+                                 line, qxerr::kComponent);
+    return true;
+}
+
+bool makeTemporaryString(tString& text, qxerr_Status* status, const char* file, uint32_t line)
+{
+    if (text.reserve(kTemporaryCapacity)) return true;
+    const qxerr::tStatusLocation place{file, line, qxerr::kComponent};
+    qxerr::setStatusWithLocation(status, kAllocationFailed, &place);
+    return false;
+}
+
+bool convertArgument(const char* utf8, tString& out, qxerr_Status* status)
+{
+    qxerr::tLegacyStatus legacy = qxerr::freshLegacyStatus();
+    qxerr::beginLocalStatusScope(status, &legacy);
+    nQXTORVIK::utf8ToWide(utf8, std::strlen(utf8), out, &legacy);
+    qxerr::endLocalStatusScope(&legacy, status);
+    return !holdsError(status);
+}
+}

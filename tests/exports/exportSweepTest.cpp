@@ -1,0 +1,190 @@
+// Every export against the rules of the common road, driven by the generated table: a record
+// that already holds an error stops it at once, a null pointer is refused with -52005, a
+// handle of the wrong kind with -200088, and none of these reaches the framework.
+#include "exportSweepTable.h"
+#include "host/hostStatusRecord.h"
+
+#include "qxqoru/allocatorControl.h"
+#include "qxzrtfu/frameworkControl.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace
+{
+using qxsweep::tExport;
+using qxsweep::tRole;
+
+// Stands in for every argument that is not under test: zero bytes, so a value reads as 0, a
+// string as "" and a record's tag as no tag at all.
+alignas(16) unsigned char dummy[512];
+
+// Handles of each kind, made and destroyed through the exports. The task creator joins a
+// later family: until the library exports it, a task stands in as the bytes a host sees first
+// of one (a framework task pointer, then the task tag "TROQ").
+struct tHandles
+{
+    using tCreateTask = qxzertaQOR_Task* (*)(qxzertaQOR_Context*, const char*, const char*,
+                                             const char*, uint32_t, qxerr_Status*);
+    using tDestroyTask = void (*)(qxzertaQOR_Task*, qxerr_Status*);
+
+    qxzertaQOR_Context* context = nullptr;
+    qxzertaQOR_Task* task = nullptr;
+    alignas(16) unsigned char taskLookalike[256] = {};
+
+    tHandles()
+    {
+        qxhost::HostStatusRecord status;
+        context = qxzertaQOR_createContext("sweep", status);
+        if (auto create = reinterpret_cast<tCreateTask>(dlsym(RTLD_DEFAULT, "qxzertaQOR_createTask")))
+            task = create(context, "sweep task", "", "", 0, status);
+        if (task == nullptr)
+        {
+            std::memcpy(taskLookalike + 8, "TROQ", 4);
+            task = reinterpret_cast<qxzertaQOR_Task*>(taskLookalike);
+        }
+        EXPECT_EQ(status.status.code, 0);
+    }
+    ~tHandles()
+    {
+        qxhost::HostStatusRecord status;
+        auto destroy = reinterpret_cast<tDestroyTask>(dlsym(RTLD_DEFAULT, "qxzertaQOR_destroyTask"));
+        if (destroy != nullptr && task != reinterpret_cast<qxzertaQOR_Task*>(taskLookalike))
+            destroy(task, status);
+        qxzertaQOR_destroyContext(context, status);
+    }
+    // Handles of every kind but `role`'s own.
+    std::vector<void*> otherThan(tRole role) const
+    {
+        std::vector<void*> others;
+        if (role != tRole::contextHandle) others.push_back(context);
+        if (role != tRole::taskHandle) others.push_back(task);
+        return others;
+    }
+};
+
+bool isHandle(tRole role)
+{
+    return role == tRole::contextHandle || role == tRole::taskHandle ||
+           role == tRole::timingSourceHandle;
+}
+
+std::vector<void*> dummyArguments(const tExport& e)
+{
+    return std::vector<void*>(e.parameters.size() + 1, dummy);
+}
+
+std::string errorConstant(const qxhost::HostStatusRecord& status)
+{
+    const auto report = nlohmann::json::parse(status.text(), nullptr, false);
+    if (report.is_discarded() || !report.contains("error_constant")) return "";
+    return report["error_constant"].get<std::string>();
+}
+
+class ExportSweep : public ::testing::TestWithParam<tExport>
+{
+protected:
+    void SetUp() override
+    {
+        std::memset(dummy, 0, sizeof dummy);
+        nQXQORUControl::resetAllocator();
+        nQXZRTFUControl::reset();
+    }
+    void TearDown() override { nQXZRTFUControl::reset(); }
+};
+
+TEST_P(ExportSweep, ARecordHoldingAnErrorStopsItAtOnce)
+{
+    const tExport& e = GetParam();
+    const std::string text = R"({"file":"host.c","line":7})";
+    qxhost::HostStatusRecord status(-1, text, 64);
+    const qxerr_Status before = status.status;
+    const std::vector<char> bytes(status.status.json, status.status.json + 64);
+    const uint64_t allocations = nQXQORUControl::allocationCount();
+
+    const uint64_t result = e.call(dummyArguments(e).data(), status);
+
+    EXPECT_EQ(result, 0u);
+    EXPECT_EQ(std::memcmp(&before, &status.status, sizeof before), 0);
+    EXPECT_EQ(std::vector<char>(status.status.json, status.status.json + 64), bytes);
+    EXPECT_TRUE(status.asked.empty());
+    EXPECT_EQ(nQXQORUControl::allocationCount(), allocations);
+    EXPECT_TRUE(nQXZRTFUControl::callLog().empty());
+}
+
+TEST_P(ExportSweep, ANullPointerIsRefused)
+{
+    const tExport& e = GetParam();
+    for (size_t i = 0; i < e.parameters.size(); ++i)
+    {
+        const auto& parameter = e.parameters[i];
+        if (parameter.role == tRole::value) continue;
+        SCOPED_TRACE(parameter.name);
+        std::vector<void*> arguments = dummyArguments(e);
+        arguments[i] = nullptr;
+        qxhost::HostStatusRecord status;
+
+        const uint64_t result = e.call(arguments.data(), status);
+
+        EXPECT_EQ(result, 0u);
+        if (parameter.nullIgnored)
+        {
+            EXPECT_EQ(status.status.code, 0);
+            EXPECT_EQ(status.status.json, nullptr);
+        }
+        else
+        {
+            EXPECT_EQ(status.status.code, -52005);
+            EXPECT_EQ(errorConstant(status), "qxaqorerr_invalidParameter");
+        }
+        EXPECT_TRUE(nQXZRTFUControl::callLog().empty());
+    }
+}
+
+TEST_P(ExportSweep, AHandleOfTheWrongKindIsRefused)
+{
+    const tExport& e = GetParam();
+    const tHandles handles;
+    nQXZRTFUControl::clearCallLog();
+    for (size_t i = 0; i < e.parameters.size(); ++i)
+    {
+        const auto& parameter = e.parameters[i];
+        if (!isHandle(parameter.role)) continue;
+        SCOPED_TRACE(parameter.name);
+        for (void* wrong : handles.otherThan(parameter.role))
+        {
+            std::vector<void*> arguments = dummyArguments(e);
+            arguments[i] = wrong;
+            qxhost::HostStatusRecord status;
+
+            const uint64_t result = e.call(arguments.data(), status);
+
+            EXPECT_EQ(result, 0u);
+            EXPECT_EQ(status.status.code, -200088);
+            EXPECT_EQ(errorConstant(status), "nQXKWEN::kErrorInvalidTask");
+            EXPECT_TRUE(nQXZRTFUControl::callLog().empty());
+        }
+    }
+}
+
+}
+
+namespace qxsweep
+{
+void PrintTo(const tExport& e, std::ostream* out) { *out << e.name; }
+}
+
+namespace
+{
+std::string exportName(const ::testing::TestParamInfo<tExport>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(EveryExport, ExportSweep, ::testing::ValuesIn(qxsweep::sweepExports()),
+                         exportName);
+}

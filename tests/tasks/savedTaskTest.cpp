@@ -1,0 +1,231 @@
+// Saving, loading and task strings in the simulation: round trips, hostile names that must not
+// reach outside the storage folder, and damaged files that must be refused cleanly.
+#include "qxzrtfu/frameworkControl.h"
+#include "qxzrtfu/taskCreation.h"
+#include "qxzrtfu/taskLifecycle.h"
+#include "qxzrtfu/taskSimulationControl.h"
+#include "qxzrtfu/taskStorage.h"
+#include "qxtrazu/statusControl.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+using namespace nQXVUNA100;
+using nQXTRAZ100::tStatus2;
+using nQXZRTS100::tString;
+namespace fs = std::filesystem;
+
+class SavedTask : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nQXZRTFUControl::reset();
+        implementations = nQXTRAZUControl::liveImplementations();
+        outer = fs::path(QX_BINARY_DIR) / "testStorage" /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(outer);
+        folder = outer / "store";
+        nQXZRTFUControl::setStorageFolder(folder.string());
+    }
+    void TearDown() override
+    {
+        nQXZRTFUControl::reset();
+        EXPECT_EQ(nQXTRAZUControl::liveImplementations(), implementations);
+        fs::remove_all(outer);
+    }
+
+    static int32_t codeOf(tStatus2& status)
+    {
+        const int32_t code = status.getCode();
+        status.releaseImplementation();
+        status._code = 0;
+        return code;
+    }
+
+    tTask* watchdog(const char16_t* name)
+    {
+        tTask* task = nullptr;
+        tString inOut(name);
+        tStatus2 status;
+        CreateWatchdogTimerTask(&task, inOut, tString(u"Dev1"), nullptr, tCreateTaskFlag(4),
+                                status);
+        EXPECT_EQ(codeOf(status), 0);
+        return task;
+    }
+    int32_t save(tTask* task, const char16_t* saveAs, uint32_t overwrite = 0)
+    {
+        tStatus2 status;
+        MAPISaveTask(task, tString(saveAs), tString(u"me"), overwrite, 1, 2, 255, status);
+        return codeOf(status);
+    }
+    int32_t load(const std::u16string& name, tTask*& task)
+    {
+        tStatus2 status;
+        task = nullptr;
+        MAPILoadTask(&task, tString(name.c_str()), status);
+        return codeOf(status);
+    }
+    static void destroy(tTask* task)
+    {
+        tStatus2 status;
+        MAPIDestroyTask(task, nullptr, status);
+        EXPECT_EQ(codeOf(status), 0);
+    }
+
+    int64_t implementations = 0;
+    fs::path outer;
+    fs::path folder;
+};
+
+TEST_F(SavedTask, ASavedTaskLoadsBackWithItsSettingsUnderTheNameAskedFor)
+{
+    tTask* task = watchdog(u"Keep Me");
+    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"Keep Me", tSampleMode::finite, 250.5, 42));
+    tStatus2 status;
+    MAPIConfigureLogging(task, tString(u"log file.tdms"), nQXZRTA100::tLoggingMode(2),
+                         tString(u"group\u00E9"), nQXZRTA100::tLoggingOperation(1), status);
+    ASSERT_EQ(codeOf(status), 0);
+    ASSERT_EQ(save(task, u""), 0);
+    EXPECT_EQ(save(task, u""), -209011);      // there already, and no overwrite
+    EXPECT_EQ(save(task, u"", 1), 0);         // overwriting asked for
+    destroy(task);
+
+    tTask* loaded = nullptr;
+    ASSERT_EQ(load(u"KEEP ME", loaded), 0);   // names are compared without letter case
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->name(), u"KEEP ME");
+    EXPECT_EQ(loaded->run().kind, tTaskKind::watchdogTimer);
+    EXPECT_EQ(loaded->run().timing.mode, tSampleMode::finite);
+    EXPECT_EQ(loaded->run().timing.rate, 250.5);
+    EXPECT_EQ(loaded->run().timing.samplesPerChannel, 42u);
+    EXPECT_EQ(loaded->run().logging.filePath, u"log file.tdms");
+    EXPECT_EQ(loaded->run().logging.groupName, u"group\u00E9");
+    EXPECT_EQ(loaded->run().logging.mode, 2);
+
+    tTask* missing = nullptr;
+    EXPECT_EQ(load(u"never saved", missing), -209009);
+    EXPECT_EQ(load(u"", missing), -209013);
+    EXPECT_EQ(missing, nullptr);
+}
+
+TEST_F(SavedTask, ATaskStringCreatesTheSameTaskAgain)
+{
+    tTask* task = watchdog(u"stringy");
+    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"stringy", tSampleMode::continuous, 1e6, 7));
+    tStatus2 status;
+    tString text;
+    {
+        nQXDUX100::tURL url(nQXZRTS100::tWideString(u"file:///x"), status);
+        MAPISaveTaskToString(url, task, tString(), nQXDUX100::tURL::kSimulationText, text,
+                             status);
+        ASSERT_EQ(codeOf(status), 0);
+        MAPISaveTaskToString(url, task, tString(), nQXDUX100::tURL::tFileFormat(9), text, status);
+        EXPECT_EQ(codeOf(status), -209008);
+    }
+    EXPECT_EQ(nQXZRTFUControl::liveURLs(), 0);
+    tTask* again = nullptr;
+    MAPICreateTaskFromString(&again, text, nQXDUX100::tURL::kSimulationText, tString(), nullptr,
+                             tCreateTaskFlag(4), status);
+    EXPECT_EQ(codeOf(status), -200089);  // the original still holds the name
+    destroy(task);
+    MAPICreateTaskFromString(&again, text, nQXDUX100::tURL::kSimulationText, tString(), nullptr,
+                             tCreateTaskFlag(4), status);
+    ASSERT_EQ(codeOf(status), 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->name(), u"stringy");
+    EXPECT_EQ(again->run().timing.rate, 1e6);
+    EXPECT_EQ(again->run().kind, tTaskKind::watchdogTimer);
+}
+
+TEST_F(SavedTask, NoNameReachesOutsideTheStorageFolder)
+{
+    const std::u16string names[] = {u"../x", u"a/b", u"C:\\x", u"..", u"/etc/passwd",
+                                    u"x\u0000y", u"%2e%2e", u"\u00C4rger"};
+    for (const std::u16string& name : names)
+    {
+        tTask* task = watchdog(name.c_str());
+        ASSERT_NE(task, nullptr);
+        ASSERT_EQ(save(task, u""), 0);
+        tStatus2 status;
+        MAPISaveChannel(task, tString(name.c_str()), tString(), tString(), 0, 0, 0, 0, status);
+        EXPECT_EQ(codeOf(status), 0);
+        destroy(task);
+        tTask* loaded = nullptr;
+        ASSERT_EQ(load(name, loaded), 0);
+        destroy(loaded);
+    }
+    // Everything landed in the folder itself, nothing beside or below it.
+    for (const auto& entry : fs::recursive_directory_iterator(outer))
+    {
+        if (entry.path() == folder) continue;
+        EXPECT_EQ(entry.path().parent_path(), folder) << entry.path();
+        EXPECT_TRUE(entry.is_regular_file()) << entry.path();
+    }
+    EXPECT_FALSE(fs::exists(outer / "x"));
+}
+
+TEST_F(SavedTask, ADamagedFileIsRefusedAndCreatesNothing)
+{
+    const std::string good = "qxzrtfu-task 1\nname broken\nkind measurement\n"
+                             "timing finite 1000 10\nlogging 0 0 % %\nsaved % 0 0 0 0\nend\n";
+    // The good text itself loads; every change below must not.
+    const std::string damaged[] = {
+        "",
+        good.substr(0, good.size() - 1),  // last line unfinished
+        good.substr(0, good.size() / 2),
+        "qxzrtfu-task 2" + good.substr(14),
+        good + "more\n",
+        "qxzrtfu-task 1\nname %\nkind measurement\ntiming finite 1000 10\nlogging 0 0 % %\n"
+        "saved % 0 0 0 0\nend\n",  // no name
+        "qxzrtfu-task 1\nname b%ZZ\nkind measurement\ntiming finite 1000 10\nlogging 0 0 % %\n"
+        "saved % 0 0 0 0\nend\n",
+        "qxzrtfu-task 1\nname b\nkind robot\ntiming finite 1000 10\nlogging 0 0 % %\n"
+        "saved % 0 0 0 0\nend\n",
+        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1e999 10\nlogging 0 0 % %\n"
+        "saved % 0 0 0 0\nend\n",
+        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite -1 10\nlogging 0 0 % %\n"
+        "saved % 0 0 0 0\nend\n",
+        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1 99999999999999999999\n"
+        "logging 0 0 % %\nsaved % 0 0 0 0\nend\n",
+        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1 1\nlogging 2147483648 0 % %\n"
+        "saved % 0 0 0 0\nend\n",
+        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1 1\nlogging 0 0 % %\n"
+        "saved % 4294967296 0 0 0\nend\n",
+        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1 1\nlogging 0 0  %\n"
+        "saved % 0 0 0 0\nend\n",
+        std::string("\x00\xff\n", 3),
+        std::string(2 << 20, 'x'),  // larger than any saved task
+    };
+    fs::create_directories(folder);
+    auto write = [&](const std::string& text) {
+        std::ofstream(folder / "broken.task", std::ios::binary) << text;
+    };
+    write(good);
+    tTask* task = nullptr;
+    ASSERT_EQ(load(u"broken", task), 0);
+    destroy(task);
+    for (const std::string& text : damaged)
+    {
+        write(text);
+        EXPECT_EQ(load(u"broken", task), -209010) << text.substr(0, 80);
+        EXPECT_EQ(task, nullptr);
+        EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
+    }
+    // Not a file at all.
+    fs::remove(folder / "broken.task");
+    fs::create_directory(folder / "broken.task");
+    EXPECT_EQ(load(u"broken", task), -209010);
+
+    // A task string is outside input too.
+    tStatus2 status;
+    MAPICreateTaskFromString(&task, tString(u"qxzrtfu-task 1\n\u4E00"),
+                             nQXDUX100::tURL::kSimulationText, tString(), nullptr,
+                             tCreateTaskFlag(4), status);
+    EXPECT_EQ(codeOf(status), -209010);
+}
+}
