@@ -2,6 +2,8 @@
 #include <dlfcn.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include "qxzertaQOR.h"
 
@@ -44,6 +46,87 @@ static int checkVersions(void* library)
     return status >= 0;
 }
 
+/* The host's side of the status record: a buffer from this host's heap, grown on request,
+ * keeping the text, zeroing the new bytes and ending in the marker 'J'. */
+static uint8_t reallocJson(qxerr_Status* status, uint32_t newCapacity)
+{
+    if (newCapacity == 0)
+    {
+        free(status->json);
+        status->json = NULL;
+        status->jsonCapacity = 0;
+        return 1;
+    }
+    if (newCapacity <= status->jsonCapacity) return 1;
+    char* grown = (char*)realloc(status->json, newCapacity);
+    if (grown == NULL) return 0;
+    if (status->jsonCapacity == 0) grown[0] = 0;
+    else grown[status->jsonCapacity - 1] = 0; /* the old marker */
+    memset(grown + status->jsonCapacity, 0, newCapacity - status->jsonCapacity);
+    grown[newCapacity - 1] = 'J';
+    status->json = grown;
+    status->jsonCapacity = newCapacity;
+    return 1;
+}
+
+static void report(const char* step, const qxerr_Status* status)
+{
+    printf("%-20s status %d %s\n", step, (int)status->code,
+           status->json != NULL ? status->json : "");
+}
+
+typedef qxzertaQOR_Context* (*CreateContext)(const char*, qxerr_Status*);
+typedef void (*DestroyContext)(qxzertaQOR_Context*, qxerr_Status*);
+typedef qxzertaQOR_Task* (*CreateTask)(qxzertaQOR_Context*, const char*, const char*, const char*,
+                                       uint32_t, qxerr_Status*);
+typedef void (*ControlTask)(qxzertaQOR_Task*, uint32_t, uint8_t*, qxerr_Status*);
+typedef uint8_t (*IsTaskDone)(qxzertaQOR_Task*, qxerr_Status*);
+typedef void (*DestroyTask)(qxzertaQOR_Task*, qxerr_Status*);
+
+/* The framework's control actions. */
+enum
+{
+    kActionStart = 0,
+    kActionStop = 1
+};
+
+/* Creates a context and a task in it, starts and stops the task, and gives both back. */
+static int runTask(void* library)
+{
+    CreateContext createContext = (CreateContext)lookUp(library, "qxzertaQOR_createContext");
+    DestroyContext destroyContext = (DestroyContext)lookUp(library, "qxzertaQOR_destroyContext");
+    CreateTask createTask = (CreateTask)lookUp(library, "qxzertaQOR_createTask");
+    ControlTask controlTask = (ControlTask)lookUp(library, "qxzertaQOR_controlTask");
+    IsTaskDone isTaskDone = (IsTaskDone)lookUp(library, "qxzertaQOR_isTaskDone");
+    DestroyTask destroyTask = (DestroyTask)lookUp(library, "qxzertaQOR_destroyTask");
+    if (createContext == NULL || destroyContext == NULL || createTask == NULL ||
+        controlTask == NULL || isTaskDone == NULL || destroyTask == NULL)
+        return 0;
+
+    /* One record for the whole run: a call that meets an error in it does nothing, so the
+     * first failure is the one the record reports. */
+    qxerr_Status status = {0, 0, reallocJson, NULL};
+    qxzertaQOR_Context* context = createContext("exampleContext", &status);
+    report("createContext", &status);
+    qxzertaQOR_Task* task = createTask(context, "exampleTask", "", "", 0, &status);
+    report("createTask", &status);
+    uint8_t changed = 0;
+    controlTask(task, kActionStart, &changed, &status);
+    report("start", &status);
+    uint8_t done = isTaskDone(task, &status);
+    printf("%-20s %s\n", "isTaskDone", done ? "done" : "running");
+    controlTask(task, kActionStop, &changed, &status);
+    report("stop", &status);
+    destroyTask(task, &status);
+    report("destroyTask", &status);
+    destroyContext(context, &status);
+    report("destroyContext", &status);
+
+    const int ok = status.code >= 0;
+    status.reallocJson(&status, 0);
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "./libqxzertaQOR.so";
@@ -54,7 +137,7 @@ int main(int argc, char** argv)
         return 1;
     }
     printf("loaded %s\n", path);
-    int ok = checkVersions(library);
+    int ok = checkVersions(library) && runTask(library);
     dlclose(library);
     printf("unloaded\n");
     return ok ? 0 : 1;

@@ -41,6 +41,15 @@ typedef struct qxzertaQOR_Context qxzertaQOR_Context;
 typedef struct qxzertaQOR_Task qxzertaQOR_Task;
 typedef struct qxzertaQOR_TimingSource qxzertaQOR_TimingSource;
 
+/* ---- Absolute time ------------------------------------------------------------------------
+ * The platform's 16-byte absolute time (timestamps, trigger times, absolute-time attributes),
+ * copied whole: a 64-bit fraction of a second, then a signed 64-bit count of seconds. */
+typedef struct qxzertaQOR_AbsoluteTime
+{
+    uint64_t fractionalSeconds;
+    int64_t seconds;
+} qxzertaQOR_AbsoluteTime;
+
 #ifdef __cplusplus
 }
 #endif
@@ -51,11 +60,13 @@ static_assert(offsetof(qxerr_Status, code) == 0, "qxerr_Status layout");
 static_assert(offsetof(qxerr_Status, jsonCapacity) == 4, "qxerr_Status layout");
 static_assert(offsetof(qxerr_Status, reallocJson) == 8, "qxerr_Status layout");
 static_assert(offsetof(qxerr_Status, json) == 16, "qxerr_Status layout");
+static_assert(sizeof(qxzertaQOR_AbsoluteTime) == 16, "an absolute time is 16 bytes");
 #else
 typedef char qxerr_StatusSizeIs24[sizeof(qxerr_Status) == 24 ? 1 : -1];
 typedef char qxerr_StatusJsonAt16[offsetof(qxerr_Status, json) == 16 ? 1 : -1];
 typedef char qxerr_StatusReallocAt8[offsetof(qxerr_Status, reallocJson) == 8 ? 1 : -1];
 typedef char qxerr_StatusCapacityAt4[offsetof(qxerr_Status, jsonCapacity) == 4 ? 1 : -1];
+typedef char qxzertaQOR_AbsoluteTimeIs16[sizeof(qxzertaQOR_AbsoluteTime) == 16 ? 1 : -1];
 #endif
 
 /* ---- Array views, item adders and string objects ----------------------------------------
@@ -189,6 +200,26 @@ extern "C" {
 /* Contexts: create and destroy the record that names the context of its tasks. */
 QXZERTAQOR_EXPORT qxzertaQOR_Context* qxzertaQOR_createContext(const char* contextName, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_destroyContext(qxzertaQOR_Context* context, qxerr_Status* status);
+
+/* Tasks: create, load and destroy them; control, wait on, log, save and watch them. */
+QXZERTAQOR_EXPORT qxzertaQOR_Task* qxzertaQOR_createTask(qxzertaQOR_Context* context, const char* taskName, const char* second, const char* third, uint32_t flags, qxerr_Status* status);
+QXZERTAQOR_EXPORT qxzertaQOR_Task* qxzertaQOR_createTaskFromString(qxzertaQOR_Context* context, const char* taskText, uint32_t fileFormat, const char* second, qxerr_Status* status);
+QXZERTAQOR_EXPORT qxzertaQOR_Task* qxzertaQOR_loadTask(qxzertaQOR_Context* context, const char* taskName, qxerr_Status* status);
+QXZERTAQOR_EXPORT qxzertaQOR_Task* qxzertaQOR_createWatchdogTimerTask(qxzertaQOR_Context* context, const char* taskName, const char* second, qxerr_Status* status);
+QXZERTAQOR_EXPORT qxzertaQOR_Task* qxzertaQOR_createSwitchScanlist(qxzertaQOR_Context* context, const char* taskName, const char* second, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_destroyTask(qxzertaQOR_Task* task, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_controlTask(qxzertaQOR_Task* task, uint32_t action, uint8_t* result, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_abortTask(qxzertaQOR_Task* task, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_waitUntilTaskDone(qxzertaQOR_Task* task, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint8_t qxzertaQOR_isTaskDone(qxzertaQOR_Task* task, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureLogging(qxzertaQOR_Task* task, const char* filePath, uint32_t loggingMode, const char* groupName, uint32_t loggingOperation, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_saveTask(qxzertaQOR_Task* task, const char* saveAs, const char* author, uint8_t option1, uint8_t option2, uint8_t option3, uint8_t option4, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_saveTaskToString(qxzertaQOR_Task* task, const char* url, const char* second, uint32_t fileFormat, StringObject* result, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_saveChannel(qxzertaQOR_Task* task, const char* channel, const char* saveAs, const char* author, uint8_t option1, uint8_t option2, uint8_t option3, uint8_t option4, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_startNewFile(qxzertaQOR_Task* task, const char* filePath, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_waitForNextSampleClock(qxzertaQOR_Task* task, double timeout, uint8_t* late, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_waitForValidTimestamp(qxzertaQOR_Task* task, uint32_t timestampEvent, double timeout, qxzertaQOR_AbsoluteTime* time, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_controlWatchdogTask(qxzertaQOR_Task* task, uint32_t action, qxerr_Status* status);
 
 /* ---- End of the generated exports ---- */
 

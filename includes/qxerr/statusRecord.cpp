@@ -30,17 +30,21 @@ char* growThunk(char* position, void* context)
     return growStatusJson(position, static_cast<qxerr_Status*>(context));
 }
 
-// The insertion point of a report's first item, giving the record a buffer when it has none.
-char* firstInsertionPoint(qxerr_Status* status)
+// Takes the code under the rule of precedence and writes the items of a report, in order:
+// "error_constant" (when there is one), "file", "line", "component" (when there is one).
+bool report(qxerr_Status* status, int32_t code, const char* constantText, const char* file,
+            uint32_t line, const char* component)
 {
-    if (status->jsonCapacity < kSmallestBuffer && !status->reallocJson(status, kSmallestBuffer))
-        return nullptr;
-    if (!bufferIsSound(status)) return nullptr;
-    // A first buffer of a host record holds no text yet: it starts as an empty object, as the
-    // library's own buffers do, instead of losing every item.
-    if (status->json[0] == '\0' && initJsonBuffer(status->json, status->jsonCapacity, "{}") == nullptr)
-        return nullptr;
-    return findJsonInsertionPoint(status->json);
+    if (!takesPrecedence(status->code, code)) return false;
+    status->code = code;
+    resetStatusJson(status);
+    tJsonGrowCallback grow = statusGrowCallback(status);
+    char* position = reportInsertionPoint(status, kSmallestBuffer);
+    if (constantText != nullptr) position = addJsonStringItem(position, "error_constant", constantText, &grow);
+    position = addJsonStringItem(position, "file", file, &grow);
+    position = addJsonIntItem(position, "line", static_cast<int32_t>(line), &grow);
+    if (component != nullptr) addJsonStringItem(position, "component", component, &grow);
+    return true;
 }
 
 uint32_t libraryBufferSize(uint32_t asked)
@@ -66,32 +70,32 @@ void resetStatusJson(qxerr_Status* status)
 
 tJsonGrowCallback statusGrowCallback(qxerr_Status* status) { return tJsonGrowCallback{&growThunk, status}; }
 
+const char* readableStatusText(const qxerr_Status* status)
+{
+    if (status->json == nullptr || status->jsonCapacity == 0) return nullptr;
+    return std::memchr(status->json, '\0', status->jsonCapacity) != nullptr ? status->json : nullptr;
+}
+
+char* reportInsertionPoint(qxerr_Status* status, uint32_t capacity)
+{
+    if (status->jsonCapacity < capacity && !status->reallocJson(status, capacity)) return nullptr;
+    if (!bufferIsSound(status)) return nullptr;
+    // A first buffer of a host record holds no text yet: it starts as an empty object, as the
+    // library's own buffers do, instead of losing every item.
+    if (status->json[0] == '\0' && initJsonBuffer(status->json, status->jsonCapacity, "{}") == nullptr)
+        return nullptr;
+    return findJsonInsertionPoint(status->json);
+}
+
 bool setStatusWithLocation(qxerr_Status* status, int32_t code, const tStatusLocation* location)
 {
-    if (!takesPrecedence(status->code, code)) return false;
-    status->code = code;
-    resetStatusJson(status);
-    tJsonGrowCallback grow = statusGrowCallback(status);
-    char* position = firstInsertionPoint(status);
-    position = addJsonStringItem(position, "file", location->file, &grow);
-    position = addJsonIntItem(position, "line", static_cast<int32_t>(location->line), &grow);
-    if (location->component != nullptr)
-        addJsonStringItem(position, "component", location->component, &grow);
-    return true;
+    return report(status, code, nullptr, location->file, location->line, location->component);
 }
 
 void setStatusWithConstant(qxerr_Status* status, int32_t code, const char* constantText,
                            const char* file, uint32_t line, const char* component)
 {
-    if (!takesPrecedence(status->code, code)) return;
-    status->code = code;
-    resetStatusJson(status);
-    tJsonGrowCallback grow = statusGrowCallback(status);
-    char* position = firstInsertionPoint(status);
-    position = addJsonStringItem(position, "error_constant", constantText, &grow);
-    position = addJsonStringItem(position, "file", file, &grow);
-    position = addJsonIntItem(position, "line", static_cast<int32_t>(line), &grow);
-    addJsonStringItem(position, "component", component, &grow);
+    report(status, code, constantText, file, line, component);
 }
 
 bool setStatusJson(qxerr_Status* status, const char* text)

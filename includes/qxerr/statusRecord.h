@@ -35,7 +35,16 @@ bool setStatusWithLocation(qxerr_Status* status, int32_t code, const tStatusLoca
 void setStatusWithConstant(qxerr_Status* status, int32_t code, const char* constantText,
                            const char* file, uint32_t line, const char* component);
 
-// Replaces the text (null: releases the buffer).
+// The record's text when its buffer holds a NUL-terminated one, else null: the only way a
+// host's text is read, so that a damaged buffer is never read past.
+const char* readableStatusText(const qxerr_Status* status);
+
+// Where the first item of a report goes, after making sure the buffer holds at least
+// `capacity` bytes (asking reallocJson when it is smaller). A host's first buffer holds no
+// text and starts as "{}". Null when no buffer could be had or it breaks the buffer contract.
+char* reportInsertionPoint(qxerr_Status* status, uint32_t capacity);
+
+// Replaces the text (null: "{}").
 bool setStatusJson(qxerr_Status* status, const char* text);
 
 // The grow callback of the item writers: doubles the buffer and returns `position` moved into

@@ -16,6 +16,78 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_destroyContext(static_cast<qxzertaQOR_Context*>(arguments[0]), status); return 0;
          }},
+        {"qxzertaQOR_createTask", true, {{"context", qxsweep::tRole::contextHandle, false}, {"taskName", qxsweep::tRole::pointer, false}, {"second", qxsweep::tRole::pointer, false}, {"third", qxsweep::tRole::pointer, false}, {"flags", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_createTask(static_cast<qxzertaQOR_Context*>(arguments[0]), static_cast<const char*>(arguments[1]), static_cast<const char*>(arguments[2]), static_cast<const char*>(arguments[3]), *static_cast<const uint32_t*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_createTaskFromString", true, {{"context", qxsweep::tRole::contextHandle, false}, {"taskText", qxsweep::tRole::pointer, false}, {"fileFormat", qxsweep::tRole::value, false}, {"second", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_createTaskFromString(static_cast<qxzertaQOR_Context*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const char*>(arguments[3]), status));
+         }},
+        {"qxzertaQOR_loadTask", true, {{"context", qxsweep::tRole::contextHandle, false}, {"taskName", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_loadTask(static_cast<qxzertaQOR_Context*>(arguments[0]), static_cast<const char*>(arguments[1]), status));
+         }},
+        {"qxzertaQOR_createWatchdogTimerTask", true, {{"context", qxsweep::tRole::contextHandle, false}, {"taskName", qxsweep::tRole::pointer, false}, {"second", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_createWatchdogTimerTask(static_cast<qxzertaQOR_Context*>(arguments[0]), static_cast<const char*>(arguments[1]), static_cast<const char*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_createSwitchScanlist", true, {{"context", qxsweep::tRole::contextHandle, false}, {"taskName", qxsweep::tRole::pointer, false}, {"second", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_createSwitchScanlist(static_cast<qxzertaQOR_Context*>(arguments[0]), static_cast<const char*>(arguments[1]), static_cast<const char*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_destroyTask", false, {{"task", qxsweep::tRole::taskHandle, true}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_destroyTask(static_cast<qxzertaQOR_Task*>(arguments[0]), status); return 0;
+         }},
+        {"qxzertaQOR_controlTask", false, {{"task", qxsweep::tRole::taskHandle, false}, {"action", qxsweep::tRole::value, false}, {"result", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_controlTask(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), static_cast<uint8_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_abortTask", false, {{"task", qxsweep::tRole::taskHandle, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_abortTask(static_cast<qxzertaQOR_Task*>(arguments[0]), status); return 0;
+         }},
+        {"qxzertaQOR_waitUntilTaskDone", false, {{"task", qxsweep::tRole::taskHandle, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_waitUntilTaskDone(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const double*>(arguments[1]), status); return 0;
+         }},
+        {"qxzertaQOR_isTaskDone", true, {{"task", qxsweep::tRole::taskHandle, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_isTaskDone(static_cast<qxzertaQOR_Task*>(arguments[0]), status));
+         }},
+        {"qxzertaQOR_configureLogging", false, {{"task", qxsweep::tRole::taskHandle, false}, {"filePath", qxsweep::tRole::pointer, false}, {"loggingMode", qxsweep::tRole::value, false}, {"groupName", qxsweep::tRole::pointer, false}, {"loggingOperation", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureLogging(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const char*>(arguments[3]), *static_cast<const uint32_t*>(arguments[4]), status); return 0;
+         }},
+        {"qxzertaQOR_saveTask", false, {{"task", qxsweep::tRole::taskHandle, false}, {"saveAs", qxsweep::tRole::pointer, false}, {"author", qxsweep::tRole::pointer, false}, {"option1", qxsweep::tRole::value, false}, {"option2", qxsweep::tRole::value, false}, {"option3", qxsweep::tRole::value, false}, {"option4", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_saveTask(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), static_cast<const char*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const uint8_t*>(arguments[5]), *static_cast<const uint8_t*>(arguments[6]), status); return 0;
+         }},
+        {"qxzertaQOR_saveTaskToString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"url", qxsweep::tRole::pointer, false}, {"second", qxsweep::tRole::pointer, false}, {"fileFormat", qxsweep::tRole::value, false}, {"result", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_saveTaskToString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), static_cast<const char*>(arguments[2]), *static_cast<const uint32_t*>(arguments[3]), static_cast<StringObject*>(arguments[4]), status); return 0;
+         }},
+        {"qxzertaQOR_saveChannel", false, {{"task", qxsweep::tRole::taskHandle, false}, {"channel", qxsweep::tRole::pointer, false}, {"saveAs", qxsweep::tRole::pointer, false}, {"author", qxsweep::tRole::pointer, false}, {"option1", qxsweep::tRole::value, false}, {"option2", qxsweep::tRole::value, false}, {"option3", qxsweep::tRole::value, false}, {"option4", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_saveChannel(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), static_cast<const char*>(arguments[2]), static_cast<const char*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const uint8_t*>(arguments[5]), *static_cast<const uint8_t*>(arguments[6]), *static_cast<const uint8_t*>(arguments[7]), status); return 0;
+         }},
+        {"qxzertaQOR_startNewFile", false, {{"task", qxsweep::tRole::taskHandle, false}, {"filePath", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_startNewFile(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), status); return 0;
+         }},
+        {"qxzertaQOR_waitForNextSampleClock", false, {{"task", qxsweep::tRole::taskHandle, false}, {"timeout", qxsweep::tRole::value, false}, {"late", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_waitForNextSampleClock(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const double*>(arguments[1]), static_cast<uint8_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_waitForValidTimestamp", false, {{"task", qxsweep::tRole::taskHandle, false}, {"timestampEvent", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"time", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_waitForValidTimestamp(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<qxzertaQOR_AbsoluteTime*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_controlWatchdogTask", false, {{"task", qxsweep::tRole::taskHandle, false}, {"action", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_controlWatchdogTask(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), status); return 0;
+         }},
     };
 }
 }

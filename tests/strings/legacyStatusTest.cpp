@@ -124,6 +124,34 @@ TEST(LegacyStatus, EndWithoutRoomStoresTheCodeAndAnEmptyObject)
     EXPECT_EQ(host.asked, (std::vector<uint32_t>{258, 258}));  // for the file items, then the component
 }
 
+// A host reallocJson that hands back 258 bytes of an unterminated string before the marker:
+// the merge stores the code and writes nothing rather than read past the buffer.
+static uint8_t unterminatedBuffer(qxerr_Status* record, uint32_t newCapacity)
+{
+    delete[] record->json;
+    record->json = nullptr;
+    record->jsonCapacity = 0;
+    if (newCapacity == 0) return 1;
+    record->json = new char[newCapacity];
+    std::memset(record->json, 'a', newCapacity);
+    std::memcpy(record->json, "{\"", 2);
+    record->json[newCapacity - 1] = 'J';
+    record->jsonCapacity = newCapacity;
+    return 1;
+}
+
+TEST(LegacyStatus, EndNeverReadsPastAHostBufferWithoutItsNul)
+{
+    qxerr_Status host{0, 0, &unterminatedBuffer, nullptr};
+    tLegacyStatus legacy = qxerr::freshLegacyStatus();
+    qxerr::setLegacyStatus(&legacy, -200811, "qxzertaQOR", "nString", 7);
+    EXPECT_FALSE(qxerr::endLocalStatusScope(&legacy, &host));
+    EXPECT_EQ(host.code, -200811);
+    EXPECT_EQ(host.jsonCapacity, 258u);
+    EXPECT_EQ(std::string(host.json, 2), "{\"");  // nothing written
+    unterminatedBuffer(&host, 0);
+}
+
 TEST(LegacyStatus, EndGivesAHostWithoutBufferOne)
 {
     HostStatusRecord host(0);
@@ -167,6 +195,13 @@ TEST(LegacyStatus, BeginCopiesTheHostStateFromTheEndsOfItsTexts)
         EXPECT_EQ(legacy.line, c.line) << c.json;
         EXPECT_TRUE(isValidUtf8Start(legacy.component));
     }
+
+    HostStatusRecord unterminated(-1, "", 16);
+    std::memset(unterminated.status.json, '"', 16);  // no NUL: the text is not read at all
+    tLegacyStatus legacy = qxerr::freshLegacyStatus();
+    EXPECT_TRUE(qxerr::beginLocalStatusScope(unterminated, &legacy));
+    EXPECT_EQ(legacy.code, -1);
+    EXPECT_STREQ(legacy.file, "");
 }
 
 TEST(LegacyStatus, AScopeLeavesAHostStatusAsItWas)

@@ -84,6 +84,13 @@ def body(export):
         call_arguments = arguments + ["status"]
         if export.get("helperPlace"):
             call_arguments += ["kFile", "__LINE__"]
+        if export.get("helperPlaces"):
+            # One raise place per line, so that each report of the helper has a line of its own.
+            lines.append("static const qxerr::tStatusLocation places[] = {")
+            for place in export["helperPlaces"]:
+                lines.append(INDENT + "{kFile, __LINE__, qxerr::kComponent},  // %s" % place)
+            lines.append("};")
+            call_arguments += ["places"]
         call = "%s(%s)" % (export["helper"], ", ".join(call_arguments))
         if failure is not None and not any(kind_of(p).after for p in parameters):
             lines.append("return %s;" % call)

@@ -19,7 +19,9 @@ row holds "name", "result" (see parameterKinds.RESULTS), "parameters" ({"name", 
 with optional "arguments" and "returns" expressions naming parameters as {name}, and
 "locals", statements that declare results before the call) or "helper"
 (a hand-written function taking the converted arguments and the status; "helperPlace": true
-also hands it the export's file and line).
+also hands it the export's file and line, "helperPlaces": [names] an array of locations, one
+per raise place of the helper, each on a line of its own). "locals" are statements that
+declare results before the call.
 """
 
 import argparse

@@ -23,6 +23,10 @@ class Kind:
 KINDS = {
     # NUL-terminated UTF-8 text, converted into a temporary framework wide string.
     "utf8": Kind("const char*", pointer=True, temporary=True, argument="{name}Wide"),
+    # NUL-terminated UTF-8 text that the export's helper converts itself.
+    "utf8Text": Kind("const char*", pointer=True),
+    # A host string object that receives a string result.
+    "stringObject": Kind("StringObject*", pointer=True),
     # Handles: tested for null, then checked by their tag.
     "context": Kind("qxzertaQOR_Context*", pointer=True,
                     handle="qxzertaQOR::getContextFromHandle", record="qxzertaQOR::Context",
@@ -41,6 +45,11 @@ KINDS = {
     "outFlag8": Kind("uint8_t*", pointer=True, argument="{name}Value",
                      before="uint32_t {name}Value = 0;",
                      after="*{name} = {name}Value != 0 ? 1 : 0;"),
+    # A result time: the framework fills a local that starts as sixteen zero bytes, and the host
+    # gets all sixteen bytes of it, whatever the framework reported.
+    "outTime": Kind("qxzertaQOR_AbsoluteTime*", pointer=True, argument="{name}Value",
+                    before="tKQTimeAbsolute {name}Value = {};",
+                    after="std::memcpy({name}, &{name}Value, sizeof {name}Value);"),
 }
 
 # What an export returns: its C type and the value it returns on any failure.

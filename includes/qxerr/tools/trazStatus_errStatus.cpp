@@ -64,8 +64,7 @@ void copyMemberTail(const char* json, const char* name, std::size_t limit, char*
 {
     out[0] = '\0';
     const char* value = findJsonMember(json, name);
-    if (value == nullptr) return;
-    while (*value == ' ' || *value == '\t' || *value == '\n' || *value == '\r') ++value;
+    if (value == nullptr) return;  // findJsonMember has skipped the whitespace before the value
     tJsonValue string;
     if (parseJsonString(value, &string) == nullptr || string.type != kJsonString || string.length == 0)
         return;
@@ -73,17 +72,6 @@ void copyMemberTail(const char* json, const char* name, std::size_t limit, char*
     const char* start = string.start;
     while (static_cast<std::size_t>(end - start) > limit) start = nextRawCharacter(start, end);
     unescapeJsonString(start, static_cast<uint64_t>(end - start), out);
-}
-
-// At least 258 bytes of sound buffer holding a text; false when the host would not give them.
-bool ensureMergeRoom(qxerr_Status* host)
-{
-    if (host->json == nullptr || host->jsonCapacity < kLegacyMergeBufferSize)
-    {
-        if (!host->reallocJson(host, kLegacyMergeBufferSize) || host->json == nullptr) return false;
-        if (host->json[0] == '\0') initJsonBuffer(host->json, host->jsonCapacity, "{}");
-    }
-    return host->json[host->jsonCapacity - 1] == 'J';
 }
 }
 
@@ -125,12 +113,11 @@ bool beginLocalStatusScope(const qxerr_Status* host, tLegacyStatus* legacy)
     char component[kLegacyComponentLength + 1] = {};
     char file[kLegacyFileLength + 1] = {};
     uint32_t line = 0;
-    if (host->json != nullptr && host->jsonCapacity != 0 &&
-        std::memchr(host->json, '\0', host->jsonCapacity) != nullptr)
+    if (const char* text = readableStatusText(host))
     {
-        copyMemberTail(host->json, "component", kLegacyComponentLength, component);
-        copyMemberTail(host->json, "file", kLegacyFileLength, file);
-        line = static_cast<uint32_t>(getJsonInt(findJsonMember(host->json, "line")));
+        copyMemberTail(text, "component", kLegacyComponentLength, component);
+        copyMemberTail(text, "file", kLegacyFileLength, file);
+        line = static_cast<uint32_t>(getJsonInt(findJsonMember(text, "line")));
     }
     setLegacyStatus(legacy, host->code, component, file, line);
     return true;
@@ -144,19 +131,19 @@ bool endLocalStatusScope(const tLegacyStatus* legacy, qxerr_Status* host)
     resetStatusJson(host);
     if (legacy->structSize < kLegacyStatusSize) return true;
 
+    // These writers do not grow the buffer: an item that does not fit is dropped.
     const bool hasFile = legacy->file[0] != '\0';
     bool lineWritten = false;
-    if (hasFile && ensureMergeRoom(host))
+    if (hasFile)
     {
-        char* at = findJsonInsertionPoint(host->json);
+        char* at = reportInsertionPoint(host, kLegacyMergeBufferSize);
         if (at != nullptr) at = writeJsonStringItem(at, "file", legacy->file);
         if (at != nullptr) at = writeJsonLineItem(at, legacy->line);
         lineWritten = at != nullptr;
     }
     if (legacy->component[0] != '\0')
     {
-        if (!ensureMergeRoom(host)) return false;
-        char* at = findJsonInsertionPoint(host->json);
+        char* at = reportInsertionPoint(host, kLegacyMergeBufferSize);
         return at != nullptr && writeJsonStringItem(at, "component", legacy->component) != nullptr;
     }
     return !hasFile || lineWritten;

@@ -11,36 +11,14 @@ using namespace nCaseFolding;
 // The folding of `unit` where a range holds it: its entry and the entry's width; null else.
 const char16_t* findEntry(char16_t unit, int32_t* width)
 {
-    if (unit <= kLatinLast)
+    for (const tFoldingRange& range : kRanges)
     {
-        if (unit < kLatinFirst) return nullptr;
-        *width = 2;
-        return kLatin[unit - kLatinFirst];
-    }
-    if (unit >= kLatinExtendedAdditionalFirst && unit <= kLatinExtendedAdditionalLast)
-    {
-        *width = 2;
-        return kLatinExtendedAdditional[unit - kLatinExtendedAdditionalFirst];
-    }
-    if (unit >= kRomanNumeralsFirst && unit <= kRomanNumeralsLast)
-    {
-        *width = 1;
-        return kRomanNumerals[unit - kRomanNumeralsFirst];
-    }
-    if (unit >= kCircledLatinFirst && unit <= kCircledLatinLast)
-    {
-        *width = 1;
-        return kCircledLatin[unit - kCircledLatinFirst];
-    }
-    if (unit >= kLigaturesFirst && unit <= kLigaturesLast)
-    {
-        *width = 3;
-        return kLigatures[unit - kLigaturesFirst];
-    }
-    if (unit >= kFullwidthLatinFirst && unit <= kFullwidthLatinLast)
-    {
-        *width = 1;
-        return kFullwidthLatin[unit - kFullwidthLatinFirst];
+        if (unit < range.first) return nullptr;  // the ranges ascend: none further holds it
+        if (unit <= range.last)
+        {
+            *width = range.width;
+            return range.entries + (unit - range.first) * range.width;
+        }
     }
     return nullptr;
 }

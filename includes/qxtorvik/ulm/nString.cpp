@@ -30,23 +30,142 @@ void raise(qxerr::tLegacyStatus* status, int32_t code, uint32_t line)
 
 bool holdsError(const qxerr::tLegacyStatus* status) { return status->code < 0; }
 
-uint64_t wideLength(const char16_t* text, uint64_t limit)
+// What tells the two directions apart: the kernel function, how the source's NUL is found and
+// the code of a failure that is not a short target.
+template <typename Source>
+struct tDirection;
+
+template <>
+struct tDirection<char>
 {
-    uint64_t n = 0;
-    while (n < limit && text[n] != 0) ++n;
-    return n;
+    using Target = char16_t;
+    static constexpr int32_t kFailed = kToWideFailed;
+    static uint64_t lengthUpToNul(const char* text, uint64_t limit) { return strnlen(text, limit); }
+    static int32_t convert(uint16_t codePage, const char* text, int32_t count, char16_t* target,
+                           int32_t targetSize)
+    {
+        return MultiByteToWideChar(codePage, 0, text, count, target, targetSize);
+    }
+};
+
+template <>
+struct tDirection<char16_t>
+{
+    using Target = char;
+    static constexpr int32_t kFailed = kToNarrowFailed;
+    static uint64_t lengthUpToNul(const char16_t* text, uint64_t limit)
+    {
+        uint64_t n = 0;
+        while (n < limit && text[n] != 0) ++n;
+        return n;
+    }
+    static int32_t convert(uint16_t codePage, const char16_t* text, int32_t count, char* target,
+                           int32_t targetSize)
+    {
+        return WideCharToMultiByte(codePage, 0, text, count, target, targetSize, nullptr, nullptr);
+    }
+};
+
+// A failed kernel call: a short target is -52019, anything else the direction's own code.
+// True when the target was too small.
+template <typename Source>
+bool raiseFailedCall(qxerr::tLegacyStatus* status)
+{
+    if (GetLastError() == ERROR_INSUFFICIENT_BUFFER)
+    {
+        raise(status, kBufferTooSmall, __LINE__);
+        return true;
+    }
+    raise(status, tDirection<Source>::kFailed, __LINE__);
+    return false;
 }
 
-// The UTF-16 length of a UTF-8 text below the length limit; 0 with an error set on failure.
-uint64_t measureUtf8(const char* text, uint64_t count, qxerr::tLegacyStatus* status)
+// multiByteToWide and wideToMultiByte: sizes checked, then converted (or only measured when
+// there is no target); in terminate mode the source ends at its NUL and the target gets one.
+template <typename Source>
+uint64_t convertUnits(const Source* text, uint64_t count, typename tDirection<Source>::Target* target,
+                      uint64_t targetSize, uint16_t codePage, qxerr::tLegacyStatus* status,
+                      int32_t terminate)
 {
-    const int32_t units = MultiByteToWideChar(kUtf8, 0, text, int32_t(count), nullptr, 0);
-    if (units == 0)
+    if (holdsError(status)) return 0;
+    if (count >= kLengthLimit || targetSize >= kLengthLimit)
     {
-        if (GetLastError() == ERROR_INSUFFICIENT_BUFFER) raise(status, kBufferTooSmall, __LINE__);
-        else raise(status, kToWideFailed, __LINE__);
+        raise(status, kInvalidParameter, __LINE__);
+        return 0;
     }
-    return uint64_t(units);
+    const bool terminated = terminate == 1;
+    if (terminated && text != nullptr) count = tDirection<Source>::lengthUpToNul(text, count);
+    if (count == 0)
+    {
+        if (terminated && target != nullptr)
+        {
+            if (targetSize == 0) raise(status, kBufferTooSmall, __LINE__);
+            else target[0] = 0;
+        }
+        return 0;
+    }
+    if (target != nullptr && targetSize == 0)
+    {
+        raise(status, kBufferTooSmall, __LINE__);
+        return 0;
+    }
+    const int32_t converted = tDirection<Source>::convert(codePage, text, int32_t(count), target,
+                                                          target != nullptr ? int32_t(targetSize) : 0);
+    if (converted == 0) return raiseFailedCall<Source>(status) ? targetSize : 0;
+    const uint64_t result = uint64_t(converted);
+    if (terminated && target != nullptr)
+    {
+        if (result >= targetSize)
+        {
+            raise(status, kBufferTooSmall, __LINE__);
+            return result;
+        }
+        target[result] = 0;
+    }
+    return result;
+}
+
+// The prologue every string conversion shares: nothing over an error, a count of 0 empties
+// `out`, a count of 2^31 or more is refused unread. True when there is text to convert.
+template <typename Out>
+bool hasTextToConvert(uint64_t count, Out& out, qxerr::tLegacyStatus* status)
+{
+    if (holdsError(status)) return false;
+    if (count == 0)
+    {
+        out.clear();
+        return false;
+    }
+    if (count >= kLengthLimit)
+    {
+        raise(status, kInvalidParameter, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+// The length of the converted text, without a target; 0 with an error set on failure.
+template <typename Source>
+uint64_t measure(const Source* text, uint64_t count, uint16_t codePage, qxerr::tLegacyStatus* status)
+{
+    const int32_t length = tDirection<Source>::convert(codePage, text, int32_t(count), nullptr, 0);
+    if (length == 0) raiseFailedCall<Source>(status);
+    return uint64_t(length);
+}
+
+// utf8ToWide and wideToUtf8: measure, resize `out`, convert into it.
+template <typename Source, typename Out>
+void convertToString(const Source* text, uint64_t count, Out& out, qxerr::tLegacyStatus* status)
+{
+    if (!hasTextToConvert(count, out, status)) return;
+    const uint64_t length = measure(text, count, kUtf8, status);
+    if (holdsError(status)) return;
+    if (!out.resize(length) || out.allocationFailed())
+    {
+        raise(status, kStringMemory, __LINE__);
+        return;
+    }
+    convertUnits(text, count, out.empty() ? nullptr : out.buffer(), length, kUtf8, status, 0);
 }
 }
 
@@ -68,102 +187,13 @@ uint16_t codePageOfEncoding(int32_t encoding)
 uint64_t multiByteToWide(const char* text, uint64_t count, char16_t* target, uint64_t targetUnits,
                          uint16_t codePage, qxerr::tLegacyStatus* status, int32_t terminate)
 {
-    if (holdsError(status)) return 0;
-    if (count >= kLengthLimit || targetUnits >= kLengthLimit)
-    {
-        raise(status, kInvalidParameter, __LINE__);
-        return 0;
-    }
-    const bool terminated = terminate == 1;
-    if (terminated && text != nullptr) count = strnlen(text, count);
-    if (count == 0)
-    {
-        if (terminated && target != nullptr)
-        {
-            if (targetUnits == 0) raise(status, kBufferTooSmall, __LINE__);
-            else target[0] = 0;
-        }
-        return 0;
-    }
-    if (target != nullptr && targetUnits == 0)
-    {
-        raise(status, kBufferTooSmall, __LINE__);
-        return 0;
-    }
-    const int32_t units = MultiByteToWideChar(codePage, 0, text, int32_t(count), target,
-                                              target != nullptr ? int32_t(targetUnits) : 0);
-    if (units == 0)
-    {
-        if (GetLastError() == ERROR_INSUFFICIENT_BUFFER)
-        {
-            raise(status, kBufferTooSmall, __LINE__);
-            return targetUnits;
-        }
-        raise(status, kToWideFailed, __LINE__);
-        return 0;
-    }
-    const uint64_t result = uint64_t(units);
-    if (terminated && target != nullptr)
-    {
-        if (result >= targetUnits)
-        {
-            raise(status, kBufferTooSmall, __LINE__);
-            return result;
-        }
-        target[result] = 0;
-    }
-    return result;
+    return convertUnits(text, count, target, targetUnits, codePage, status, terminate);
 }
 
 uint64_t wideToMultiByte(const char16_t* text, uint64_t count, char* target, uint64_t targetBytes,
                          uint16_t codePage, qxerr::tLegacyStatus* status, int32_t terminate)
 {
-    if (holdsError(status)) return 0;
-    if (count >= kLengthLimit || targetBytes >= kLengthLimit)
-    {
-        raise(status, kInvalidParameter, __LINE__);
-        return 0;
-    }
-    const bool terminated = terminate == 1;
-    if (terminated && text != nullptr) count = wideLength(text, count);
-    if (count == 0)
-    {
-        if (terminated && target != nullptr)
-        {
-            if (targetBytes == 0) raise(status, kBufferTooSmall, __LINE__);
-            else target[0] = 0;
-        }
-        return 0;
-    }
-    if (target != nullptr && targetBytes == 0)
-    {
-        raise(status, kBufferTooSmall, __LINE__);
-        return 0;
-    }
-    const int32_t bytes = WideCharToMultiByte(codePage, 0, text, int32_t(count), target,
-                                              target != nullptr ? int32_t(targetBytes) : 0,
-                                              nullptr, nullptr);
-    if (bytes == 0)
-    {
-        if (GetLastError() == ERROR_INSUFFICIENT_BUFFER)
-        {
-            raise(status, kBufferTooSmall, __LINE__);
-            return targetBytes;
-        }
-        raise(status, kToNarrowFailed, __LINE__);
-        return 0;
-    }
-    const uint64_t result = uint64_t(bytes);
-    if (terminated && target != nullptr)
-    {
-        if (result >= targetBytes)
-        {
-            raise(status, kBufferTooSmall, __LINE__);
-            return result;
-        }
-        target[result] = 0;
-    }
-    return result;
+    return convertUnits(text, count, target, targetBytes, codePage, status, terminate);
 }
 
 uint64_t wideToEncoding(const char16_t* text, uint64_t count, char* target, uint64_t targetBytes,
@@ -176,71 +206,20 @@ uint64_t wideToEncoding(const char16_t* text, uint64_t count, char* target, uint
 void utf8ToWide(const char* text, uint64_t count, nQXZRTS100::tString& out,
                 qxerr::tLegacyStatus* status)
 {
-    if (holdsError(status)) return;
-    if (count == 0)
-    {
-        out.clear();
-        return;
-    }
-    if (count >= kLengthLimit)
-    {
-        raise(status, kInvalidParameter, __LINE__);
-        return;
-    }
-    const uint64_t units = measureUtf8(text, count, status);
-    if (holdsError(status)) return;
-    if (!out.resize(units) || out.allocationFailed())
-    {
-        raise(status, kStringMemory, __LINE__);
-        return;
-    }
-    multiByteToWide(text, count, out.empty() ? nullptr : out.buffer(), units, kUtf8, status, 0);
+    convertToString(text, count, out, status);
 }
 
 void wideToUtf8(const char16_t* text, uint64_t count, tNarrowString& out,
                 qxerr::tLegacyStatus* status)
 {
-    if (holdsError(status)) return;
-    if (count == 0)
-    {
-        out.clear();
-        return;
-    }
-    if (count >= kLengthLimit)
-    {
-        raise(status, kInvalidParameter, __LINE__);
-        return;
-    }
-    const int32_t bytes = WideCharToMultiByte(kUtf8, 0, text, int32_t(count), nullptr, 0, nullptr, nullptr);
-    if (bytes == 0)
-    {
-        if (GetLastError() == ERROR_INSUFFICIENT_BUFFER) raise(status, kBufferTooSmall, __LINE__);
-        else raise(status, kToNarrowFailed, __LINE__);
-        return;
-    }
-    if (!out.resize(uint64_t(bytes)) || out.allocationFailed())
-    {
-        raise(status, kStringMemory, __LINE__);
-        return;
-    }
-    wideToMultiByte(text, count, out.empty() ? nullptr : out.buffer(), uint64_t(bytes), kUtf8, status, 0);
+    convertToString(text, count, out, status);
 }
 
 void utf8ToCodePage(const char* text, uint64_t count, tNarrowString& out,
                     qxerr::tLegacyStatus* status)
 {
-    if (holdsError(status)) return;
-    if (count == 0)
-    {
-        out.clear();
-        return;
-    }
-    if (count >= kLengthLimit)
-    {
-        raise(status, kInvalidParameter, __LINE__);
-        return;
-    }
-    const uint64_t units = measureUtf8(text, count, status);
+    if (!hasTextToConvert(count, out, status)) return;
+    const uint64_t units = measure(text, count, kUtf8, status);
     if (holdsError(status)) return;
 
     char16_t onStack[kStackUnits];

@@ -24,7 +24,7 @@ public:
         // Callers must never be inside together; stay a moment, so that callers who do not
         // serialise are caught.
         if (inside_.exchange(true)) nQXZRTFU::countConcurrentWait();
-        for (int i = 0; i < 64; ++i) spin_.fetch_add(1, std::memory_order_relaxed);
+        for (int i = 0; i < 64; ++i) spin_.load(std::memory_order_relaxed);
         waitLocked(timeout, late, status);
         inside_.store(false);
     }

@@ -12,6 +12,14 @@ using nQXZRTFU::stringArgument;
 
 constexpr const char* kFile = "taskCreation.cpp";
 
+// A test may make a creation report success without writing a task, as a faulty framework
+// would.
+bool writesNoTask(const char* operation)
+{
+    uint32_t scripted = 1;
+    return nQXZRTFU::takeScriptedResult(operation, scripted) && scripted == 0;
+}
+
 // A new task of `kind` under `name`; null (and the operation failed) for a name in use.
 tTask* createOfKind(nQXZRTFU::tOperation& operation, const std::u16string& name,
                     nQXVUNA100::tTaskKind kind)
@@ -75,6 +83,7 @@ void MAPICreateTaskFromString(tTask** task, const nQXZRTS100::tString& text,
         {pointerArgument(task), stringArgument(text), uint64_t{fileFormat}, stringArgument(second),
          pointerArgument(registrar), uint64_t{flags}});
     if (!operation.proceeds()) return;
+    if (writesNoTask("MAPICreateTaskFromString")) return;
     if (fileFormat != nQXDUX100::tURL::kSimulationText)
     {
         operation.fail(nQXZRTFU::kErrorUnsupportedFormat, kFile, __LINE__);
@@ -94,6 +103,7 @@ void MAPILoadTask(tTask** task, const nQXZRTS100::tString& name, nQXTRAZ100::tSt
     nQXZRTFU::tOperation operation("MAPILoadTask", status,
                                    {pointerArgument(task), stringArgument(name)});
     if (!operation.proceeds()) return;
+    if (writesNoTask("MAPILoadTask")) return;
     const std::u16string wanted = nQXZRTFU::plainText(name);
     const std::string fileName = nQXZRTFU::storedFileName(wanted, ".task");
     if (fileName.empty())
@@ -128,6 +138,7 @@ void CreateWatchdogTimerTask(tTask** task, nQXZRTS100::tString& name,
                                     stringArgument(device), pointerArgument(registrar),
                                     uint64_t{flags}});
     if (!operation.proceeds()) return;
+    if (writesNoTask("CreateWatchdogTimerTask")) return;
     createNamed(operation, task, name, tTaskKind::watchdogTimer);
 }
 
@@ -140,6 +151,7 @@ void MAPICreateSwitchScanlist(tTask** task, nQXZRTS100::tString& name,
                                     stringArgument(scanList), pointerArgument(registrar),
                                     uint64_t{flags}});
     if (!operation.proceeds()) return;
+    if (writesNoTask("MAPICreateSwitchScanlist")) return;
     createNamed(operation, task, name, tTaskKind::switchScanlist);
 }
 }

@@ -25,7 +25,10 @@ QXZRTFU_API std::string taskState(const std::u16string& name);
 
 // The next call of `operation` hands back `value` as its 32-bit result instead of its own:
 // "MAPIControl130", "MAPIIsTaskDone", or "waitForNextSampleClock" for the late value. A call
-// that fails before its work leaves the result alone and keeps the script.
+// that fails before its work leaves the result alone and keeps the script. For
+// MAPICreateTaskFromString, MAPILoadTask, CreateWatchdogTimerTask and MAPICreateSwitchScanlist
+// a scripted 0 makes the next call report success and write no task, as a faulty framework
+// would.
 QXZRTFU_API void setNextResult(const char* operation, uint32_t value);
 // The next MAPIWaitForValidTimestamp that succeeds hands back `time`.
 QXZRTFU_API void setNextTimestamp(const tKQTimeAbsolute& time);

@@ -1,0 +1,146 @@
+// The module's cost per task export: qxzertaQOR_isTaskDone through the shared library against
+// a direct call of the framework's MAPIIsTaskDone, and qxzertaQOR_waitForNextSampleClock on a
+// task no other thread waits on (two atomic additions around the framework's wait).
+#include "qxzertaQOR.h"
+#include "qxerr/statusRecord.h"
+
+#include "qxzrtfu/frameworkControl.h"
+#include "qxzrtfu/taskCreation.h"
+#include "qxzrtfu/taskOperations.h"
+#include "qxzrtfu/taskSimulationControl.h"
+
+#include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+// The framework logs every task operation; the log is emptied now and then, outside the
+// measured time, so that it does not grow without end.
+constexpr int64_t kLogBatch = 1 << 16;
+
+void trimLog(benchmark::State& state, int64_t& calls)
+{
+    if (++calls % kLogBatch != 0) return;
+    state.PauseTiming();
+    nQXZRTFUControl::clearCallLog();
+    state.ResumeTiming();
+}
+
+// libqxzertaQOR.so beside this program, opened the way a host opens it.
+struct tLibrary
+{
+    void* handle = nullptr;
+
+    tLibrary()
+    {
+        char self[PATH_MAX] = {};
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        std::string path = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
+        path = path.substr(0, path.rfind('/') + 1) + "libqxzertaQOR.so";
+        handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) std::abort();
+    }
+    template <class F>
+    F find(const char* name) const
+    {
+        F f = reinterpret_cast<F>(dlsym(handle, name));
+        if (f == nullptr) std::abort();
+        return f;
+    }
+};
+
+const tLibrary& library()
+{
+    static tLibrary* instance = new tLibrary;
+    return *instance;
+}
+
+struct tHostTask
+{
+    qxerr_Status status{0, 0, qxerr::resizeStatusBuffer, nullptr};
+    qxzertaQOR_Context* context = nullptr;
+    qxzertaQOR_Task* task = nullptr;
+
+    explicit tHostTask(const char* name)
+    {
+        using CreateContext = qxzertaQOR_Context* (*)(const char*, qxerr_Status*);
+        using CreateTask = qxzertaQOR_Task* (*)(qxzertaQOR_Context*, const char*, const char*,
+                                                const char*, uint32_t, qxerr_Status*);
+        context = library().find<CreateContext>("qxzertaQOR_createContext")("bench", &status);
+        task = library().find<CreateTask>("qxzertaQOR_createTask")(context, name, "", "", 0,
+                                                                    &status);
+        if (task == nullptr) std::abort();
+    }
+    ~tHostTask()
+    {
+        using DestroyTask = void (*)(qxzertaQOR_Task*, qxerr_Status*);
+        using DestroyContext = void (*)(qxzertaQOR_Context*, qxerr_Status*);
+        library().find<DestroyTask>("qxzertaQOR_destroyTask")(task, &status);
+        library().find<DestroyContext>("qxzertaQOR_destroyContext")(context, &status);
+        qxerr::resizeStatusBuffer(&status, 0);
+    }
+};
+
+void isTaskDoneThroughLibrary(benchmark::State& state)
+{
+    nQXZRTFUControl::reset();
+    tHostTask host("done through the library");
+    using IsTaskDone = uint8_t (*)(qxzertaQOR_Task*, qxerr_Status*);
+    const IsTaskDone isTaskDone = library().find<IsTaskDone>("qxzertaQOR_isTaskDone");
+    int64_t calls = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(isTaskDone(host.task, &host.status));
+        trimLog(state, calls);
+    }
+    if (host.status.code != 0) state.SkipWithError("isTaskDone failed");
+}
+BENCHMARK(isTaskDoneThroughLibrary);
+
+void isTaskDoneDirectly(benchmark::State& state)
+{
+    nQXZRTFUControl::reset();
+    nQXVUNA100::tTask* task = nullptr;
+    nQXTRAZ100::tStatus2 status;
+    nQXZRTS100::tString name(u"done directly");
+    nQXVUNA100::CreateWatchdogTimerTask(&task, name, nQXZRTS100::tString(), nullptr,
+                                        nQXVUNA100::tCreateTaskFlag(4), status);
+    int64_t calls = 0;
+    for (auto _ : state)
+    {
+        nQXTRAZ100::tStatus2 callStatus;
+        uint32_t done = 0;
+        nQXVUNA100::MAPIIsTaskDone(task, 0, done, callStatus);
+        benchmark::DoNotOptimize(done);
+        trimLog(state, calls);
+    }
+    nQXZRTFUControl::reset();
+}
+BENCHMARK(isTaskDoneDirectly);
+
+void waitForNextSampleClockUncontended(benchmark::State& state)
+{
+    nQXZRTFUControl::reset();
+    tHostTask host("clocked");
+    nQXZRTFUControl::setTaskTiming(u"clocked", nQXVUNA100::tSampleMode::hardwareTimedSinglePoint,
+                                   1e6, 0);
+    using ControlTask = void (*)(qxzertaQOR_Task*, uint32_t, uint8_t*, qxerr_Status*);
+    using Wait = void (*)(qxzertaQOR_Task*, double, uint8_t*, qxerr_Status*);
+    uint8_t flag = 0;
+    library().find<ControlTask>("qxzertaQOR_controlTask")(host.task, 0, &flag, &host.status);
+    const Wait wait = library().find<Wait>("qxzertaQOR_waitForNextSampleClock");
+    for (auto _ : state)
+    {
+        wait(host.task, -1, &flag, &host.status);
+        benchmark::DoNotOptimize(flag);
+    }
+    if (host.status.code != 0) state.SkipWithError("the wait failed");
+}
+BENCHMARK(waitForNextSampleClockUncontended);
+}

@@ -1,0 +1,150 @@
+#include "qxzertaQOR/taskCreation.h"
+
+#include "qxzertaQOR/exportBoundary.h"
+#include "qxqoru/memory.h"
+#include "qxtorvik/ulm/compareNoCase.h"
+#include "qxzrtfu/taskCreation.h"
+#include "qxzrtfu/taskLifecycle.h"
+
+#include <new>
+
+namespace qxzertaQOR
+{
+namespace
+{
+using nQXZRTS100::tString;
+
+// Creation flags: bit 2 is always set; only createTask lets the host choose bits 0 and 1.
+constexpr uint32_t kCreateFlagsSet = 4;
+constexpr uint32_t kCreateFlagsFromHost = 3;
+
+void raise(qxerr_Status* status, int32_t code, const char* constant,
+           const qxerr::tStatusLocation& place)
+{
+    qxerr::setStatusWithConstant(status, code, constant, place.file, place.line, place.component);
+}
+
+// Steps shared by the creators. `checkedName` is the text that must not be empty (null: none
+// is checked); `inOutName` the name the framework may change (null: none is compared).
+template <class Create>
+qxzertaQOR_Task* createRecord(const tString* checkedName, tString* inOutName, Create&& create,
+                              qxerr_Status* status, const qxerr::tStatusLocation* places)
+{
+    void* memory = _memNewUsingCRT(sizeof(Task), 0, nullptr);
+    if (memory == nullptr)
+    {
+        raise(status, -52000, "qxaqorerr_memoryFull", places[kRecordMemoryPlace]);
+        return nullptr;
+    }
+    Task* task = new (memory) Task();
+
+    if (checkedName != nullptr && checkedName->empty())
+    {
+        raise(status, -200467, "nQXKWEN100::kErrorEmptyString", places[kEmptyNamePlace]);
+    }
+    else
+    {
+        tString asked;
+        if (inOutName != nullptr && !asked.assign(inOutName->data(), inOutName->size()))
+            qxerr::setStatusWithLocation(status, -50352, &places[kNameCopyPlace]);
+        else
+            callFramework(status, [&](nQXTRAZ100::tStatus2& framework) {
+                create(&task->frameworkTask, framework);
+            });
+
+        if (!holdsError(status))
+        {
+            if (task->frameworkTask == nullptr)
+                // Never hand out a record whose every call would reach the framework with no task.
+                raise(status, -50150, "qxqorerr_softwareFault", places[kNoFrameworkTaskPlace]);
+            else if (inOutName != nullptr &&
+                     nQXTORVIK::compareNoCase(asked.begin(), asked.end(), inOutName->begin(),
+                                              inOutName->end()) != 0)
+                raise(status, -50256, "(-256 + -50000)", places[kRenamedPlace]);
+        }
+    }
+
+    if (!holdsError(status)) return toHandle(task);
+    task->~Task();  // destroys a framework task the creation did write, dropping that outcome
+    _memDelete(task);
+    return nullptr;
+}
+}
+
+qxzertaQOR_Task* createTaskInContext(Context* context, tString& taskName, tString& second,
+                                     tString& third, uint32_t flags, qxerr_Status* status,
+                                     const qxerr::tStatusLocation* places)
+{
+    const auto frameworkFlags =
+        nQXVUNA100::tCreateTaskFlag((flags & kCreateFlagsFromHost) | kCreateFlagsSet);
+    return createRecord(
+        &taskName, &taskName,
+        [&](nQXVUNA100::tTask** task, nQXTRAZ100::tStatus2& framework) {
+            nQXVUNA100::MAPICreateTask(task, taskName, second, third, nullptr, context->name,
+                                       frameworkFlags, framework);
+        },
+        status, places);
+}
+
+qxzertaQOR_Task* createTaskFromText(Context*, tString& taskText, uint32_t fileFormat,
+                                    tString& second, qxerr_Status* status,
+                                    const qxerr::tStatusLocation* places)
+{
+    return createRecord(
+        &taskText, nullptr,
+        [&](nQXVUNA100::tTask** task, nQXTRAZ100::tStatus2& framework) {
+            nQXVUNA100::MAPICreateTaskFromString(
+                task, taskText, nQXDUX100::tURL::tFileFormat(fileFormat), second, nullptr,
+                nQXVUNA100::tCreateTaskFlag(kCreateFlagsSet), framework);
+        },
+        status, places);
+}
+
+qxzertaQOR_Task* loadTaskByName(Context*, tString& taskName, qxerr_Status* status,
+                                const qxerr::tStatusLocation* places)
+{
+    return createRecord(
+        nullptr, nullptr,
+        [&](nQXVUNA100::tTask** task, nQXTRAZ100::tStatus2& framework) {
+            nQXVUNA100::MAPILoadTask(task, taskName, framework);
+        },
+        status, places);
+}
+
+qxzertaQOR_Task* createWatchdogTask(Context*, tString& taskName, tString& second,
+                                    qxerr_Status* status, const qxerr::tStatusLocation* places)
+{
+    return createRecord(
+        &taskName, &taskName,
+        [&](nQXVUNA100::tTask** task, nQXTRAZ100::tStatus2& framework) {
+            nQXVUNA100::CreateWatchdogTimerTask(task, taskName, second, nullptr,
+                                                nQXVUNA100::tCreateTaskFlag(kCreateFlagsSet),
+                                                framework);
+        },
+        status, places);
+}
+
+qxzertaQOR_Task* createScanlistTask(Context*, tString& taskName, tString& second,
+                                    qxerr_Status* status, const qxerr::tStatusLocation* places)
+{
+    return createRecord(
+        &taskName, &taskName,
+        [&](nQXVUNA100::tTask** task, nQXTRAZ100::tStatus2& framework) {
+            nQXVUNA100::MAPICreateSwitchScanlist(task, taskName, second, nullptr,
+                                                 nQXVUNA100::tCreateTaskFlag(kCreateFlagsSet),
+                                                 framework);
+        },
+        status, places);
+}
+
+void destroyTaskRecord(Task* task, qxerr_Status* status)
+{
+    callFramework(status, [&](nQXTRAZ100::tStatus2& framework) {
+        nQXVUNA100::MAPIDestroyTask(task->frameworkTask, nullptr, framework);
+    });
+    // A failed destroy still frees the record: the framework task is forgotten, not retried.
+    task->frameworkTask = nullptr;
+    task->~Task();
+    _memDelete(task);
+}
+}
