@@ -50,6 +50,22 @@ void createNamed(nQXZRTFU::tOperation& operation, tTask** task, nQXZRTS100::tStr
     *task = created;
 }
 
+// The watchdog timer task and the switch scan list: created like any other, under the in/out
+// name, but of their own kind.
+void createSpecial(const char* operationName, nQXVUNA100::tTaskKind kind, tTask** task,
+                   nQXZRTS100::tString& name, const nQXZRTS100::tString& second,
+                   nQXVUNA100::iTaskRegistrar* registrar, nQXVUNA100::tCreateTaskFlag flags,
+                   nQXTRAZ100::tStatus2& status)
+{
+    nQXZRTFU::tOperation operation(operationName, status,
+                                   {pointerArgument(task), stringArgument(name),
+                                    stringArgument(second), pointerArgument(registrar),
+                                    uint64_t{flags}});
+    if (!operation.proceeds()) return;
+    if (writesNoTask(operationName)) return;
+    createNamed(operation, task, name, kind);
+}
+
 // Creates the task `text` describes, under `name` (the text's own name when null).
 void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::string& text,
                     const std::u16string* name)
@@ -133,25 +149,15 @@ void CreateWatchdogTimerTask(tTask** task, nQXZRTS100::tString& name,
                              const nQXZRTS100::tString& device, iTaskRegistrar* registrar,
                              tCreateTaskFlag flags, nQXTRAZ100::tStatus2& status)
 {
-    nQXZRTFU::tOperation operation("CreateWatchdogTimerTask", status,
-                                   {pointerArgument(task), stringArgument(name),
-                                    stringArgument(device), pointerArgument(registrar),
-                                    uint64_t{flags}});
-    if (!operation.proceeds()) return;
-    if (writesNoTask("CreateWatchdogTimerTask")) return;
-    createNamed(operation, task, name, tTaskKind::watchdogTimer);
+    createSpecial("CreateWatchdogTimerTask", tTaskKind::watchdogTimer, task, name, device,
+                  registrar, flags, status);
 }
 
 void MAPICreateSwitchScanlist(tTask** task, nQXZRTS100::tString& name,
                               const nQXZRTS100::tString& scanList, iTaskRegistrar* registrar,
                               tCreateTaskFlag flags, nQXTRAZ100::tStatus2& status)
 {
-    nQXZRTFU::tOperation operation("MAPICreateSwitchScanlist", status,
-                                   {pointerArgument(task), stringArgument(name),
-                                    stringArgument(scanList), pointerArgument(registrar),
-                                    uint64_t{flags}});
-    if (!operation.proceeds()) return;
-    if (writesNoTask("MAPICreateSwitchScanlist")) return;
-    createNamed(operation, task, name, tTaskKind::switchScanlist);
+    createSpecial("MAPICreateSwitchScanlist", tTaskKind::switchScanlist, task, name, scanList,
+                  registrar, flags, status);
 }
 }
