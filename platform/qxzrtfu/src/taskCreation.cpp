@@ -20,36 +20,6 @@ bool writesNoTask(const char* operation)
     return nQXZRTFU::takeScriptedResult(operation, scripted) && scripted == 0;
 }
 
-// A new task of `kind` under `name`; null (and the operation failed) for a name in use.
-tTask* createOfKind(nQXZRTFU::tOperation& operation, const std::u16string& name,
-                    nQXVUNA100::tTaskKind kind)
-{
-    tTask* created = nQXZRTFU::createTask(name);
-    if (created == nullptr)
-    {
-        operation.fail(nQXZRTFU::kErrorDuplicateTask, kFile, __LINE__);
-        return nullptr;
-    }
-    std::lock_guard<std::mutex> guard(created->run().lock);
-    created->run().kind = kind;
-    return created;
-}
-
-// Creates under the in/out `name` and tells the caller the name the task got.
-void createNamed(nQXZRTFU::tOperation& operation, tTask** task, nQXZRTS100::tString& name,
-                 nQXVUNA100::tTaskKind kind)
-{
-    tTask* created = createOfKind(operation, nQXZRTFU::plainText(name), kind);
-    if (created == nullptr) return;
-    if (!name.assign(created->name().data(), created->name().size()))
-    {
-        nQXZRTFU::destroyTask(created);
-        operation.fail(nQXTRAZ100::kErrorAllocationFailed, kFile, __LINE__);
-        return;
-    }
-    *task = created;
-}
-
 // The watchdog timer task and the switch scan list: created like any other, under the in/out
 // name, but of their own kind.
 void createSpecial(const char* operationName, nQXVUNA100::tTaskKind kind, tTask** task,
@@ -63,7 +33,7 @@ void createSpecial(const char* operationName, nQXVUNA100::tTaskKind kind, tTask*
                                     uint64_t{flags}});
     if (!operation.proceeds()) return;
     if (writesNoTask(operationName)) return;
-    createNamed(operation, task, name, kind);
+    nQXZRTFU::createNamedTask(operation, task, name, kind);
 }
 
 // Creates the task `text` describes, under `name` (the text's own name when null).
@@ -76,7 +46,7 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
         operation.fail(nQXZRTFU::kErrorSavedFileDamaged, kFile, __LINE__);
         return;
     }
-    tTask* created = createOfKind(operation, name != nullptr ? *name : saved.name, saved.kind);
+    tTask* created = nQXZRTFU::createTaskOfKind(operation, name != nullptr ? *name : saved.name, saved.kind);
     if (created == nullptr) return;
     {
         std::lock_guard<std::mutex> guard(created->run().lock);
