@@ -17,7 +17,10 @@ QXZERTAQOR_EXPORT qxzertaQOR_Context* qxzertaQOR_createContext(const char* conte
     qxzertaQOR::tString contextNameWide;
     if (!qxzertaQOR::makeTemporaryString(contextNameWide, status, kFile, __LINE__)) return nullptr;
     if (!qxzertaQOR::convertArgument(contextName, contextNameWide, status)) return nullptr;
-    return qxzertaQOR::createContextRecord(contextNameWide, status, kFile, __LINE__);
+    static const qxerr::tStatusLocation places[] = {
+        {kFile, __LINE__, qxerr::kComponent},  // recordMemory
+    };
+    return qxzertaQOR::createContextRecord(contextNameWide, status, places);
 }
 
 // Frees a context; a null handle is nothing to do. Its tasks stay usable.

@@ -7,7 +7,7 @@
 #include "qxzertaQOR/waitForNextSampleClock.h"
 #include "qxzrtfu/taskOperations.h"
 #include "qxzrtfu/taskStorage.h"
-#include "cstring"
+#include <cstring>
 
 namespace
 {

@@ -34,13 +34,14 @@ Context* getContextFromHandle(qxzertaQOR_Context* handle, qxerr_Status* status)
 }
 
 qxzertaQOR_Context* createContextRecord(const nQXZRTS100::tString& contextName,
-                                        qxerr_Status* status, const char* file, uint32_t line)
+                                        qxerr_Status* status, const qxerr::tStatusLocation* places)
 {
     void* block = _memNewUsingCRT(sizeof(Context), 0, nullptr);
     if (block == nullptr)
     {
-        qxerr::setStatusWithConstant(status, kMemoryFull, "qxaqorerr_memoryFull", file, line,
-                                     qxerr::kComponent);
+        const qxerr::tStatusLocation& place = places[kContextMemoryPlace];
+        qxerr::setStatusWithConstant(status, kMemoryFull, "qxaqorerr_memoryFull", place.file,
+                                     place.line, place.component);
         return nullptr;
     }
     Context* context = new (block) Context(contextName);

@@ -3,6 +3,7 @@
 // list of contexts, and a task keeps no reference to its context.
 #pragma once
 #include "qxzertaQOR.h"
+#include "qxerr/statusRecord.h"
 #include "qxzrtfu/tString.h"
 
 #include <cstdint>
@@ -32,10 +33,16 @@ inline qxzertaQOR_Context* toHandle(Context* context)
 // null handle, -200088 for a record of another kind.
 Context* getContextFromHandle(qxzertaQOR_Context* handle, qxerr_Status* status);
 
+// The raise places the export hands in, in this order, each with its own line.
+enum tContextPlace
+{
+    kContextMemoryPlace,  // -52000: no memory for the context record
+};
+
 // A new context record named `contextName`; null on failure, with nothing left allocated.
-// A record that cannot be allocated is reported at the export's own place (file, line).
 qxzertaQOR_Context* createContextRecord(const nQXZRTS100::tString& contextName,
-                                        qxerr_Status* status, const char* file, uint32_t line);
+                                        qxerr_Status* status,
+                                        const qxerr::tStatusLocation* places);
 
 // Frees a record that getContextFromHandle accepted.
 void destroyContextRecord(Context* context, qxerr_Status* status);

@@ -69,6 +69,23 @@ qxzertaQOR_Task* createRecord(const tString* checkedName, tString* inOutName, Cr
     _memDelete(task);
     return nullptr;
 }
+
+// The watchdog timer task and the switch scan list: operations with the same arguments.
+using tCreateSpecialTask = void (*)(nQXVUNA100::tTask**, tString&, const tString&,
+                                    nQXVUNA100::iTaskRegistrar*, nQXVUNA100::tCreateTaskFlag,
+                                    nQXTRAZ100::tStatus2&);
+
+qxzertaQOR_Task* createSpecialTask(tCreateSpecialTask create, tString& taskName, tString& second,
+                                   qxerr_Status* status, const qxerr::tStatusLocation* places)
+{
+    return createRecord(
+        &taskName, &taskName,
+        [&](nQXVUNA100::tTask** task, nQXTRAZ100::tStatus2& framework) {
+            create(task, taskName, second, nullptr, nQXVUNA100::tCreateTaskFlag(kCreateFlagsSet),
+                   framework);
+        },
+        status, places);
+}
 }
 
 qxzertaQOR_Task* createTaskInContext(Context* context, tString& taskName, tString& second,
@@ -114,27 +131,15 @@ qxzertaQOR_Task* loadTaskByName(Context*, tString& taskName, qxerr_Status* statu
 qxzertaQOR_Task* createWatchdogTask(Context*, tString& taskName, tString& second,
                                     qxerr_Status* status, const qxerr::tStatusLocation* places)
 {
-    return createRecord(
-        &taskName, &taskName,
-        [&](nQXVUNA100::tTask** task, nQXTRAZ100::tStatus2& framework) {
-            nQXVUNA100::CreateWatchdogTimerTask(task, taskName, second, nullptr,
-                                                nQXVUNA100::tCreateTaskFlag(kCreateFlagsSet),
-                                                framework);
-        },
-        status, places);
+    return createSpecialTask(nQXVUNA100::CreateWatchdogTimerTask, taskName, second, status,
+                             places);
 }
 
 qxzertaQOR_Task* createScanlistTask(Context*, tString& taskName, tString& second,
                                     qxerr_Status* status, const qxerr::tStatusLocation* places)
 {
-    return createRecord(
-        &taskName, &taskName,
-        [&](nQXVUNA100::tTask** task, nQXTRAZ100::tStatus2& framework) {
-            nQXVUNA100::MAPICreateSwitchScanlist(task, taskName, second, nullptr,
-                                                 nQXVUNA100::tCreateTaskFlag(kCreateFlagsSet),
-                                                 framework);
-        },
-        status, places);
+    return createSpecialTask(nQXVUNA100::MAPICreateSwitchScanlist, taskName, second, status,
+                             places);
 }
 
 void destroyTaskRecord(Task* task, qxerr_Status* status)

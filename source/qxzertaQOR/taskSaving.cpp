@@ -6,37 +6,12 @@
 #include "qxzrtfu/tURL.h"
 #include "qxzrtfu/tWideString.h"
 
-#include <new>
+#include <optional>
 
 namespace qxzertaQOR
 {
 namespace
 {
-// The URL object lives only inside the export; its storage is on the stack, and it is built
-// (and then destroyed) only through the framework's constructor.
-class tURLSlot
-{
-public:
-    tURLSlot() = default;
-    ~tURLSlot()
-    {
-        if (built_) get().~tURL();
-    }
-    tURLSlot(const tURLSlot&) = delete;
-    tURLSlot& operator=(const tURLSlot&) = delete;
-
-    void build(const nQXZRTS100::tWideString& text, nQXTRAZ100::tStatus2& status)
-    {
-        new (storage_) nQXDUX100::tURL(text, status);
-        built_ = true;
-    }
-    nQXDUX100::tURL& get() { return *reinterpret_cast<nQXDUX100::tURL*>(storage_); }
-
-private:
-    alignas(nQXDUX100::tURL) unsigned char storage_[sizeof(nQXDUX100::tURL)];
-    bool built_ = false;
-};
-
 // `plain` becomes the wide form of the UTF-8 URL; false when the conversion or the copy into
 // the plain string failed (reported).
 bool convertURL(const char* url, nQXZRTS100::tWideString& plain, qxerr_Status* status,
@@ -71,14 +46,15 @@ void saveTaskToStringObject(Task* task, const char* url, const char* second, uin
         !convertArgument(second, secondWide, status))
         return;
 
-    tURLSlot urlObject;
+    // Built in place through the bridge, and destroyed on return even when it failed.
+    std::optional<nQXDUX100::tURL> urlObject;
     callFramework(status, [&](nQXTRAZ100::tStatus2& framework) {
-        urlObject.build(plainURL, framework);
+        urlObject.emplace(plainURL, framework);
     });
     if (holdsError(status)) return;
 
     callFramework(status, [&](nQXTRAZ100::tStatus2& framework) {
-        nQXVUNA100::MAPISaveTaskToString(urlObject.get(), task->frameworkTask, secondWide,
+        nQXVUNA100::MAPISaveTaskToString(*urlObject, task->frameworkTask, secondWide,
                                          nQXDUX100::tURL::tFileFormat(fileFormat), resultWide,
                                          framework);
     });

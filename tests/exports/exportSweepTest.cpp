@@ -10,11 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <dlfcn.h>
-
 #include <cstring>
-#include <functional>
-#include <map>
 #include <string>
 
 namespace
@@ -26,38 +22,24 @@ using qxsweep::tRole;
 // string as "" and a record's tag as no tag at all.
 alignas(16) unsigned char dummy[512];
 
-// Handles of each kind, made and destroyed through the exports. The task creator joins a
-// later family: until the library exports it, a task stands in as the bytes a host sees first
-// of one (a framework task pointer, then the task tag "TROQ").
+// Handles of each kind, made and destroyed through the exports.
 struct tHandles
 {
-    using tCreateTask = qxzertaQOR_Task* (*)(qxzertaQOR_Context*, const char*, const char*,
-                                             const char*, uint32_t, qxerr_Status*);
-    using tDestroyTask = void (*)(qxzertaQOR_Task*, qxerr_Status*);
-
     qxzertaQOR_Context* context = nullptr;
     qxzertaQOR_Task* task = nullptr;
-    alignas(16) unsigned char taskLookalike[256] = {};
 
     tHandles()
     {
         qxhost::HostStatusRecord status;
         context = qxzertaQOR_createContext("sweep", status);
-        if (auto create = reinterpret_cast<tCreateTask>(dlsym(RTLD_DEFAULT, "qxzertaQOR_createTask")))
-            task = create(context, "sweep task", "", "", 0, status);
-        if (task == nullptr)
-        {
-            std::memcpy(taskLookalike + 8, "TROQ", 4);
-            task = reinterpret_cast<qxzertaQOR_Task*>(taskLookalike);
-        }
+        task = qxzertaQOR_createTask(context, "sweep task", "", "", 0, status);
         EXPECT_EQ(status.status.code, 0);
+        EXPECT_NE(task, nullptr);
     }
     ~tHandles()
     {
         qxhost::HostStatusRecord status;
-        auto destroy = reinterpret_cast<tDestroyTask>(dlsym(RTLD_DEFAULT, "qxzertaQOR_destroyTask"));
-        if (destroy != nullptr && task != reinterpret_cast<qxzertaQOR_Task*>(taskLookalike))
-            destroy(task, status);
+        qxzertaQOR_destroyTask(task, status);
         qxzertaQOR_destroyContext(context, status);
     }
     // Handles of every kind but `role`'s own.

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace
 {
 using namespace nQXVUNA100;
@@ -216,9 +218,12 @@ TEST_F(SavedTask, ADamagedFileIsRefusedAndCreatesNothing)
         EXPECT_EQ(task, nullptr);
         EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
     }
-    // Not a file at all.
+    // Not a file at all: a folder, and a FIFO that no one writes to.
     fs::remove(folder / "broken.task");
     fs::create_directory(folder / "broken.task");
+    EXPECT_EQ(load(u"broken", task), -209010);
+    fs::remove(folder / "broken.task");
+    ASSERT_EQ(::mkfifo((folder / "broken.task").c_str(), 0600), 0);
     EXPECT_EQ(load(u"broken", task), -209010);
 
     // A task string is outside input too.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 using namespace nQXVUNA100;
@@ -112,8 +114,15 @@ TEST_F(SimulatedTask, ATaskThatNeverFinishesRefusesAWaitWithoutLimit)
     ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"sim", tSampleMode::continuous, 100, 0));
     uint32_t result = 0;
     ASSERT_EQ(control(kActionStart, result), 0);
-    MAPIWaitUntilDone(task, -1, status);
-    EXPECT_EQ(status.getCode(), -209005);
+    for (double noLimit : {-1.0, HUGE_VAL, double(NAN)})
+    {
+        tStatus2 waited;
+        MAPIWaitUntilDone(task, noLimit, waited);
+        EXPECT_EQ(waited.getCode(), -209005) << noLimit;
+        waited.releaseImplementation();
+    }
+    EXPECT_EQ(state(), "running");
+    EXPECT_EQ(task->run().elapsed, 0);  // the task's clock did not move
 }
 
 TEST_F(SimulatedTask, SampleClockWaitsNeedARunningClockedTaskAndKeepTime)

@@ -82,8 +82,6 @@ def body(export):
     arguments = [_fill(kind_of(p).argument, p["name"]) for p in parameters]
     if "helper" in export:
         call_arguments = arguments + ["status"]
-        if export.get("helperPlace"):
-            call_arguments += ["kFile", "__LINE__"]
         if export.get("helperPlaces"):
             # One raise place per line, so that each report of the helper has a line of its own.
             lines.append("static const qxerr::tStatusLocation places[] = {")

@@ -17,11 +17,10 @@ of C++ exports written by hand holds "cxxExports" (their demangled names) instea
 row holds "name", "result" (see parameterKinds.RESULTS), "parameters" ({"name", "kind"} and
 "null": "ignored" for a destroy function's handle) and either "framework" (the operation,
 with optional "arguments" and "returns" expressions naming parameters as {name}, and
-"locals", statements that declare results before the call) or "helper"
-(a hand-written function taking the converted arguments and the status; "helperPlace": true
-also hands it the export's file and line, "helperPlaces": [names] an array of locations, one
-per raise place of the helper, each on a line of its own). "locals" are statements that
-declare results before the call.
+"locals", statements that declare results before the call) or "helper" (a hand-written
+function taking the converted arguments and the status; "helperPlaces": [names] also hands it
+an array of locations, one per raise place of the helper, each on a line of its own). An
+include written "<name>" is a system header.
 """
 
 import argparse

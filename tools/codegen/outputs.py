@@ -20,7 +20,7 @@ def family_source(table, table_path):
     out.append('#include "qxzertaQOR.h"\n')
     out.append('#include "qxzertaQOR/exportBoundary.h"\n')
     for include in table.get("includes", []):
-        out.append('#include "%s"\n' % include)
+        out.append("#include %s\n" % (include if include.startswith("<") else '"%s"' % include))
     out.append("\nnamespace\n{\n")
     out.append('constexpr const char* kFile = "%s.cpp";\n' % family)
     out.append("}\n")

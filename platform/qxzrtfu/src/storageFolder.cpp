@@ -80,7 +80,9 @@ std::string storedFileName(const std::u16string& name, const char* extension)
 
 tReadResult readStoredFile(const std::string& fileName, std::string& contents)
 {
-    const int fd = ::open(pathOf(fileName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Not blocking: a FIFO in the folder is refused below instead of waiting for a writer.
+    const int fd =
+        ::open(pathOf(fileName).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? tReadResult::missing : tReadResult::damaged;
     struct stat info;
     tReadResult result = tReadResult::read;

@@ -20,34 +20,20 @@ bool writesNoTask(const char* operation)
     return nQXZRTFU::takeScriptedResult(operation, scripted) && scripted == 0;
 }
 
-// A new task of `kind` under `name`; null (and the operation failed) for a name in use.
-tTask* createOfKind(nQXZRTFU::tOperation& operation, const std::u16string& name,
-                    nQXVUNA100::tTaskKind kind)
+// The watchdog timer task and the switch scan list: created like any other, under the in/out
+// name, but of their own kind.
+void createSpecial(const char* operationName, nQXVUNA100::tTaskKind kind, tTask** task,
+                   nQXZRTS100::tString& name, const nQXZRTS100::tString& second,
+                   nQXVUNA100::iTaskRegistrar* registrar, nQXVUNA100::tCreateTaskFlag flags,
+                   nQXTRAZ100::tStatus2& status)
 {
-    tTask* created = nQXZRTFU::createTask(name);
-    if (created == nullptr)
-    {
-        operation.fail(nQXZRTFU::kErrorDuplicateTask, kFile, __LINE__);
-        return nullptr;
-    }
-    std::lock_guard<std::mutex> guard(created->run().lock);
-    created->run().kind = kind;
-    return created;
-}
-
-// Creates under the in/out `name` and tells the caller the name the task got.
-void createNamed(nQXZRTFU::tOperation& operation, tTask** task, nQXZRTS100::tString& name,
-                 nQXVUNA100::tTaskKind kind)
-{
-    tTask* created = createOfKind(operation, nQXZRTFU::plainText(name), kind);
-    if (created == nullptr) return;
-    if (!name.assign(created->name().data(), created->name().size()))
-    {
-        nQXZRTFU::destroyTask(created);
-        operation.fail(nQXTRAZ100::kErrorAllocationFailed, kFile, __LINE__);
-        return;
-    }
-    *task = created;
+    nQXZRTFU::tOperation operation(operationName, status,
+                                   {pointerArgument(task), stringArgument(name),
+                                    stringArgument(second), pointerArgument(registrar),
+                                    uint64_t{flags}});
+    if (!operation.proceeds()) return;
+    if (writesNoTask(operationName)) return;
+    nQXZRTFU::createNamedTask(operation, task, name, kind);
 }
 
 // Creates the task `text` describes, under `name` (the text's own name when null).
@@ -60,7 +46,7 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
         operation.fail(nQXZRTFU::kErrorSavedFileDamaged, kFile, __LINE__);
         return;
     }
-    tTask* created = createOfKind(operation, name != nullptr ? *name : saved.name, saved.kind);
+    tTask* created = nQXZRTFU::createTaskOfKind(operation, name != nullptr ? *name : saved.name, saved.kind);
     if (created == nullptr) return;
     {
         std::lock_guard<std::mutex> guard(created->run().lock);
@@ -133,25 +119,15 @@ void CreateWatchdogTimerTask(tTask** task, nQXZRTS100::tString& name,
                              const nQXZRTS100::tString& device, iTaskRegistrar* registrar,
                              tCreateTaskFlag flags, nQXTRAZ100::tStatus2& status)
 {
-    nQXZRTFU::tOperation operation("CreateWatchdogTimerTask", status,
-                                   {pointerArgument(task), stringArgument(name),
-                                    stringArgument(device), pointerArgument(registrar),
-                                    uint64_t{flags}});
-    if (!operation.proceeds()) return;
-    if (writesNoTask("CreateWatchdogTimerTask")) return;
-    createNamed(operation, task, name, tTaskKind::watchdogTimer);
+    createSpecial("CreateWatchdogTimerTask", tTaskKind::watchdogTimer, task, name, device,
+                  registrar, flags, status);
 }
 
 void MAPICreateSwitchScanlist(tTask** task, nQXZRTS100::tString& name,
                               const nQXZRTS100::tString& scanList, iTaskRegistrar* registrar,
                               tCreateTaskFlag flags, nQXTRAZ100::tStatus2& status)
 {
-    nQXZRTFU::tOperation operation("MAPICreateSwitchScanlist", status,
-                                   {pointerArgument(task), stringArgument(name),
-                                    stringArgument(scanList), pointerArgument(registrar),
-                                    uint64_t{flags}});
-    if (!operation.proceeds()) return;
-    if (writesNoTask("MAPICreateSwitchScanlist")) return;
-    createNamed(operation, task, name, tTaskKind::switchScanlist);
+    createSpecial("MAPICreateSwitchScanlist", tTaskKind::switchScanlist, task, name, scanList,
+                  registrar, flags, status);
 }
 }

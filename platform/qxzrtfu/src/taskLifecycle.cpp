@@ -1,6 +1,6 @@
 #include "qxzrtfu/taskLifecycle.h"
 
-#include "simulation.h"
+#include "taskSupport.h"
 
 namespace nQXVUNA100
 {
@@ -17,19 +17,7 @@ void MAPICreateTask(tTask** task, tString& name, const tString& second, const tS
          stringArgument(third), pointerArgument(registrar), stringArgument(contextName),
          uint64_t{flags}});
     if (!operation.proceeds()) return;
-    tTask* created = nQXZRTFU::createTask(std::u16string(name.data(), name.size()));
-    if (created == nullptr)
-    {
-        operation.fail(nQXZRTFU::kErrorDuplicateTask, "taskLifecycle.cpp", __LINE__);
-        return;
-    }
-    if (!name.assign(created->name().data(), created->name().size()))
-    {
-        nQXZRTFU::destroyTask(created);
-        operation.fail(nQXZRTFU::kErrorAllocationFailed, "taskLifecycle.cpp", __LINE__);
-        return;
-    }
-    *task = created;
+    nQXZRTFU::createNamedTask(operation, task, name, tTaskKind::measurement);
 }
 
 void MAPIDestroyTask(tTask* task, iTaskRegistrar* registrar, nQXTRAZ100::tStatus2& status)

@@ -2,6 +2,7 @@
 
 #include "taskSupport.h"
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -115,16 +116,16 @@ void MAPIWaitUntilDone(tTask* task, double timeout, nQXTRAZ100::tStatus2& status
     std::lock_guard<std::mutex> guard(task->run().lock);
     if (!nQXZRTFU::isRunning(*task)) return;
     const double left = remaining(*task);
-    const bool noLimit = timeout < 0;
-    if (left <= timeout || (noLimit && left < std::numeric_limits<double>::infinity()))
+    const bool noLimit = !(timeout >= 0 && timeout < std::numeric_limits<double>::infinity());
+    if (std::isinf(left) && noLimit)
+    {
+        operation.fail(nQXZRTFU::kErrorNeverDone, kFile, __LINE__);
+        return;
+    }
+    if (noLimit || left <= timeout)
     {
         task->run().elapsed += left;
         task->setState(tState::done);
-        return;
-    }
-    if (noLimit)
-    {
-        operation.fail(nQXZRTFU::kErrorNeverDone, kFile, __LINE__);
         return;
     }
     task->run().elapsed += timeout;

@@ -104,7 +104,7 @@ void MAPISaveTaskToString(const nQXDUX100::tURL& url, tTask* task,
     const std::string text = nQXZRTFU::writeTaskText(snapshot(*task));
     const std::u16string wide(text.begin(), text.end());
     if (!result.assign(wide.data(), wide.size()))
-        operation.fail(nQXTRAZ100::kErrorAllocationFailed, kFile, __LINE__);
+        operation.fail(nQXZRTFU::kErrorAllocationFailed, kFile, __LINE__);
 }
 
 void MAPISaveChannel(tTask* task, const nQXZRTS100::tString& channel,

@@ -37,6 +37,34 @@ bool isKnownTask(tOperation& operation, const tTask* task)
     return false;
 }
 
+tTask* createTaskOfKind(tOperation& operation, const std::u16string& name,
+                        nQXVUNA100::tTaskKind kind)
+{
+    tTask* created = createTask(name);
+    if (created == nullptr)
+    {
+        operation.fail(kErrorDuplicateTask, "taskSupport.cpp", __LINE__);
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> guard(created->run().lock);
+    created->run().kind = kind;
+    return created;
+}
+
+void createNamedTask(tOperation& operation, tTask** task, nQXZRTS100::tString& name,
+                     nQXVUNA100::tTaskKind kind)
+{
+    tTask* created = createTaskOfKind(operation, plainText(name), kind);
+    if (created == nullptr) return;
+    if (!name.assign(created->name().data(), created->name().size()))
+    {
+        destroyTask(created);
+        operation.fail(kErrorAllocationFailed, "taskSupport.cpp", __LINE__);
+        return;
+    }
+    *task = created;
+}
+
 bool isRunning(const tTask& task)
 {
     return task.state() == tTask::tState::running || task.state() == tTask::tState::done;

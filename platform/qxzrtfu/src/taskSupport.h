@@ -19,6 +19,13 @@ inline std::u16string plainText(const nQXZRTS100::tString& text)
 // Fails the operation with -200088 unless `task` is live.
 bool isKnownTask(tOperation& operation, const nQXVUNA100::tTask* task);
 
+// A new task of `kind` under `name`; null (and the operation failed) for a name in use.
+nQXVUNA100::tTask* createTaskOfKind(tOperation& operation, const std::u16string& name,
+                                    nQXVUNA100::tTaskKind kind);
+// Creates under the in/out `name`, writes the task into *task and `name` the name it got.
+void createNamedTask(tOperation& operation, nQXVUNA100::tTask** task, nQXZRTS100::tString& name,
+                     nQXVUNA100::tTaskKind kind);
+
 // A running finite task whose clock has reached its last sample is done. Call with the
 // task's run lock held.
 void settle(nQXVUNA100::tTask& task);

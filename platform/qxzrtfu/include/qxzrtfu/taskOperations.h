@@ -29,8 +29,9 @@ QXZRTFU_API void MAPIControl130(tTask* task, uint32_t action, uint32_t& result,
                                 nQXTRAZ100::tStatus2& status);
 // Stops the task at once, back in the verified state.
 QXZRTFU_API void MAPIAbort(tTask* task, nQXTRAZ100::tStatus2& status);
-// Returns once a running finite task has delivered its samples, or the timeout (seconds, -1
-// for none) has passed on the task's clock. A task that does not run is done already.
+// Returns once a running finite task has delivered its samples, or the timeout (seconds; a
+// negative, infinite or not-a-number timeout is none) has passed on the task's clock. A task
+// that does not run is done already.
 QXZRTFU_API void MAPIWaitUntilDone(tTask* task, double timeout, nQXTRAZ100::tStatus2& status);
 // `result` becomes 1 unless the task is running and not yet done. Each question lets one
 // millisecond of the task's clock pass, so that a host polling a finite task sees it finish.
