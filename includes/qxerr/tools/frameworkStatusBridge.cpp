@@ -15,25 +15,11 @@ constexpr uint64_t kComponentBytes = 23;
 constexpr uint64_t kFileBytes = 100;
 constexpr uint32_t kSmallestBuffer = 4;  // "{}", its NUL and the end marker
 
-// The host text, or null when there is none or the buffer holds no terminated text (read
-// no further than the record's capacity).
-const char* hostText(const qxerr_Status* host)
-{
-    if (host->json == nullptr || host->jsonCapacity == 0) return nullptr;
-    return std::memchr(host->json, '\0', host->jsonCapacity) != nullptr ? host->json : nullptr;
-}
-
-const char* skipSpace(const char* p)
-{
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r') ++p;
-    return p;
-}
-
 // The value of a top-level member, parsed; false when absent or damaged.
 bool memberValue(const char* text, const char* name, tJsonValue* value)
 {
     const char* position = findJsonMember(text, name);
-    return position != nullptr && parseJsonValue(skipSpace(position), value) != nullptr;
+    return position != nullptr && parseJsonValue(position, value) != nullptr;
 }
 
 // A non-empty string member decoded from its last `byteCount` raw bytes into `out` (which
@@ -78,14 +64,6 @@ bool takeCarriedStatus(const tJsonValue& base64, int32_t hostCode, nQXTRAZ100::t
     return taken;
 }
 
-char* reportInsertionPoint(qxerr_Status* host)
-{
-    if (host->jsonCapacity < kSmallestBuffer && !host->reallocJson(host, kSmallestBuffer)) return nullptr;
-    if (host->json == nullptr || hostText(host) == nullptr) return nullptr;
-    if (host->json[0] == '\0' && initJsonBuffer(host->json, host->jsonCapacity, "{}") == nullptr)
-        return nullptr;
-    return findJsonInsertionPoint(host->json);
-}
 }
 
 bool makeFrameworkStatus(const qxerr_Status* host, nQXTRAZ100::tStatus2* framework)
@@ -93,7 +71,7 @@ bool makeFrameworkStatus(const qxerr_Status* host, nQXTRAZ100::tStatus2* framewo
     if (host->code == 0 || framework->isFatal()) return true;
     if (!takesPrecedence(framework->getCode(), host->code)) return true;
 
-    const char* text = hostText(host);
+    const char* text = readableStatusText(host);
     if (text == nullptr)
     {
         if (setFramework(*framework, host->code, kComponent, kEmptyJsonFile, 0) == 0) return true;
@@ -152,7 +130,7 @@ bool mergeFrameworkStatus(const nQXTRAZ100::tStatus2* framework, qxerr_Status* h
     const char* file = implementation != nullptr ? implementation->getFile() : "";
     const uint32_t line = implementation != nullptr ? implementation->getLine() : 0;
 
-    char* position = encoded ? reportInsertionPoint(host) : nullptr;
+    char* position = encoded ? reportInsertionPoint(host, kSmallestBuffer) : nullptr;
     tJsonGrowCallback grow = statusGrowCallback(host);
     position = addJsonStringItem(position, "file", file, &grow);
     position = addJsonIntItem(position, "line", static_cast<int32_t>(line), &grow);
