@@ -1,7 +1,10 @@
 // Setting a code with its location items, the buffer a record gets, and growth.
 #include "qxerr/statusRecord.h"
 
+#include "fwstatus/sampleStatuses.h"
 #include "host/hostStatusRecord.h"
+#include "qxerr/tools/frameworkStatusBridge.h"
+#include "qxerr/tools/trazStatus_errStatus.h"
 #include "status/libraryRecord.h"
 
 #include <gtest/gtest.h>
@@ -304,5 +307,65 @@ TEST(StatusReport, EveryReportParsesAsJson)
     ASSERT_NE(qxerr::unescapeJsonString(value.start, value.length, &decoded[0]), nullptr);
     EXPECT_STREQ(decoded.c_str(), hostile.c_str());
     EXPECT_EQ(qxerr::getJsonInt(qxerr::findJsonMember(record.status.json, "line")), -1);
+}
+
+// Every path that writes a report (location items, a merged legacy record, a merged framework
+// status with its base64 form or without any location) leaves text a standard parser accepts,
+// into a record with no buffer, one that held a warning's text, and the library's own record.
+TEST(StatusReport, EveryWayOfReportingParsesAsJson)
+{
+    static const std::string hostile = "q\"\\\x01\x1f\x7f/\xC3\xA9}{,:";
+    const struct
+    {
+        const char* name;
+        void (*report)(qxerr_Status*);
+    } writers[] = {
+        {"location without component",
+         [](qxerr_Status* s) {
+             const tStatusLocation place{hostile.c_str(), 3, nullptr};
+             qxerr::setStatusWithLocation(s, -1, &place);
+         }},
+        {"legacy record",
+         [](qxerr_Status* s) {
+             qxerr::tLegacyStatus legacy = qxerr::freshLegacyStatus();
+             qxerr::setLegacyStatus(&legacy, -1, hostile.c_str(), hostile.c_str(), 7);
+             qxerr::endLocalStatusScope(&legacy, s);
+         }},
+        {"framework status with a description",
+         [](qxerr_Status* s) {
+             nQXTRAZ100::tStatus2 framework;
+             qxtest::makeDescribedError(framework);
+             qxerr::mergeFrameworkStatus(&framework, s);
+             framework.releaseImplementation();
+         }},
+        {"framework status with a hostile location",
+         [](qxerr_Status* s) {
+             nQXTRAZ100::tStatus2 framework;
+             framework._allocateImplementationObject(-1, hostile.c_str(), hostile.c_str(), 9, nullptr);
+             qxerr::mergeFrameworkStatus(&framework, s);
+             framework.releaseImplementation();
+         }},
+        {"bare framework code",
+         [](qxerr_Status* s) {
+             nQXTRAZ100::tStatus2 bare;
+             bare.setCodeOnly(-89000);
+             qxerr::mergeFrameworkStatus(&bare, s);
+         }},
+    };
+    for (const auto& writer : writers)
+    {
+        SCOPED_TRACE(writer.name);
+        HostStatusRecord fresh;
+        HostStatusRecord warned(5, R"({"file":"w.cpp","line":1})", 32);
+        LibraryRecord library;
+        for (qxerr_Status* record : {fresh.get(), warned.get(), library.get()})
+        {
+            writer.report(record);
+            EXPECT_LT(record->code, 0);
+            const std::string text = qxhost::statusText(*record);
+            EXPECT_TRUE(nlohmann::json::accept(text)) << text;
+            EXPECT_TRUE(qxhost::statusKeepsContract(*record));
+        }
+    }
 }
 }

@@ -1,5 +1,7 @@
 #include "qxzertaQOR/Task.h"
 
+#include "qxzertaQOR/Context.h"
+
 #include "host/hostStatusRecord.h"
 #include "qxqoru/allocatorControl.h"
 #include "qxtrazu/statusControl.h"
@@ -105,5 +107,28 @@ TEST_F(TaskRecord, AnEventManagerThatFailedLeavesTheTaskWorking)
     EXPECT_EQ(status.status.code, -52000);
     qxzertaQOR::deleteObject(task);
     EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
+}
+
+// A record's tag is gone once it is destroyed, so a handle used after its destroy meets no tag
+// (the storage here stays ours, so reading it afterwards is safe).
+template <class Record>
+uint32_t tagAfterDestroy(Record* record)
+{
+    const unsigned char* storage = reinterpret_cast<const unsigned char*>(record);
+    const std::size_t at = reinterpret_cast<const unsigned char*>(&record->tag) - storage;
+    record->~Record();
+    uint32_t tag;
+    std::memcpy(&tag, storage + at, sizeof tag);
+    return tag;
+}
+
+TEST_F(TaskRecord, ADestroyedRecordKeepsNoTag)
+{
+    alignas(Task) unsigned char taskStorage[sizeof(Task)];
+    EXPECT_EQ(tagAfterDestroy(new (taskStorage) Task()), 0u);
+
+    const nQXZRTS100::tString name(u"lab");
+    alignas(qxzertaQOR::Context) unsigned char contextStorage[sizeof(qxzertaQOR::Context)];
+    EXPECT_EQ(tagAfterDestroy(new (contextStorage) qxzertaQOR::Context(name)), 0u);
 }
 }
