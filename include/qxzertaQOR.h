@@ -119,9 +119,12 @@ struct ItemAdder
     static_assert(offsetof(ItemAdder<T>, table) == 0, "an item adder starts with its table");
 #else
 #define QXZERTAQOR_LIST_TYPES(Suffix, T)                                                           \
+    /* An item type of its own, so that "const" qualifies the item, a pointer included, as in   \
+     * C++ (a "const T" written out would give "const const char*" for the string lists). */    \
+    typedef T ArrayView##Suffix##Item;                                                            \
     typedef struct ArrayView##Suffix                                                              \
     {                                                                                             \
-        const T* data;                                                                            \
+        const ArrayView##Suffix##Item* data;                                                      \
         uint64_t count;                                                                           \
     } ArrayView##Suffix;                                                                          \
     typedef struct ItemAdder##Suffix ItemAdder##Suffix;                                           \
@@ -130,8 +133,8 @@ struct ItemAdder
         void (*reserve)(ItemAdder##Suffix* self, uint64_t count, qxerr_Status* status);           \
         void (*unused)(void);                                                                     \
         void (*add)(ItemAdder##Suffix* self, T item, qxerr_Status* status);                       \
-        void (*addItems)(ItemAdder##Suffix* self, const T* items, uint64_t count,                 \
-                         qxerr_Status* status);                                                   \
+        void (*addItems)(ItemAdder##Suffix* self, const ArrayView##Suffix##Item* items,           \
+                         uint64_t count, qxerr_Status* status);                                   \
     } ItemAdder##Suffix##Table;                                                                   \
     struct ItemAdder##Suffix                                                                      \
     {                                                                                             \

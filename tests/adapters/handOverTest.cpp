@@ -176,7 +176,7 @@ const tNameListTarget kTargets[] = {
 
 TEST(NameLists, ConvertEveryEntryInOrderWithInvalidUtf8Replaced)
 {
-    const char* entries[] = {"Dev1/ai0", "bad\xff", "Gr\xc3\xbc\xc3\x9f" "e"};
+    const char* entries[] = {"Dev1/ai0", "bad\xff", kGruesseUtf8.c_str()};
     const ArrayView<const char*> names{entries, 3};
     for (const tNameListTarget& target : kTargets)
     {

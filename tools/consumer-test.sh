@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix and builds examples/exampleHost.c against the
+# installed files twice, through the CMake package (tests/consumer/) and through pkg-config;
+# both must print what the in-tree example prints.
+#   tools/consumer-test.sh <build-dir>
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+soname="libqxzertaQOR.so.$(pkg-config --modversion qxzertaQOR | cut -d. -f1)"
+readelf -d "$prefix/lib/$soname" | grep -q "Library soname: \[$soname\]"
+if ls "$prefix/include" | grep -qv '^qxzertaQOR'; then
+  echo "the install holds headers that are not the library's own" >&2
+  exit 1
+fi
+
+cmake -S "$top/tests/consumer" -B "$work/cmake-host" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_C_FLAGS=-Werror >/dev/null
+cmake --build "$work/cmake-host" >/dev/null
+
+# A host built this way finds the library through the run path it is given, or through the
+# loader's cache where the prefix is a system one.
+libdir=$(pkg-config --variable=libdir qxzertaQOR)
+cc -std=c99 -Wall -Wextra -Werror "$top/examples/exampleHost.c" -o "$work/pkg-config-host" \
+  $(pkg-config --cflags --libs qxzertaQOR) -Wl,-rpath,"$libdir" -ldl
+
+# Every host opens the library by its soname; the in-tree one finds it in the build tree, the
+# others only where they were told at build time.
+LD_LIBRARY_PATH="$build" "$build/exampleHost" "$soname" >"$work/in-tree.txt"
+env -u LD_LIBRARY_PATH "$work/cmake-host/exampleHost" "$soname" >"$work/cmake.txt"
+env -u LD_LIBRARY_PATH "$work/pkg-config-host" "$soname" >"$work/pkg-config.txt"
+diff "$work/in-tree.txt" "$work/cmake.txt"
+diff "$work/in-tree.txt" "$work/pkg-config.txt"
+echo "consumer test passed: the CMake package and pkg-config hosts print what the in-tree host prints"
