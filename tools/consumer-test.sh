@@ -11,9 +11,12 @@ trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+# The library directory is the tree's GNUInstallDirs one (lib, or lib/<multiarch> for /usr).
+PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name qxzertaQOR.pc)")
+export PKG_CONFIG_PATH
+libdir=$(pkg-config --variable=libdir qxzertaQOR)
 soname="libqxzertaQOR.so.$(pkg-config --modversion qxzertaQOR | cut -d. -f1)"
-readelf -d "$prefix/lib/$soname" | grep -q "Library soname: \[$soname\]"
+readelf -d "$libdir/$soname" | grep -q "Library soname: \[$soname\]"
 if ls "$prefix/include" | grep -qv '^qxzertaQOR'; then
   echo "the install holds headers that are not the library's own" >&2
   exit 1
@@ -25,7 +28,6 @@ cmake --build "$work/cmake-host" >/dev/null
 
 # A host built this way finds the library through the run path it is given, or through the
 # loader's cache where the prefix is a system one.
-libdir=$(pkg-config --variable=libdir qxzertaQOR)
 cc -std=c99 -Wall -Wextra -Werror "$top/examples/exampleHost.c" -o "$work/pkg-config-host" \
   $(pkg-config --cflags --libs qxzertaQOR) -Wl,-rpath,"$libdir" -ldl
 
