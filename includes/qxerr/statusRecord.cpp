@@ -25,6 +25,24 @@ bool bufferIsSound(const qxerr_Status* status)
            std::memchr(status->json, '\0', status->jsonCapacity - 1) != nullptr;
 }
 
+// Asks the record's reallocJson for `capacity` bytes (0 releases the buffer). A record without
+// one is a host that cannot give a buffer: every request is refused and nothing is called.
+bool reallocStatus(qxerr_Status* status, uint32_t capacity)
+{
+    return status->reallocJson != nullptr && status->reallocJson(status, capacity) != 0;
+}
+
+// The zero bytes the writers can count behind the text's NUL (the buffer is sound): they stop
+// at the first byte that is not zero, so that is all the room an item can be given.
+uint32_t freeRoom(const qxerr_Status* status)
+{
+    const char* end = status->json + status->jsonCapacity - 1;  // the 'J'
+    const char* p = static_cast<const char*>(std::memchr(status->json, '\0', status->jsonCapacity - 1)) + 1;
+    const char* room = p;
+    while (p < end && *p == '\0') ++p;
+    return static_cast<uint32_t>(p - room);
+}
+
 char* growThunk(char* position, void* context)
 {
     return growStatusJson(position, static_cast<qxerr_Status*>(context));
@@ -64,7 +82,7 @@ bool takesPrecedence(int32_t oldCode, int32_t newCode)
 void resetStatusJson(qxerr_Status* status)
 {
     if (status->json == nullptr) return;
-    if (status->jsonCapacity < kSmallestBuffer && !status->reallocJson(status, kSmallestBuffer)) return;
+    if (status->jsonCapacity < kSmallestBuffer && !reallocStatus(status, kSmallestBuffer)) return;
     if (status->json != nullptr) initJsonBuffer(status->json, status->jsonCapacity, "{}");
 }
 
@@ -78,7 +96,7 @@ const char* readableStatusText(const qxerr_Status* status)
 
 char* reportInsertionPoint(qxerr_Status* status, uint32_t capacity)
 {
-    if (status->jsonCapacity < capacity && !status->reallocJson(status, capacity)) return nullptr;
+    if (status->jsonCapacity < capacity && !reallocStatus(status, capacity)) return nullptr;
     if (!bufferIsSound(status)) return nullptr;
     // A first buffer of a host record holds no text yet: it starts as an empty object, as the
     // library's own buffers do, instead of losing every item.
@@ -104,7 +122,7 @@ bool setStatusJson(qxerr_Status* status, const char* text)
     size_t length = std::strlen(text);
     if (length > kLargestText) return false;
     uint32_t needed = static_cast<uint32_t>(length) + 2;
-    if (status->jsonCapacity < needed && !status->reallocJson(status, needed)) return false;
+    if (status->jsonCapacity < needed && !reallocStatus(status, needed)) return false;
     if (status->json == nullptr) return false;
     return initJsonBuffer(status->json, status->jsonCapacity, text) != nullptr;
 }
@@ -117,11 +135,14 @@ char* growStatusJson(char* position, qxerr_Status* status)
     ptrdiff_t offset = position - status->json;
     if (grown > capacity)
     {
-        if (!status->reallocJson(status, grown)) return nullptr;
-        // A reallocJson that reports success without the size asked, or leaves a buffer the
-        // writers cannot measure, is taken as a refusal: the writer would overrun or retry
-        // for ever.
+        const uint32_t roomBefore = bufferIsSound(status) ? freeRoom(status) : 0;
+        if (!reallocStatus(status, grown)) return nullptr;
+        // A reallocJson that reports success without the size asked, leaves a buffer the
+        // writers cannot measure, or does not zero the bytes it added (so the room the
+        // writers count did not grow by them) is taken as a refusal: the writer would
+        // overrun, or ask again and again for room it can never see.
         if (status->jsonCapacity < grown || !bufferIsSound(status)) return nullptr;
+        if (freeRoom(status) < roomBefore + (grown - capacity)) return nullptr;
     }
     if (findJsonInsertionPoint(status->json) == nullptr) return nullptr;
     return status->json + offset;
@@ -164,7 +185,7 @@ bool mergeStatusRecord(qxerr_Status* destination, qxerr_Status* source)
     resetStatusJson(destination);
     // The buffer is handed over only when one function manages both records and the
     // destination's own buffer could be released; otherwise the text is copied.
-    if (destination->reallocJson == source->reallocJson && destination->reallocJson(destination, 0))
+    if (destination->reallocJson == source->reallocJson && reallocStatus(destination, 0))
     {
         destination->jsonCapacity = source->jsonCapacity;
         destination->json = source->json;
@@ -192,6 +213,6 @@ void LocalStatusRecord::close()
     closed_ = true;
     mergeStatusRecord(target_, &record_);
     record_.code = 0;
-    record_.reallocJson(&record_, 0);
+    reallocStatus(&record_, 0);
 }
 }

@@ -1,6 +1,7 @@
 #include "simulation.h"
 
 #include "qxtrazu/iStatus2Description.h"
+#include "qxzrtfu/tCaseForcer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -44,13 +45,12 @@ tSimulation& simulation()
     return *instance;
 }
 
-char16_t folded(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
-
+// Names differ only beyond letter case, folded as the framework's strings and the storage's
+// file names fold it, so that a name the registry takes is one the storage can keep apart.
 bool sameName(const std::u16string& a, const std::u16string& b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char16_t x, char16_t y) { return folded(x) == folded(y); });
+    return nQXZRTS100::tLocaleConsideringWideStringComparitor::compare(a.data(), a.size(), b.data(),
+                                                                       b.size()) == 0;
 }
 
 // The failure scripted for this call of `operation`, if any: every waiting script of the

@@ -3,10 +3,12 @@
 #include "qxzrtfu/tCaseForcer.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +20,41 @@ constexpr std::size_t kMaxEscapedName = 200;
 constexpr off_t kMaxStoredFile = 1 << 20;
 
 std::mutex folderLock;
+// Empty until the folder is first used or set; outlives every caller.
 std::string& folder()
 {
-    static std::string* value = new std::string("qxzrtfuStorage");  // outlives every caller
+    static std::string* value = new std::string();
     return *value;
+}
+
+// A variable that names an absolute path; relative ones are ignored, as the data-folder
+// convention asks.
+const char* absoluteVariable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] == '/' ? value : nullptr;
+}
+
+// QXZRTFU_STORAGE (a relative one taken from the working directory of the first use), else
+// the user's data folder ($XDG_DATA_HOME, else ~/.local/share) with qxzrtfu/tasks under it;
+// empty when no home can be found, and then nothing is read or written.
+std::string defaultFolder()
+{
+    const char* chosen = std::getenv("QXZRTFU_STORAGE");
+    if (chosen != nullptr && chosen[0] != '\0')
+    {
+        std::error_code failed;
+        const std::filesystem::path absolute = std::filesystem::absolute(chosen, failed);
+        return failed ? std::string() : absolute.string();
+    }
+    if (const char* data = absoluteVariable("XDG_DATA_HOME")) return std::string(data) + "/qxzrtfu/tasks";
+    const char* home = absoluteVariable("HOME");
+    if (home == nullptr)
+    {
+        const passwd* user = ::getpwuid(::getuid());
+        if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') home = user->pw_dir;
+    }
+    return home != nullptr ? std::string(home) + "/.local/share/qxzrtfu/tasks" : std::string();
 }
 
 bool kept(char16_t c)
@@ -29,7 +62,12 @@ bool kept(char16_t c)
     return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
 }
 
-std::string pathOf(const std::string& fileName) { return nQXZRTFU::storageFolder() + "/" + fileName; }
+// Empty when there is no folder.
+std::string pathOf(const std::string& fileName)
+{
+    const std::string folder = nQXZRTFU::storageFolder();
+    return folder.empty() ? std::string() : folder + "/" + fileName;
+}
 
 bool writeAll(int fd, const std::string& contents)
 {
@@ -50,6 +88,9 @@ namespace nQXZRTFU
 std::string storageFolder()
 {
     std::lock_guard<std::mutex> guard(folderLock);
+    // Chosen once, at first use, so that a later change of the environment or of the
+    // working directory never splits one run's tasks over two folders.
+    if (folder().empty()) folder() = defaultFolder();
     return folder();
 }
 
@@ -108,9 +149,10 @@ tReadResult readStoredFile(const std::string& fileName, std::string& contents)
 tWriteResult writeStoredFile(const std::string& fileName, const std::string& contents,
                              bool overwrite)
 {
+    const std::string target = pathOf(fileName);
+    if (target.empty()) return tWriteResult::failed;
     std::error_code ignored;
     std::filesystem::create_directories(storageFolder(), ignored);
-    const std::string target = pathOf(fileName);
     // A name of its own per write, so that two writers never share one.
     static std::atomic<uint64_t> writes{0};
     const std::string partial = target + ".partial" + std::to_string(++writes);

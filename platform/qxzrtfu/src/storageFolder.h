@@ -8,7 +8,10 @@
 
 namespace nQXZRTFU
 {
-// "qxzrtfuStorage" in the working directory until the test control sets another.
+// The folder a user finds saved tasks in: $QXZRTFU_STORAGE, else $XDG_DATA_HOME/qxzrtfu/tasks,
+// else ~/.local/share/qxzrtfu/tasks (only absolute settings count), chosen at first use and
+// created, with its parents, at the first save. The test control can set another; setting
+// an empty one goes back to the default, chosen again at its next use.
 std::string storageFolder();
 void setStorageFolder(const std::string& folder);
 

@@ -25,30 +25,79 @@ void* tGenericStatusDescription::___CPPKRLDynamicCast(const nQXKEL100::tClassID&
     return nQXKEL100::castAmong<tGenericStatusDescription, nQXTRAZ100::iStatus2Description>(this, id);
 }
 
+namespace
+{
+constexpr uint32_t kNoSlot = 0;              // a slot holds an entry's index + 1, or this
+constexpr std::size_t kFewestSlots = 16;
+
+// The first slot to probe for `usage` in a table of 2^k slots: the top bits of a
+// multiplicative hash, so that sequential and strided usages both spread.
+std::size_t firstSlot(int32_t usage, std::size_t slotCount)
+{
+    const uint32_t mixed = static_cast<uint32_t>(usage) * 2654435761u;
+    return (static_cast<std::size_t>(mixed) * slotCount) >> 32;
+}
+}
+
+std::size_t tGenericStatusDescription::slotOf(int32_t usage) const
+{
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = firstSlot(usage, slots_.size());
+    while (slots_[slot] != kNoSlot && usages_[slots_[slot] - 1].usage != usage) slot = (slot + 1) & mask;
+    return slot;
+}
+
+bool tGenericStatusDescription::indexLastEntry()
+{
+    // At most half the slots are used; beyond that the table doubles and is filled anew.
+    if (usages_.size() * 2 > slots_.size())
+    {
+        nQXZRTS100::vector<uint32_t> grown;
+        if (!grown.resize(slots_.size() < kFewestSlots ? kFewestSlots : slots_.size() * 2, kNoSlot))
+            return false;
+        slots_ = std::move(grown);
+        for (std::size_t i = 0; i + 1 < usages_.size(); ++i)
+            slots_[slotOf(usages_[i].usage)] = static_cast<uint32_t>(i + 1);
+    }
+    slots_[slotOf(usages_.back().usage)] = static_cast<uint32_t>(usages_.size());
+    return true;
+}
+
+uint32_t tGenericStatusDescription::entryOf(int32_t usage) const
+{
+    return slots_.empty() ? kNoSlot : slots_[slotOf(usage)];
+}
+
 const nQXZRTS100::tString* tGenericStatusDescription::get(int32_t usage) const
 {
-    for (std::size_t i = 0; i < usages_.size(); ++i)
-    {
-        if (usages_[i].usage == usage) return &texts_[i];
-    }
-    return nullptr;
+    const uint32_t entry = entryOf(usage);
+    return entry == kNoSlot ? nullptr : &texts_[entry - 1];
 }
 
 bool tGenericStatusDescription::set(int32_t usage, const nQXZRTS100::tString& text)
 {
-    for (std::size_t i = 0; i < usages_.size(); ++i)
-    {
-        if (usages_[i].usage == usage)
-            return texts_[i].assign(text.data(), text.size());
-    }
-    if (!usages_.reserve(usages_.size() + 1) || !texts_.reserve(texts_.size() + 1)) return false;
-    if (!texts_.push_back(nQXZRTS100::tString())) return false;
-    if (!texts_.back().assign(text.data(), text.size()))
+    const uint32_t entry = entryOf(usage);
+    if (entry != kNoSlot) return texts_[entry - 1].assign(text.data(), text.size());
+    return append(usage, kWideTextType, text.data(), text.size());
+}
+
+bool tGenericStatusDescription::append(int32_t usage, int32_t dataType, const char16_t* units, std::size_t count)
+{
+    // Everything grows geometrically and a usage is found through the index, so n entries
+    // cost n amortised steps, never n squared.
+    nQXZRTS100::tString text;
+    if (!text.assign(units, count) || !texts_.push_back(std::move(text))) return false;
+    if (!usages_.push_back(tUsageAndDataType{usage, dataType}))
     {
         texts_.pop_back();
         return false;
     }
-    usages_.push_back(tUsageAndDataType{usage, kWideTextType});
+    if (!indexLastEntry())
+    {
+        usages_.pop_back();
+        texts_.pop_back();
+        return false;
+    }
     return true;
 }
 
@@ -58,13 +107,12 @@ nQXKEL100::iCloneable* tGenericStatusDescription::clone(int32_t& status) const
     if (copy == nullptr) return nullptr;
     for (std::size_t i = 0; i < usages_.size(); ++i)
     {
-        if (!copy->set(usages_[i].usage, texts_[i]))
+        if (!copy->append(usages_[i].usage, usages_[i].dataType, texts_[i].data(), texts_[i].size()))
         {
             delete copy;
             nQXKEL100::mergeStatusCode(status, kAllocationFailed);
             return nullptr;
         }
-        copy->usages_[i].dataType = usages_[i].dataType;
     }
     return copy;
 }
@@ -85,6 +133,7 @@ void tGenericStatusDescription::readExternal(nQXKEL100::tSafeObjectReader& reade
 {
     usages_.clear();
     texts_.clear();
+    slots_.clear();
     nQXKEL100::iDataReader& data = reader.data();
     int32_t local = 0;
     const uint32_t count = data.readU32(local);
@@ -96,18 +145,10 @@ void tGenericStatusDescription::readExternal(nQXKEL100::tSafeObjectReader& reade
         nQXKEL100::tBuffer<char16_t> units;
         data.readWString(units, local);
         if (local != 0) break;
-        if (get(usage) != nullptr)
-        {
+        if (entryOf(usage) != kNoSlot)
             nQXKEL100::mergeStatusCode(local, kMalformedStream);
-            break;
-        }
-        nQXZRTS100::tString text;
-        if (units.allocationFailed() || !text.assign(units.data(), units.size()) || !set(usage, text))
-        {
+        else if (units.allocationFailed() || !append(usage, dataType, units.data(), units.size()))
             nQXKEL100::mergeStatusCode(local, kAllocationFailed);
-            break;
-        }
-        usages_.back().dataType = dataType;
     }
     nQXKEL100::mergeStatusCode(status, local);
 }

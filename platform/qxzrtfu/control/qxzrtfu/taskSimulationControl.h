@@ -12,6 +12,8 @@
 namespace nQXZRTFUControl
 {
 // The folder saved tasks and channels are written to and loaded from; created when needed.
+// An empty folder goes back to the default (QXZRTFU_STORAGE, else the user's data folder),
+// looked up again at its next use.
 QXZRTFU_API void setStorageFolder(const std::string& folder);
 QXZRTFU_API std::string storageFolder();
 

@@ -7,6 +7,7 @@
 
 #include "qxtrazu/iStatus2Description.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace nQXKWEN100
@@ -45,7 +46,20 @@ public:
     bool isEqual(const nQXTRAZ100::iStatus2Description& other, int32_t& status) const override;
 
 private:
+    // Adds an entry without looking for its usage; false, the description unchanged, when it
+    // cannot be kept.
+    bool append(int32_t usage, int32_t dataType, const char16_t* units, std::size_t count);
+    // The index slot of `usage`: where its entry's place is kept, or the free slot it would
+    // take. The index is not empty.
+    std::size_t slotOf(int32_t usage) const;
+    // The place + 1 of the entry of `usage`, or 0 when there is none.
+    uint32_t entryOf(int32_t usage) const;
+    // Enters the last entry into the index, growing it first; false when it cannot grow.
+    bool indexLastEntry();
+
     nQXZRTS100::vector<tUsageAndDataType> usages_;
     nQXZRTS100::vector<nQXZRTS100::tString> texts_;
+    // Open addressing over the usages: each slot holds an entry's place + 1, or 0 when free.
+    nQXZRTS100::vector<uint32_t> slots_;
 };
 }
