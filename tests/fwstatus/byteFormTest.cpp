@@ -1,3 +1,4 @@
+// The big-endian byte form of the data writer and reader: every slot, short reads, failed growth.
 #include "qxjota/tArrayReader.h"
 #include "qxjota/tGrowableArrayWriter.h"
 

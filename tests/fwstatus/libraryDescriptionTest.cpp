@@ -1,3 +1,4 @@
+// The library's own descriptions: discrete ranges and attribute-identifier statuses.
 #include "streamHelpers.h"
 
 #include "qxqoru/allocatorControl.h"

@@ -1,3 +1,4 @@
+// The 64-bit integer reportable and the framework raise helper's handling of a bare code.
 #include "recordingReportWriter.h"
 
 #include "qxkelu/classControl.h"

@@ -1,3 +1,4 @@
+// Writing and reading a framework status as a stream: round trips, cut and hostile streams.
 #include "sampleStatuses.h"
 #include "streamHelpers.h"
 

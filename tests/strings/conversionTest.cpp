@@ -1,3 +1,4 @@
+// The string conversions: UTF-8 and wide text, code pages, failures and their codes.
 #include "host/hostStatusRecord.h"
 #include "qxqoru/allocatorControl.h"
 #include "qxtorvik/ulm/nString.h"
