@@ -3,6 +3,7 @@
 // looping with a status of its own sees the end too. A string whose count exceeds the bytes
 // that remain ends the data as well: nothing after it is read, and nothing is allocated.
 #pragma once
+#include "qxerr/errorCodes.h"
 #include "qxkelu/iDataWriter.h"
 #include "qxkelu/tObject.h"
 
@@ -12,8 +13,6 @@
 
 namespace nQXJOTA100
 {
-constexpr int32_t kEndOfData = 88800;
-
 template <class T>
 class tArrayReader
 {
@@ -33,7 +32,7 @@ public:
     void raiseEnd(int32_t& status)
     {
         position_ = count_;
-        nQXKEL100::mergeStatusCode(status, kEndOfData);
+        nQXKEL100::mergeStatusCode(status, qxerr::kEndOfData.code);
     }
 
 private:
@@ -90,7 +89,7 @@ public:
         }
         if (!text.resize(count))
         {
-            nQXKEL100::mergeStatusCode(status, nQXKEL100::kErrorAllocationFailed);
+            nQXKEL100::mergeStatusCode(status, qxerr::kAllocationFailed.code);
             return;
         }
         for (uint32_t i = 0; i < count; ++i) text.data()[i] = static_cast<C>(get<Unit>(status));

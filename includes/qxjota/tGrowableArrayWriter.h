@@ -1,6 +1,7 @@
 // A growable byte array for serialized values, and the big-endian writer over it. The array
 // never throws: a failed growth sets its allocation-failed flag and drops the byte.
 #pragma once
+#include "qxerr/errorCodes.h"
 #include "qxkelu/iDataWriter.h"
 #include "qxkelu/tObject.h"
 #include "qxqoru/memory.h"
@@ -74,7 +75,7 @@ inline void writeBigEndian(tGrowableArrayWriter<unsigned char>& array, const voi
     {
         if (!array.push_back(bytes[i]))
         {
-            nQXKEL100::mergeStatusCode(status, nQXKEL100::kErrorAllocationFailed);
+            nQXKEL100::mergeStatusCode(status, qxerr::kAllocationFailed.code);
             return;
         }
     }

@@ -1,6 +1,6 @@
 #include "qxzertaQOR/Context.h"
 
-#include "qxerr/statusRecord.h"
+#include "qxerr/raise.h"
 #include "qxqoru/memory.h"
 #include "qxzertaQOR/handleTags.h"
 
@@ -11,8 +11,6 @@ namespace qxzertaQOR
 namespace
 {
 constexpr const char* kFile = "Context.cpp";
-constexpr int32_t kAllocationFailed = -50352;
-constexpr int32_t kMemoryFull = -52000;
 // The handle check's two raise places report the lines they are declared on.
 constexpr uint32_t kNullContextLine = __LINE__;
 constexpr uint32_t kWrongTagLine = __LINE__;
@@ -39,17 +37,12 @@ qxzertaQOR_Context* createContextRecord(const nQXZRTS100::tString& contextName,
     void* block = _memNewUsingCRT(sizeof(Context), 0, nullptr);
     if (block == nullptr)
     {
-        const qxerr::tStatusLocation& place = places[kContextMemoryPlace];
-        qxerr::setStatusWithConstant(status, kMemoryFull, "qxaqorerr_memoryFull", place.file,
-                                     place.line, place.component);
+        qxerr::raise(status, qxerr::kMemoryFull, places[kContextMemoryPlace]);
         return nullptr;
     }
     Context* context = new (block) Context(contextName);
     if (context->name.allocationFailed())
-    {
-        const qxerr::tStatusLocation place{kFile, __LINE__, qxerr::kComponent};
-        qxerr::setStatusWithLocation(status, kAllocationFailed, &place);
-    }
+        qxerr::raise(status, qxerr::kAllocationFailed, QX_HERE);
     if (status->code < 0)
     {
         context->~Context();

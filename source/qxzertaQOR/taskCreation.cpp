@@ -1,5 +1,6 @@
 #include "qxzertaQOR/taskCreation.h"
 
+#include "qxerr/raise.h"
 #include "qxzertaQOR/exportBoundary.h"
 #include "qxqoru/memory.h"
 #include "qxtorvik/ulm/compareNoCase.h"
@@ -18,12 +19,6 @@ using nQXZRTS100::tString;
 constexpr uint32_t kCreateFlagsSet = 4;
 constexpr uint32_t kCreateFlagsFromHost = 3;
 
-void raise(qxerr_Status* status, int32_t code, const char* constant,
-           const qxerr::tStatusLocation& place)
-{
-    qxerr::setStatusWithConstant(status, code, constant, place.file, place.line, place.component);
-}
-
 // Steps shared by the creators. `checkedName` is the text that must not be empty (null: none
 // is checked); `inOutName` the name the framework may change (null: none is compared).
 template <class Create>
@@ -33,20 +28,20 @@ qxzertaQOR_Task* createRecord(const tString* checkedName, tString* inOutName, Cr
     void* memory = _memNewUsingCRT(sizeof(Task), 0, nullptr);
     if (memory == nullptr)
     {
-        raise(status, -52000, "qxaqorerr_memoryFull", places[kRecordMemoryPlace]);
+        qxerr::raise(status, qxerr::kMemoryFull, places[kRecordMemoryPlace]);
         return nullptr;
     }
     Task* task = new (memory) Task();
 
     if (checkedName != nullptr && checkedName->empty())
     {
-        raise(status, -200467, "nQXKWEN100::kErrorEmptyString", places[kEmptyNamePlace]);
+        qxerr::raise(status, qxerr::kEmptyString, places[kEmptyNamePlace]);
     }
     else
     {
         tString asked;
         if (inOutName != nullptr && !asked.assign(inOutName->data(), inOutName->size()))
-            qxerr::setStatusWithLocation(status, -50352, &places[kNameCopyPlace]);
+            qxerr::raise(status, qxerr::kAllocationFailed, places[kNameCopyPlace]);
         else
             callFramework(status, [&](nQXTRAZ100::tStatus2& framework) {
                 create(&task->frameworkTask, framework);
@@ -56,11 +51,11 @@ qxzertaQOR_Task* createRecord(const tString* checkedName, tString* inOutName, Cr
         {
             if (task->frameworkTask == nullptr)
                 // Never hand out a record whose every call would reach the framework with no task.
-                raise(status, -50150, "qxqorerr_softwareFault", places[kNoFrameworkTaskPlace]);
+                qxerr::raise(status, qxerr::kSoftwareFault, places[kNoFrameworkTaskPlace]);
             else if (inOutName != nullptr &&
                      nQXTORVIK::compareNoCase(asked.begin(), asked.end(), inOutName->begin(),
                                               inOutName->end()) != 0)
-                raise(status, -50256, "(-256 + -50000)", places[kRenamedPlace]);
+                qxerr::raise(status, qxerr::kNameChanged, places[kRenamedPlace]);
         }
     }
 

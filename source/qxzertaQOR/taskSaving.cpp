@@ -1,5 +1,6 @@
 #include "qxzertaQOR/taskSaving.h"
 
+#include "qxerr/raise.h"
 #include "qxkavoru/cpp/utf8StringConversion.h"
 #include "qxzertaQOR/exportBoundary.h"
 #include "qxzrtfu/taskStorage.h"
@@ -22,7 +23,7 @@ bool convertURL(const char* url, nQXZRTS100::tWideString& plain, qxerr_Status* s
     // Out of memory here is a report like any other, never an exception.
     if (!plain.assign(converted.data(), converted.size()))
     {
-        qxerr::setStatusWithLocation(status, -50352, &place);
+        qxerr::raise(status, qxerr::kAllocationFailed, place);
         return false;
     }
     return true;

@@ -13,6 +13,8 @@
 
 using namespace nQXJOTA100;
 using Bytes = std::vector<uint8_t>;
+// The reader's positive end-of-data code.
+constexpr int32_t kEndOfData = 88800;
 
 namespace
 {
