@@ -32,12 +32,12 @@ Context* getContextFromHandle(qxzertaQOR_Context* handle, qxerr_Status* status)
 }
 
 qxzertaQOR_Context* createContextRecord(const nQXZRTS100::tString& contextName,
-                                        qxerr_Status* status, const qxerr::tStatusLocation* places)
+                                        qxerr_Status* status, const tContextCreationPlaces& places)
 {
     void* block = _memNewUsingCRT(sizeof(Context), 0, nullptr);
     if (block == nullptr)
     {
-        qxerr::raise(status, qxerr::kMemoryFull, places[kContextMemoryPlace]);
+        qxerr::raise(status, qxerr::kMemoryFull, places.recordMemory);
         return nullptr;
     }
     Context* context = new (block) Context(contextName);

@@ -23,25 +23,25 @@ constexpr uint32_t kCreateFlagsFromHost = 3;
 // is checked); `inOutName` the name the framework may change (null: none is compared).
 template <class Create>
 qxzertaQOR_Task* createRecord(const tString* checkedName, tString* inOutName, Create&& create,
-                              qxerr_Status* status, const qxerr::tStatusLocation* places)
+                              qxerr_Status* status, const tTaskCreationPlaces& places)
 {
     void* memory = _memNewUsingCRT(sizeof(Task), 0, nullptr);
     if (memory == nullptr)
     {
-        qxerr::raise(status, qxerr::kMemoryFull, places[kRecordMemoryPlace]);
+        qxerr::raise(status, qxerr::kMemoryFull, places.recordMemory);
         return nullptr;
     }
     Task* task = new (memory) Task();
 
     if (checkedName != nullptr && checkedName->empty())
     {
-        qxerr::raise(status, qxerr::kEmptyString, places[kEmptyNamePlace]);
+        qxerr::raise(status, qxerr::kEmptyString, places.emptyName);
     }
     else
     {
         tString asked;
         if (inOutName != nullptr && !asked.assign(inOutName->data(), inOutName->size()))
-            qxerr::raise(status, qxerr::kAllocationFailed, places[kNameCopyPlace]);
+            qxerr::raise(status, qxerr::kAllocationFailed, places.nameCopy);
         else
             callFramework(status, [&](nQXTRAZ100::tStatus2& framework) {
                 create(&task->frameworkTask, framework);
@@ -51,11 +51,11 @@ qxzertaQOR_Task* createRecord(const tString* checkedName, tString* inOutName, Cr
         {
             if (task->frameworkTask == nullptr)
                 // Never hand out a record whose every call would reach the framework with no task.
-                qxerr::raise(status, qxerr::kSoftwareFault, places[kNoFrameworkTaskPlace]);
+                qxerr::raise(status, qxerr::kSoftwareFault, places.noFrameworkTask);
             else if (inOutName != nullptr &&
                      nQXTORVIK::compareNoCase(asked.begin(), asked.end(), inOutName->begin(),
                                               inOutName->end()) != 0)
-                qxerr::raise(status, qxerr::kNameChanged, places[kRenamedPlace]);
+                qxerr::raise(status, qxerr::kNameChanged, places.renamed);
         }
     }
 
@@ -71,7 +71,7 @@ using tCreateSpecialTask = void (*)(nQXVUNA100::tTask**, tString&, const tString
                                     nQXTRAZ100::tStatus2&);
 
 qxzertaQOR_Task* createSpecialTask(tCreateSpecialTask create, tString& taskName, tString& second,
-                                   qxerr_Status* status, const qxerr::tStatusLocation* places)
+                                   qxerr_Status* status, const tTaskCreationPlaces& places)
 {
     return createRecord(
         &taskName, &taskName,
@@ -85,7 +85,7 @@ qxzertaQOR_Task* createSpecialTask(tCreateSpecialTask create, tString& taskName,
 
 qxzertaQOR_Task* createTaskInContext(Context* context, tString& taskName, tString& second,
                                      tString& third, uint32_t flags, qxerr_Status* status,
-                                     const qxerr::tStatusLocation* places)
+                                     const tTaskCreationPlaces& places)
 {
     const auto frameworkFlags =
         nQXVUNA100::tCreateTaskFlag((flags & kCreateFlagsFromHost) | kCreateFlagsSet);
@@ -100,7 +100,7 @@ qxzertaQOR_Task* createTaskInContext(Context* context, tString& taskName, tStrin
 
 qxzertaQOR_Task* createTaskFromText(Context*, tString& taskText, uint32_t fileFormat,
                                     tString& second, qxerr_Status* status,
-                                    const qxerr::tStatusLocation* places)
+                                    const tTaskCreationPlaces& places)
 {
     return createRecord(
         &taskText, nullptr,
@@ -113,7 +113,7 @@ qxzertaQOR_Task* createTaskFromText(Context*, tString& taskText, uint32_t fileFo
 }
 
 qxzertaQOR_Task* loadTaskByName(Context*, tString& taskName, qxerr_Status* status,
-                                const qxerr::tStatusLocation* places)
+                                const tTaskCreationPlaces& places)
 {
     return createRecord(
         nullptr, nullptr,
@@ -124,14 +124,14 @@ qxzertaQOR_Task* loadTaskByName(Context*, tString& taskName, qxerr_Status* statu
 }
 
 qxzertaQOR_Task* createWatchdogTask(Context*, tString& taskName, tString& second,
-                                    qxerr_Status* status, const qxerr::tStatusLocation* places)
+                                    qxerr_Status* status, const tTaskCreationPlaces& places)
 {
     return createSpecialTask(nQXVUNA100::CreateWatchdogTimerTask, taskName, second, status,
                              places);
 }
 
 qxzertaQOR_Task* createScanlistTask(Context*, tString& taskName, tString& second,
-                                    qxerr_Status* status, const qxerr::tStatusLocation* places)
+                                    qxerr_Status* status, const tTaskCreationPlaces& places)
 {
     return createSpecialTask(nQXVUNA100::MAPICreateSwitchScanlist, taskName, second, status,
                              places);

@@ -65,10 +65,10 @@ void utf8EntryToWide(const char* entry, nQXZRTS100::tString& scratch, qxerr_Stat
     tConversionScope scope(status);
     nQXTORVIK::utf8ToWide(entry, std::strlen(entry), scratch, scope.legacy());
 }
-}
 
-void copyStringVectorToItemAdder(const nQXZRTS100::tStringVector& strings,
-                                 ItemAdder<const char*>* adder, qxerr_Status* status)
+// Both hand-overs of a container: reserve, then each string converted and added in order.
+template <class Container>
+void copyToItemAdder(const Container& strings, ItemAdder<const char*>* adder, qxerr_Status* status)
 {
     ItemAdderProxy<const char*> proxy(adder, status);
     if (status->code >= 0 && !strings.empty()) proxy.reserve(strings.size(), status);
@@ -83,6 +83,19 @@ void copyStringVectorToItemAdder(const nQXZRTS100::tStringVector& strings,
         ItemAdderProxy<const char*> checked(adder, status);
         checked.add(scratch.c_str(), status);
     }
+}
+}
+
+void copyStringVectorToItemAdder(const nQXZRTS100::tStringVector& strings,
+                                 ItemAdder<const char*>* adder, qxerr_Status* status)
+{
+    copyToItemAdder(strings, adder, status);
+}
+
+void copyStringListToItemAdder(const nQXZRTS100::tStringList& strings,
+                               ItemAdder<const char*>* adder, qxerr_Status* status)
+{
+    copyToItemAdder(strings, adder, status);
 }
 
 uint64_t wideToUtf8Buffer(const char16_t* text, uint64_t count, char* target, uint64_t size,
