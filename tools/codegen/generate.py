@@ -11,6 +11,8 @@ codegen/tables/ (one JSON file per family):
   generate.py                 writes the files into the source tree
   generate.py --out DIR       writes them under DIR instead (same relative paths)
   generate.py --verify        regenerates into a temporary folder and fails on any difference
+  generate.py --table T --out DIR   writes one table's family file, its places header and
+                              its declarations (<family>.h) into DIR, for a table kept elsewhere
 
 A table holds "family", "summary", "includes" (headers of its helpers), "frameworkName" (the
 naming rule: {"prefix", "replace": [[old, new]]} turning qxzertaQOR_name into prefix + Name),
@@ -70,6 +72,18 @@ def render(top):
     return files
 
 
+def render_table(path):
+    """One table on its own: family file, places header and declarations, by base name."""
+    with open(path, encoding="utf-8") as f:
+        table = json.load(f)
+    family = table["family"]
+    files = {family + ".cpp": outputs.family_source(table, os.path.basename(path)),
+             family + ".h": outputs.declarations_header(table, os.path.basename(path))}
+    if table.get("placeSets"):
+        files[family + "Places.h"] = outputs.places_header(table, os.path.basename(path))
+    return files
+
+
 def write(files, destination):
     for path, text in files.items():
         target = os.path.join(destination, path)
@@ -119,8 +133,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", help="write under this folder instead of the source tree")
     parser.add_argument("--verify", action="store_true", help="fail on any difference")
+    parser.add_argument("--table", help="render only this table, into --out")
     parser.add_argument("--top", default=TOP, help=argparse.SUPPRESS)
     options = parser.parse_args()
+    if options.table:
+        if not options.out:
+            parser.error("--table needs --out")
+        write(render_table(options.table), options.out)
+        return 0
     if options.verify:
         return verify(options.top)
     write(render(options.top), options.out or options.top)

@@ -71,6 +71,15 @@ def header_section(tables):
     return "".join(out)
 
 
+def declarations_header(table, table_path):
+    """The declarations of one table's exports, for a family kept outside the host header."""
+    out = [_banner("//", table_path), '#pragma once\n#include "qxzertaQOR.h"\n\nextern "C" {\n']
+    for export in exports(table):
+        out.append("QXZERTAQOR_EXPORT %s;\n" % exportTemplate.declaration(export))
+    out.append("}\n")
+    return "".join(out)
+
+
 def replace_header_section(header_text, section):
     begin = header_text.find(HEADER_BEGIN)
     end = header_text.find(HEADER_END)
