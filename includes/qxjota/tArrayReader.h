@@ -4,6 +4,7 @@
 // that remain ends the data as well: nothing after it is read, and nothing is allocated.
 #pragma once
 #include "qxerr/errorCodes.h"
+#include "qxzertaQOR/allocation.h"
 #include "qxkelu/iDataWriter.h"
 #include "qxkelu/tObject.h"
 
@@ -101,7 +102,8 @@ private:
 
 // The object model's data reader over a tDataReader.
 template <class Reader>
-class tVirtualDataReader final : public nQXKEL100::iDataReader
+// Its deleting destructor frees through the module's allocator, never the C++ runtime's.
+class tVirtualDataReader final : public nQXKEL100::iDataReader, public qxzertaQOR::tPlatformAllocated
 {
 public:
     explicit tVirtualDataReader(const Reader& reader) : reader_(reader) {}

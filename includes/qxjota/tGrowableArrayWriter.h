@@ -2,6 +2,7 @@
 // never throws: a failed growth sets its allocation-failed flag and drops the byte.
 #pragma once
 #include "qxerr/errorCodes.h"
+#include "qxzertaQOR/allocation.h"
 #include "qxkelu/iDataWriter.h"
 #include "qxkelu/tObject.h"
 #include "qxqoru/memory.h"
@@ -108,7 +109,8 @@ private:
 
 // The object model's data writer over a tDataWriter.
 template <class Writer>
-class tVirtualDataWriter final : public nQXKEL100::iDataWriter
+// Its deleting destructor frees through the module's allocator, never the C++ runtime's.
+class tVirtualDataWriter final : public nQXKEL100::iDataWriter, public qxzertaQOR::tPlatformAllocated
 {
 public:
     explicit tVirtualDataWriter(const Writer& writer) : writer_(writer) {}

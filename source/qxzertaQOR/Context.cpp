@@ -1,10 +1,9 @@
 #include "qxzertaQOR/Context.h"
 
 #include "qxerr/raise.h"
-#include "qxqoru/memory.h"
+#include "qxzertaQOR/allocation.h"
 #include "qxzertaQOR/handleTags.h"
 
-#include <new>
 
 namespace qxzertaQOR
 {
@@ -34,19 +33,17 @@ Context* getContextFromHandle(qxzertaQOR_Context* handle, qxerr_Status* status)
 qxzertaQOR_Context* createContextRecord(const nQXZRTS100::tString& contextName,
                                         qxerr_Status* status, const tContextCreationPlaces& places)
 {
-    void* block = _memNewUsingCRT(sizeof(Context), 0, nullptr);
-    if (block == nullptr)
+    Context* context = newObject<Context>(contextName);
+    if (context == nullptr)
     {
         qxerr::raise(status, qxerr::kMemoryFull, places.recordMemory);
         return nullptr;
     }
-    Context* context = new (block) Context(contextName);
     if (context->name.allocationFailed())
         qxerr::raise(status, qxerr::kAllocationFailed, QX_HERE);
     if (status->code < 0)
     {
-        context->~Context();
-        _memDelete(block);
+        deleteObject(context);
         return nullptr;
     }
     return toHandle(context);
@@ -54,7 +51,6 @@ qxzertaQOR_Context* createContextRecord(const nQXZRTS100::tString& contextName,
 
 void destroyContextRecord(Context* context, qxerr_Status*)
 {
-    context->~Context();
-    _memDelete(context);
+    deleteObject(context);
 }
 }

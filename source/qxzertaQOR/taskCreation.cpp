@@ -2,12 +2,11 @@
 
 #include "qxerr/raise.h"
 #include "qxzertaQOR/exportBoundary.h"
-#include "qxqoru/memory.h"
+#include "qxzertaQOR/allocation.h"
 #include "qxtorvik/ulm/compareNoCase.h"
 #include "qxzrtfu/taskCreation.h"
 #include "qxzrtfu/taskLifecycle.h"
 
-#include <new>
 
 namespace qxzertaQOR
 {
@@ -25,13 +24,12 @@ template <class Create>
 qxzertaQOR_Task* createRecord(const tString* checkedName, tString* inOutName, Create&& create,
                               qxerr_Status* status, const tTaskCreationPlaces& places)
 {
-    void* memory = _memNewUsingCRT(sizeof(Task), 0, nullptr);
-    if (memory == nullptr)
+    Task* task = newObject<Task>();
+    if (task == nullptr)
     {
         qxerr::raise(status, qxerr::kMemoryFull, places.recordMemory);
         return nullptr;
     }
-    Task* task = new (memory) Task();
 
     if (checkedName != nullptr && checkedName->empty())
     {
@@ -60,8 +58,7 @@ qxzertaQOR_Task* createRecord(const tString* checkedName, tString* inOutName, Cr
     }
 
     if (!holdsError(status)) return toHandle(task);
-    task->~Task();  // destroys a framework task the creation did write, dropping that outcome
-    _memDelete(task);
+    deleteObject(task);  // destroys a framework task the creation did write, dropping that outcome
     return nullptr;
 }
 
@@ -144,7 +141,6 @@ void destroyTaskRecord(Task* task, qxerr_Status* status)
     });
     // A failed destroy still frees the record: the framework task is forgotten, not retried.
     task->frameworkTask = nullptr;
-    task->~Task();
-    _memDelete(task);
+    deleteObject(task);
 }
 }
