@@ -1,6 +1,8 @@
 // generated - do not edit: written by tools/codegen/generate.py from codegen/tables/contextFunctions.json
 // Contexts: create and destroy the record that names the context of its tasks.
 #include "qxzertaQOR.h"
+#include "qxerr/raise.h"
+#include "qxzertaQOR/boundary/adapters.h"
 #include "qxzertaQOR/exportBoundary.h"
 #include "qxzertaQOR/Context.h"
 
@@ -13,22 +15,23 @@ constexpr const char* kFile = "contextFunctions.cpp";
 QXZERTAQOR_EXPORT qxzertaQOR_Context* qxzertaQOR_createContext(const char* contextName, qxerr_Status* status)
 {
     if (qxzertaQOR::holdsError(status)) return nullptr;
-    if (qxzertaQOR::isNullArgument(contextName, status, kFile, __LINE__)) return nullptr;
-    qxzertaQOR::tString contextNameWide;
-    if (!qxzertaQOR::makeTemporaryString(contextNameWide, status, kFile, __LINE__)) return nullptr;
-    if (!qxzertaQOR::convertArgument(contextName, contextNameWide, status)) return nullptr;
-    static const qxerr::tStatusLocation places[] = {
-        {kFile, __LINE__, qxerr::kComponent},  // recordMemory
+    qxzertaQOR::boundary::Utf8String contextNameArg(contextName);
+    if (!contextNameArg.check(status, QX_HERE)) return nullptr;
+    if (!contextNameArg.make(status, QX_HERE)) return nullptr;
+    if (!contextNameArg.convert(status, QX_HERE)) return nullptr;
+    static const qxzertaQOR::tContextCreationPlaces places{
+        QX_HERE,  // recordMemory
     };
-    return qxzertaQOR::createContextRecord(contextNameWide, status, places);
+    return qxzertaQOR::createContextRecord(contextNameArg.helper(), status, places);
 }
 
 // Frees a context; a null handle is nothing to do. Its tasks stay usable.
 QXZERTAQOR_EXPORT void qxzertaQOR_destroyContext(qxzertaQOR_Context* context, qxerr_Status* status)
 {
     if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::ContextHandle contextArg(context);
     if (context == nullptr) return;
-    qxzertaQOR::Context* contextRecord = qxzertaQOR::getContextFromHandle(context, status);
-    if (contextRecord == nullptr) return;
-    qxzertaQOR::destroyContextRecord(contextRecord, status);
+    if (!contextArg.make(status, QX_HERE)) return;
+    if (!contextArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::destroyContextRecord(contextArg.helper(), status);
 }

@@ -3,6 +3,8 @@
 // looping with a status of its own sees the end too. A string whose count exceeds the bytes
 // that remain ends the data as well: nothing after it is read, and nothing is allocated.
 #pragma once
+#include "qxerr/errorCodes.h"
+#include "qxzertaQOR/allocation.h"
 #include "qxkelu/iDataWriter.h"
 #include "qxkelu/tObject.h"
 
@@ -12,8 +14,6 @@
 
 namespace nQXJOTA100
 {
-constexpr int32_t kEndOfData = 88800;
-
 template <class T>
 class tArrayReader
 {
@@ -33,7 +33,7 @@ public:
     void raiseEnd(int32_t& status)
     {
         position_ = count_;
-        nQXKEL100::mergeStatusCode(status, kEndOfData);
+        nQXKEL100::mergeStatusCode(status, qxerr::kEndOfData.code);
     }
 
 private:
@@ -90,7 +90,7 @@ public:
         }
         if (!text.resize(count))
         {
-            nQXKEL100::mergeStatusCode(status, nQXKEL100::kErrorAllocationFailed);
+            nQXKEL100::mergeStatusCode(status, qxerr::kAllocationFailed.code);
             return;
         }
         // Taken once, right after the resize: `units` is the resized block of `count` units.
@@ -106,7 +106,8 @@ private:
 
 // The object model's data reader over a tDataReader.
 template <class Reader>
-class tVirtualDataReader final : public nQXKEL100::iDataReader
+// Its deleting destructor frees through the module's allocator, never the C++ runtime's.
+class tVirtualDataReader final : public nQXKEL100::iDataReader, public qxzertaQOR::tPlatformAllocated
 {
 public:
     explicit tVirtualDataReader(const Reader& reader) : reader_(reader) {}

@@ -1,6 +1,8 @@
 // A growable byte array for serialized values, and the big-endian writer over it. The array
 // never throws: a failed growth sets its allocation-failed flag and drops the byte.
 #pragma once
+#include "qxerr/errorCodes.h"
+#include "qxzertaQOR/allocation.h"
 #include "qxkelu/iDataWriter.h"
 #include "qxkelu/tObject.h"
 #include "qxqoru/memory.h"
@@ -74,7 +76,7 @@ inline void writeBigEndian(tGrowableArrayWriter<unsigned char>& array, const voi
     {
         if (!array.push_back(bytes[i]))
         {
-            nQXKEL100::mergeStatusCode(status, nQXKEL100::kErrorAllocationFailed);
+            nQXKEL100::mergeStatusCode(status, qxerr::kAllocationFailed.code);
             return;
         }
     }
@@ -107,7 +109,8 @@ private:
 
 // The object model's data writer over a tDataWriter.
 template <class Writer>
-class tVirtualDataWriter final : public nQXKEL100::iDataWriter
+// Its deleting destructor frees through the module's allocator, never the C++ runtime's.
+class tVirtualDataWriter final : public nQXKEL100::iDataWriter, public qxzertaQOR::tPlatformAllocated
 {
 public:
     explicit tVirtualDataWriter(const Writer& writer) : writer_(writer) {}

@@ -2,32 +2,29 @@
 // with its component, the raising file and line; a bare code when the status object cannot
 // take a location, and for failed object-model casts.
 #pragma once
-#include "qxerr/statusRecord.h"
+#include "qxerr/raise.h"
 #include "qxtrazu/iStatus2Description.h"
 #include "qxtrazu/tStatus2.h"
 
 #include <cstdint>
 
-namespace qxtraz
+namespace qxerr
 {
-constexpr const char* kComponent = qxerr::kComponent;
-constexpr int32_t kErrorAllocationFailed = -50352;
-constexpr int32_t kErrorInterfaceNotSupported = -89000;
-
-// Sets `code` with the location and a copy of `description` (null for none), when the code
+// Sets the code with the place and a copy of `description` (null for none), when the code
 // takes precedence; a status that cannot take them still takes the code.
-inline void raiseFrameworkError(nQXTRAZ100::tStatus2& status, int32_t code, const char* file,
-                                uint32_t line,
-                                const nQXTRAZ100::iStatus2Description* description = nullptr)
+inline void raise(nQXTRAZ100::tStatus2& status, const tErrorCode& error,
+                  const tStatusLocation& place,
+                  const nQXTRAZ100::iStatus2Description* description = nullptr)
 {
-    if (!qxerr::takesPrecedence(status._code, code)) return;
-    if (status._allocateImplementationObject(code, kComponent, file, line, description) == 0)
-        status.setCodeOnly(code);
+    if (!takesPrecedence(status._code, error.code)) return;
+    if (status._allocateImplementationObject(error.code, place.component, place.file, place.line,
+                                             description) == 0)
+        status.setCodeOnly(error.code);
 }
 
 // A bare code: nothing of what the status held before stays attached to it.
-inline void raiseBareFrameworkError(nQXTRAZ100::tStatus2& status, int32_t code)
+inline void raiseBare(nQXTRAZ100::tStatus2& status, const tErrorCode& error)
 {
-    if (qxerr::takesPrecedence(status._code, code)) status.setCodeOnly(code);
+    if (takesPrecedence(status._code, error.code)) status.setCodeOnly(error.code);
 }
 }

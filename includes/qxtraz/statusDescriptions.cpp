@@ -8,8 +8,8 @@
 
 namespace qxtraz
 {
-void setStatusWithAttributeID(uint32_t attributeID, int32_t code, const char* file, uint32_t line,
-                              nQXTRAZ100::tStatus2& status)
+void setStatusWithAttributeID(uint32_t attributeID, const qxerr::tErrorCode& error,
+                              const qxerr::tStatusLocation& place, nQXTRAZ100::tStatus2& status)
 {
     nQXTRAZ100::tStatus2 local;
     {
@@ -23,7 +23,7 @@ void setStatusWithAttributeID(uint32_t attributeID, int32_t code, const char* fi
         }
         else
         {
-            raiseFrameworkError(status, code, file, line, &description);
+            qxerr::raise(status, error, place, &description);
         }
     }
     local.releaseImplementation();

@@ -1,5 +1,6 @@
 // Building the descriptions of the errors the library raises on framework statuses.
 #pragma once
+#include "qxerr/raise.h"
 #include "qxtrazu/iStatus2Description.h"
 #include "qxtrazu/tStatus2.h"
 #include "qxtrazu/tStatus2Description.h"
@@ -16,11 +17,11 @@ constexpr int32_t kUsageOffendingValue = 36;
 constexpr int32_t kUsageAttributeID = 43;
 constexpr int32_t kUsageSampleCount = 48;
 
-// Sets `code` (under the rule of precedence) with component "qxzertaQOR", the file, the line
-// and a description naming the attribute. An error met while building the description is
-// given to the status instead, when it holds no error.
-void setStatusWithAttributeID(uint32_t attributeID, int32_t code, const char* file, uint32_t line,
-                              nQXTRAZ100::tStatus2& status);
+// Raises `error` (under the rule of precedence) at `place` with a description naming the
+// attribute. An error met while building the description is given to the status instead, when
+// it holds no error.
+void setStatusWithAttributeID(uint32_t attributeID, const qxerr::tErrorCode& error,
+                              const qxerr::tStatusLocation& place, nQXTRAZ100::tStatus2& status);
 
 // Adds the channel context as usage 0, unless the description already has usage 0 or 1:
 // to the framework's generic description as its text, to a tStatus2Description as a wide

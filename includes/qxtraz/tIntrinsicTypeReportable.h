@@ -140,9 +140,9 @@ public:
     {
         if (status.isFatal()) return;
         if (!append(value))
-            qxtraz::raiseFrameworkError(status, qxtraz::kErrorAllocationFailed,
-                                        kIntrinsicTypeReportableFile,
-                                        kIntrinsicTypeReportableConstructorLine);
+            qxerr::raise(status, qxerr::kAllocationFailed,
+                         qxerr::placeAt(kIntrinsicTypeReportableFile,
+                                        kIntrinsicTypeReportableConstructorLine));
     }
 
     ~tIntrinsicTypeReportable() override { clear(); }
@@ -181,8 +181,8 @@ public:
             }
         }
         if (!appended)
-            qxtraz::raiseFrameworkError(status, qxtraz::kErrorAllocationFailed,
-                                        kIntrinsicTypeReportableFile, __LINE__);
+            qxerr::raise(status, qxerr::kAllocationFailed,
+                         qxerr::placeAt(kIntrinsicTypeReportableFile, __LINE__));
     }
 
     bool isEqual(const iVariantReportable& other, tStatus2& status) const override
@@ -191,7 +191,7 @@ public:
         const tIntrinsicTypeReportable* same = nQXKEL100::kelCast<tIntrinsicTypeReportable>(&other);
         if (same == nullptr)
         {
-            qxtraz::raiseBareFrameworkError(status, qxtraz::kErrorInterfaceNotSupported);
+            qxerr::raiseBare(status, qxerr::kInterfaceNotSupported);
             return false;
         }
         if (same->count_ != count_) return false;
@@ -211,7 +211,7 @@ public:
         if (copy == nullptr)
         {
             type.deleteInstance(made);
-            nQXKEL100::mergeStatusCode(status, qxtraz::kErrorInterfaceNotSupported);
+            nQXKEL100::mergeStatusCode(status, qxerr::kInterfaceNotSupported.code);
             return nullptr;
         }
         for (uint32_t i = 0; i < count_; ++i)
@@ -219,7 +219,7 @@ public:
             if (!copy->append(values_[i]))
             {
                 type.deleteInstance(made);
-                nQXKEL100::mergeStatusCode(status, qxtraz::kErrorAllocationFailed);
+                nQXKEL100::mergeStatusCode(status, qxerr::kAllocationFailed.code);
                 return nullptr;
             }
         }
@@ -243,12 +243,12 @@ public:
         {
             if (!reserveOneMore())
             {
-                nQXKEL100::mergeStatusCode(local, qxtraz::kErrorAllocationFailed);
+                nQXKEL100::mergeStatusCode(local, qxerr::kAllocationFailed.code);
                 break;
             }
             if (!tTraits::read(reader.data(), values_ + count_, local))
             {
-                nQXKEL100::mergeStatusCode(local, qxtraz::kErrorAllocationFailed);
+                nQXKEL100::mergeStatusCode(local, qxerr::kAllocationFailed.code);
                 break;
             }
             ++count_;

@@ -1,18 +1,15 @@
 #include "qxzertaQOR/Context.h"
 
-#include "qxerr/statusRecord.h"
-#include "qxqoru/memory.h"
+#include "qxerr/raise.h"
+#include "qxzertaQOR/allocation.h"
 #include "qxzertaQOR/handleTags.h"
 
-#include <new>
 
 namespace qxzertaQOR
 {
 namespace
 {
 constexpr const char* kFile = "Context.cpp";
-constexpr int32_t kAllocationFailed = -50352;
-constexpr int32_t kMemoryFull = -52000;
 // The handle check's two raise places report the lines they are declared on.
 constexpr uint32_t kNullContextLine = __LINE__;
 constexpr uint32_t kWrongTagLine = __LINE__;
@@ -34,26 +31,19 @@ Context* getContextFromHandle(qxzertaQOR_Context* handle, qxerr_Status* status)
 }
 
 qxzertaQOR_Context* createContextRecord(const nQXZRTS100::tString& contextName,
-                                        qxerr_Status* status, const qxerr::tStatusLocation* places)
+                                        qxerr_Status* status, const tContextCreationPlaces& places)
 {
-    void* block = _memNewUsingCRT(sizeof(Context), 0, nullptr);
-    if (block == nullptr)
+    Context* context = newObject<Context>(contextName);
+    if (context == nullptr)
     {
-        const qxerr::tStatusLocation& place = places[kContextMemoryPlace];
-        qxerr::setStatusWithConstant(status, kMemoryFull, "qxaqorerr_memoryFull", place.file,
-                                     place.line, place.component);
+        qxerr::raise(status, qxerr::kMemoryFull, places.recordMemory);
         return nullptr;
     }
-    Context* context = new (block) Context(contextName);
     if (context->name.allocationFailed())
-    {
-        const qxerr::tStatusLocation place{kFile, __LINE__, qxerr::kComponent};
-        qxerr::setStatusWithLocation(status, kAllocationFailed, &place);
-    }
+        qxerr::raise(status, qxerr::kAllocationFailed, QX_HERE);
     if (status->code < 0)
     {
-        context->~Context();
-        _memDelete(block);
+        deleteObject(context);
         return nullptr;
     }
     return toHandle(context);
@@ -61,7 +51,6 @@ qxzertaQOR_Context* createContextRecord(const nQXZRTS100::tString& contextName,
 
 void destroyContextRecord(Context* context, qxerr_Status*)
 {
-    context->~Context();
-    _memDelete(context);
+    deleteObject(context);
 }
 }

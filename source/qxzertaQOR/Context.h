@@ -4,6 +4,7 @@
 #pragma once
 #include "qxzertaQOR.h"
 #include "qxerr/statusRecord.h"
+#include "qxzertaQOR/contextFunctionsPlaces.h"
 #include "qxzrtfu/tString.h"
 
 #include <cstdint>
@@ -33,16 +34,11 @@ inline qxzertaQOR_Context* toHandle(Context* context)
 // null handle, -200088 for a record of another kind.
 Context* getContextFromHandle(qxzertaQOR_Context* handle, qxerr_Status* status);
 
-// The raise places the export hands in, in this order, each with its own line.
-enum tContextPlace
-{
-    kContextMemoryPlace,  // -52000: no memory for the context record
-};
-
 // A new context record named `contextName`; null on failure, with nothing left allocated.
+// -52000 at places.recordMemory when there is no memory for the record.
 qxzertaQOR_Context* createContextRecord(const nQXZRTS100::tString& contextName,
                                         qxerr_Status* status,
-                                        const qxerr::tStatusLocation* places);
+                                        const tContextCreationPlaces& places);
 
 // Frees a record that getContextFromHandle accepted.
 void destroyContextRecord(Context* context, qxerr_Status* status);

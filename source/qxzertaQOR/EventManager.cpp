@@ -1,6 +1,6 @@
 #include "qxzertaQOR/EventManager.h"
 
-#include "qxerr/statusRecord.h"
+#include "qxerr/raise.h"
 
 namespace qxzertaQOR
 {
@@ -11,10 +11,6 @@ constexpr const char* kFile = "EventManager.cpp";
 constexpr uint32_t kInsertFailedLine = 34;
 constexpr uint32_t kAlreadyRegisteredLine = 36;
 constexpr uint32_t kNotRegisteredLine = 53;
-
-constexpr int32_t kAllocationFailed = -50352;
-constexpr int32_t kSoftwareFault = -50150;
-constexpr int32_t kResourceNotFound = -52006;
 }
 
 EventManager::EventManager() : status{0, 0, qxerr::resizeStatusBuffer, nullptr}
@@ -25,10 +21,7 @@ EventManager::EventManager() : status{0, 0, qxerr::resizeStatusBuffer, nullptr}
     qxerr::endLocalStatusScope(&legacy, &status);
 
     if (registrations.allocationFailed())
-    {
-        const qxerr::tStatusLocation place{kFile, __LINE__, qxerr::kComponent};
-        qxerr::setStatusWithLocation(&status, kAllocationFailed, &place);
-    }
+        qxerr::raise(&status, qxerr::kAllocationFailed, QX_HERE);
 }
 
 EventManager::~EventManager()
@@ -49,14 +42,10 @@ void EventManager::addEvent(uint64_t handle, uint32_t type, qxerr_Status* caller
     case tRegistrationMap::tInsert::inserted:
         break;
     case tRegistrationMap::tInsert::allocationFailed:
-    {
-        const qxerr::tStatusLocation place{kFile, kInsertFailedLine, qxerr::kComponent};
-        qxerr::setStatusWithLocation(caller, kAllocationFailed, &place);
+        qxerr::raise(caller, qxerr::kAllocationFailed, qxerr::placeAt(kFile, kInsertFailedLine));
         break;
-    }
     case tRegistrationMap::tInsert::present:
-        qxerr::setStatusWithConstant(caller, kSoftwareFault, "qxqorerr_softwareFault", kFile,
-                                     kAlreadyRegisteredLine, qxerr::kComponent);
+        qxerr::raise(caller, qxerr::kSoftwareFault, qxerr::placeAt(kFile, kAlreadyRegisteredLine));
         break;
     }
 }
@@ -70,8 +59,7 @@ uint32_t EventManager::removeEvent(uint64_t handle, qxerr_Status* caller)
         qxaqor::tCriticalSectionHolder held(lock);
         if (registrations.take(handle, &type)) return type;
     }
-    qxerr::setStatusWithConstant(caller, kResourceNotFound, "qxaqorerr_resourceNotFound", kFile,
-                                 kNotRegisteredLine, qxerr::kComponent);
+    qxerr::raise(caller, qxerr::kResourceNotFound, qxerr::placeAt(kFile, kNotRegisteredLine));
     return 0;
 }
 }

@@ -24,6 +24,8 @@ struct tPlatformAllocated
     static void* operator new[](std::size_t size) noexcept { return allocate(size); }
     static void* operator new(std::size_t, void* place) noexcept { return place; }
     static void operator delete(void* block) noexcept { release(block); }
+    // The sized form a deleting destructor calls when it has one to choose.
+    static void operator delete(void* block, std::size_t) noexcept { release(block); }
     static void operator delete[](void* block) noexcept { release(block); }
     static void operator delete(void*, void*) noexcept {}
 };

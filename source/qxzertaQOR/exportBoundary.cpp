@@ -1,6 +1,6 @@
 #include "qxzertaQOR/exportBoundary.h"
 
-#include "qxerr/statusRecord.h"
+#include "qxerr/raise.h"
 #include "qxerr/tools/trazStatus_errStatus.h"
 #include "qxtorvik/ulm/nString.h"
 
@@ -10,24 +10,20 @@ namespace qxzertaQOR
 {
 namespace
 {
-constexpr int32_t kInvalidParameter = -52005;
-constexpr int32_t kAllocationFailed = -50352;
 constexpr std::size_t kTemporaryCapacity = 8;
 }
 
 bool isNullArgument(const void* pointer, qxerr_Status* status, const char* file, uint32_t line)
 {
     if (pointer != nullptr) return false;
-    qxerr::setStatusWithConstant(status, kInvalidParameter, "qxaqorerr_invalidParameter", file,
-                                 line, qxerr::kComponent);
+    qxerr::raise(status, qxerr::kInvalidParameter, qxerr::placeAt(file, line));
     return true;
 }
 
 bool makeTemporaryString(tString& text, qxerr_Status* status, const char* file, uint32_t line)
 {
     if (text.reserve(kTemporaryCapacity)) return true;
-    const qxerr::tStatusLocation place{file, line, qxerr::kComponent};
-    qxerr::setStatusWithLocation(status, kAllocationFailed, &place);
+    qxerr::raise(status, qxerr::kAllocationFailed, qxerr::placeAt(file, line));
     return false;
 }
 

@@ -2,7 +2,7 @@
 // passes before use. A tag is one 32-bit value written when its record is built; stored
 // little-endian, kTaskTag ('QORT') shows in memory as the bytes "TROQ".
 #pragma once
-#include "qxerr/statusRecord.h"
+#include "qxerr/raise.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,12 +20,6 @@ constexpr uint32_t kTaskTag = makeHandleTag('Q', 'O', 'R', 'T');          // aft
 constexpr uint32_t kContextTag = makeHandleTag('Q', 'O', 'R', 'C');       // after the context's name
 constexpr uint32_t kTimingSourceTag = makeHandleTag('Q', 'O', 'R', 'S');  // after observer and action
 static_assert(kTaskTag == 0x514F5254, "tags are compared as one 32-bit value");
-
-constexpr int32_t kInvalidParameterCode = -52005;
-constexpr int32_t kInvalidHandleCode = -200088;
-constexpr const char* kInvalidParameterConstant = "qxaqorerr_invalidParameter";
-// The framework's name for a handle of the wrong kind, whichever kind was expected.
-constexpr const char* kInvalidHandleConstant = "nQXKWEN::kErrorInvalidTask";
 
 // Where a record kind reports a bad handle: its file and the lines of its two checks.
 struct tHandleCheckPlace
@@ -46,16 +40,14 @@ Record* checkHandle(void* handle, std::size_t tagOffset, uint32_t tag, qxerr_Sta
     if (status->code < 0) return nullptr;
     if (handle == nullptr)
     {
-        qxerr::setStatusWithConstant(status, kInvalidParameterCode, kInvalidParameterConstant,
-                                     place.file, place.nullLine, qxerr::kComponent);
+        qxerr::raise(status, qxerr::kInvalidParameter, qxerr::placeAt(place.file, place.nullLine));
         return nullptr;
     }
     uint32_t stored;
     std::memcpy(&stored, static_cast<const char*>(handle) + tagOffset, sizeof stored);
     if (stored != tag)
     {
-        qxerr::setStatusWithConstant(status, kInvalidHandleCode, kInvalidHandleConstant, place.file,
-                                     place.tagLine, qxerr::kComponent);
+        qxerr::raise(status, qxerr::kInvalidHandle, qxerr::placeAt(place.file, place.tagLine));
         return nullptr;
     }
     return static_cast<Record*>(handle);

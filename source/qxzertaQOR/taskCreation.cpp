@@ -1,12 +1,12 @@
 #include "qxzertaQOR/taskCreation.h"
 
+#include "qxerr/raise.h"
 #include "qxzertaQOR/exportBoundary.h"
-#include "qxqoru/memory.h"
+#include "qxzertaQOR/allocation.h"
 #include "qxtorvik/ulm/compareNoCase.h"
 #include "qxzrtfu/taskCreation.h"
 #include "qxzrtfu/taskLifecycle.h"
 
-#include <new>
 
 namespace qxzertaQOR
 {
@@ -18,35 +18,28 @@ using nQXZRTS100::tString;
 constexpr uint32_t kCreateFlagsSet = 4;
 constexpr uint32_t kCreateFlagsFromHost = 3;
 
-void raise(qxerr_Status* status, int32_t code, const char* constant,
-           const qxerr::tStatusLocation& place)
-{
-    qxerr::setStatusWithConstant(status, code, constant, place.file, place.line, place.component);
-}
-
 // Steps shared by the creators. `checkedName` is the text that must not be empty (null: none
 // is checked); `inOutName` the name the framework may change (null: none is compared).
 template <class Create>
 qxzertaQOR_Task* createRecord(const tString* checkedName, tString* inOutName, Create&& create,
-                              qxerr_Status* status, const qxerr::tStatusLocation* places)
+                              qxerr_Status* status, const tTaskCreationPlaces& places)
 {
-    void* memory = _memNewUsingCRT(sizeof(Task), 0, nullptr);
-    if (memory == nullptr)
+    Task* task = newObject<Task>();
+    if (task == nullptr)
     {
-        raise(status, -52000, "qxaqorerr_memoryFull", places[kRecordMemoryPlace]);
+        qxerr::raise(status, qxerr::kMemoryFull, places.recordMemory);
         return nullptr;
     }
-    Task* task = new (memory) Task();
 
     if (checkedName != nullptr && checkedName->empty())
     {
-        raise(status, -200467, "nQXKWEN100::kErrorEmptyString", places[kEmptyNamePlace]);
+        qxerr::raise(status, qxerr::kEmptyString, places.emptyName);
     }
     else
     {
         tString asked;
         if (inOutName != nullptr && !asked.assign(inOutName->data(), inOutName->size()))
-            qxerr::setStatusWithLocation(status, -50352, &places[kNameCopyPlace]);
+            qxerr::raise(status, qxerr::kAllocationFailed, places.nameCopy);
         else
             callFramework(status, [&](nQXTRAZ100::tStatus2& framework) {
                 create(&task->frameworkTask, framework);
@@ -56,17 +49,16 @@ qxzertaQOR_Task* createRecord(const tString* checkedName, tString* inOutName, Cr
         {
             if (task->frameworkTask == nullptr)
                 // Never hand out a record whose every call would reach the framework with no task.
-                raise(status, -50150, "qxqorerr_softwareFault", places[kNoFrameworkTaskPlace]);
+                qxerr::raise(status, qxerr::kSoftwareFault, places.noFrameworkTask);
             else if (inOutName != nullptr &&
                      nQXTORVIK::compareNoCase(asked.begin(), asked.end(), inOutName->begin(),
                                               inOutName->end()) != 0)
-                raise(status, -50256, "(-256 + -50000)", places[kRenamedPlace]);
+                qxerr::raise(status, qxerr::kNameChanged, places.renamed);
         }
     }
 
     if (!holdsError(status)) return toHandle(task);
-    task->~Task();  // destroys a framework task the creation did write, dropping that outcome
-    _memDelete(task);
+    deleteObject(task);  // destroys a framework task the creation did write, dropping that outcome
     return nullptr;
 }
 
@@ -76,7 +68,7 @@ using tCreateSpecialTask = void (*)(nQXVUNA100::tTask**, tString&, const tString
                                     nQXTRAZ100::tStatus2&);
 
 qxzertaQOR_Task* createSpecialTask(tCreateSpecialTask create, tString& taskName, tString& second,
-                                   qxerr_Status* status, const qxerr::tStatusLocation* places)
+                                   qxerr_Status* status, const tTaskCreationPlaces& places)
 {
     return createRecord(
         &taskName, &taskName,
@@ -90,7 +82,7 @@ qxzertaQOR_Task* createSpecialTask(tCreateSpecialTask create, tString& taskName,
 
 qxzertaQOR_Task* createTaskInContext(Context* context, tString& taskName, tString& second,
                                      tString& third, uint32_t flags, qxerr_Status* status,
-                                     const qxerr::tStatusLocation* places)
+                                     const tTaskCreationPlaces& places)
 {
     const auto frameworkFlags =
         nQXVUNA100::tCreateTaskFlag((flags & kCreateFlagsFromHost) | kCreateFlagsSet);
@@ -105,7 +97,7 @@ qxzertaQOR_Task* createTaskInContext(Context* context, tString& taskName, tStrin
 
 qxzertaQOR_Task* createTaskFromText(Context*, tString& taskText, uint32_t fileFormat,
                                     tString& second, qxerr_Status* status,
-                                    const qxerr::tStatusLocation* places)
+                                    const tTaskCreationPlaces& places)
 {
     return createRecord(
         &taskText, nullptr,
@@ -118,7 +110,7 @@ qxzertaQOR_Task* createTaskFromText(Context*, tString& taskText, uint32_t fileFo
 }
 
 qxzertaQOR_Task* loadTaskByName(Context*, tString& taskName, qxerr_Status* status,
-                                const qxerr::tStatusLocation* places)
+                                const tTaskCreationPlaces& places)
 {
     return createRecord(
         nullptr, nullptr,
@@ -129,14 +121,14 @@ qxzertaQOR_Task* loadTaskByName(Context*, tString& taskName, qxerr_Status* statu
 }
 
 qxzertaQOR_Task* createWatchdogTask(Context*, tString& taskName, tString& second,
-                                    qxerr_Status* status, const qxerr::tStatusLocation* places)
+                                    qxerr_Status* status, const tTaskCreationPlaces& places)
 {
     return createSpecialTask(nQXVUNA100::CreateWatchdogTimerTask, taskName, second, status,
                              places);
 }
 
 qxzertaQOR_Task* createScanlistTask(Context*, tString& taskName, tString& second,
-                                    qxerr_Status* status, const qxerr::tStatusLocation* places)
+                                    qxerr_Status* status, const tTaskCreationPlaces& places)
 {
     return createSpecialTask(nQXVUNA100::MAPICreateSwitchScanlist, taskName, second, status,
                              places);
@@ -149,7 +141,6 @@ void destroyTaskRecord(Task* task, qxerr_Status* status)
     });
     // A failed destroy still frees the record: the framework task is forgotten, not retried.
     task->frameworkTask = nullptr;
-    task->~Task();
-    _memDelete(task);
+    deleteObject(task);
 }
 }

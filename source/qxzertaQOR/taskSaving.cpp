@@ -1,5 +1,6 @@
 #include "qxzertaQOR/taskSaving.h"
 
+#include "qxerr/raise.h"
 #include "qxkavoru/cpp/utf8StringConversion.h"
 #include "qxzertaQOR/exportBoundary.h"
 #include "qxzrtfu/taskStorage.h"
@@ -22,7 +23,7 @@ bool convertURL(const char* url, nQXZRTS100::tWideString& plain, qxerr_Status* s
     // Out of memory here is a report like any other, never an exception.
     if (!plain.assign(converted.data(), converted.size()))
     {
-        qxerr::setStatusWithLocation(status, -50352, &place);
+        qxerr::raise(status, qxerr::kAllocationFailed, place);
         return false;
     }
     return true;
@@ -31,18 +32,18 @@ bool convertURL(const char* url, nQXZRTS100::tWideString& plain, qxerr_Status* s
 
 void saveTaskToStringObject(Task* task, const char* url, const char* second, uint32_t fileFormat,
                             StringObject* result, qxerr_Status* status,
-                            const qxerr::tStatusLocation* places)
+                            const tTaskSavingPlaces& places)
 {
     tString secondWide;
     tString resultWide;
-    if (!makeTemporaryString(secondWide, status, places[kSecondMemoryPlace].file,
-                             places[kSecondMemoryPlace].line) ||
-        !makeTemporaryString(resultWide, status, places[kResultMemoryPlace].file,
-                             places[kResultMemoryPlace].line))
+    if (!makeTemporaryString(secondWide, status, places.secondMemory.file,
+                             places.secondMemory.line) ||
+        !makeTemporaryString(resultWide, status, places.resultMemory.file,
+                             places.resultMemory.line))
         return;
 
     nQXZRTS100::tWideString plainURL;
-    if (!convertURL(url, plainURL, status, places[kURLMemoryPlace]) ||
+    if (!convertURL(url, plainURL, status, places.urlMemory) ||
         !convertArgument(second, secondWide, status))
         return;
 

@@ -1,5 +1,6 @@
 #include "qxzertaQORVersion.h"
 
+#include "qxerr/errorCodes.h"
 #include "qxerr/statusRecord.h"
 #include "qxtrazu/versionCheck.h"
 
@@ -7,10 +8,6 @@ namespace
 {
 constexpr tKQVersion kCurrentVersion{0x1310C000};
 constexpr tKQVersion kOldestCompatibleVersion{0x13004000};
-
-constexpr int32_t kNewestBelowOldest = -50000;
-constexpr int32_t kCallerTooOld = -50253;
-constexpr int32_t kCallerTooNew = -50252;
 
 constexpr const char* kFile = "version.cpp";
 constexpr const char* kCategory = "warning";
@@ -21,9 +18,9 @@ constexpr uint32_t kTraceType = 0;
 
 int32_t checkRange(uint32_t newest, uint32_t oldest)
 {
-    if (newest < oldest) return kNewestBelowOldest;
-    if (newest < kOldestCompatibleVersion._value) return kCallerTooOld;
-    if (oldest > kCurrentVersion._value) return kCallerTooNew;
+    if (newest < oldest) return qxerr::kVersionRangeReversed.code;
+    if (newest < kOldestCompatibleVersion._value) return qxerr::kCallerTooOld.code;
+    if (oldest > kCurrentVersion._value) return qxerr::kCallerTooNew.code;
     return 0;
 }
 

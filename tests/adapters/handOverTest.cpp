@@ -1,3 +1,5 @@
+// Handing results back to the host: item adders, string objects, wide text into a UTF-8
+// buffer, and names lists converted into framework lists and vectors.
 #include "qxkavoru/cpp/utf8StringConversion.h"
 
 #include "adapters/reportItems.h"

@@ -1,3 +1,4 @@
+// The host-object proxies and the array-view adapter: what each gives and where each reports.
 #include "qxkavoru/cpp/ArrayViewAdapter.h"
 #include "qxkavoru/cpp/ItemAdderProxy.h"
 #include "qxkavoru/cpp/StringProxy.h"

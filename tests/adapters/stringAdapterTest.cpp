@@ -1,3 +1,4 @@
+// The string adapter over a host string object: copying out, refused mutators, reads under an error.
 #include "qxkavoru/cpp/StringAdapter.h"
 
 #include "adapters/reportItems.h"

@@ -31,8 +31,9 @@ std::string demangled(const char* name)
     return text;
 }
 
-// The defined global and weak symbols of the dynamic symbol table, C++ names demangled.
-std::set<std::string> definedDynamicSymbols(const std::vector<char>& image)
+// The global and weak symbols of the dynamic symbol table, C++ names demangled: those the
+// library defines, or (`defined` false) those it imports.
+std::set<std::string> dynamicSymbols(const std::vector<char>& image, bool defined = true)
 {
     std::set<std::string> names;
     if (image.size() < sizeof(Elf64_Ehdr)) return names;
@@ -53,7 +54,7 @@ std::set<std::string> definedDynamicSymbols(const std::vector<char>& image)
             Elf64_Sym symbol;
             std::memcpy(&symbol, image.data() + section.sh_offset + at, sizeof symbol);
             const unsigned binding = ELF64_ST_BIND(symbol.st_info);
-            if (symbol.st_shndx == SHN_UNDEF || binding == STB_LOCAL) continue;
+            if ((symbol.st_shndx == SHN_UNDEF) == defined || binding == STB_LOCAL) continue;
             if (symbol.st_name >= strings.sh_size) continue;
             names.insert(demangled(image.data() + strings.sh_offset + symbol.st_name));
         }
@@ -82,7 +83,7 @@ TEST(SymbolTable, TheLibraryExportsExactlyItsSymbolList)
 {
     const std::set<std::string> listed = listedExports(QX_SOURCE_DIR "/codegen/qxzertaQOR/exports.txt");
     ASSERT_FALSE(listed.empty());
-    const std::set<std::string> exported = definedDynamicSymbols(readFile(QX_LIBRARY_PATH));
+    const std::set<std::string> exported = dynamicSymbols(readFile(QX_LIBRARY_PATH));
     ASSERT_FALSE(exported.empty());
 
     std::vector<std::string> missing, extra;
@@ -92,5 +93,16 @@ TEST(SymbolTable, TheLibraryExportsExactlyItsSymbolList)
         if (listed.count(name) == 0) extra.push_back(name);
     EXPECT_TRUE(missing.empty()) << "listed but not exported: " << ::testing::PrintToString(missing);
     EXPECT_TRUE(extra.empty()) << "exported but not listed: " << ::testing::PrintToString(extra);
+}
+
+// Every module object is made and freed through the module's own allocation operators: an
+// imported global operator new or delete would be the C++ runtime's (or the host's).
+TEST(SymbolTable, TheLibraryImportsNoGlobalAllocationOperator)
+{
+    std::vector<std::string> imported;
+    for (const std::string& name : dynamicSymbols(readFile(QX_LIBRARY_PATH), false))
+        if (name.rfind("operator new", 0) == 0 || name.rfind("operator delete", 0) == 0)
+            imported.push_back(name);
+    EXPECT_TRUE(imported.empty()) << ::testing::PrintToString(imported);
 }
 }

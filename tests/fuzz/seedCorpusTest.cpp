@@ -1,3 +1,4 @@
+// Every seed of the status-text fuzz corpus run through the fuzz body as an ordinary test.
 #include "statusTextFuzz.h"
 
 #include "qxqoru/allocatorControl.h"

@@ -1,3 +1,5 @@
+// The fuzz body for host status texts and their base64 form: every input must be read or
+// refused cleanly, and a merged status must come back whole.
 #include "statusTextFuzz.h"
 
 #include "host/hostStatusRecord.h"

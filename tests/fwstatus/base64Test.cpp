@@ -1,3 +1,4 @@
+// A framework status in base64 text: capacity, line form, cut and forged text, allocation failures.
 #include "sampleStatuses.h"
 
 #include "qxerr/tools/status2Base64.h"

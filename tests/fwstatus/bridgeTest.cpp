@@ -1,3 +1,4 @@
+// The bridge between framework statuses and the host's status record, in both directions.
 #include "sampleStatuses.h"
 
 #include "host/hostStatusRecord.h"

@@ -1,3 +1,4 @@
+// The big-endian byte form of the data writer and reader: every slot, short reads, failed growth.
 #include "qxjota/tArrayReader.h"
 #include "qxjota/tGrowableArrayWriter.h"
 
@@ -12,6 +13,8 @@
 
 using namespace nQXJOTA100;
 using Bytes = std::vector<uint8_t>;
+// The reader's positive end-of-data code.
+constexpr int32_t kEndOfData = 88800;
 
 namespace
 {

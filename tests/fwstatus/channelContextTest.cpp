@@ -1,3 +1,4 @@
+// Channel context added to report items and descriptions, and the wide-string reportable.
 #include "recordingReportWriter.h"
 #include "streamHelpers.h"
 

@@ -1,3 +1,4 @@
+// Framework status descriptions: items in order, equality, JSON descriptions, failed copies.
 #include "sampleStatuses.h"
 
 #include "qxqoru/allocatorControl.h"

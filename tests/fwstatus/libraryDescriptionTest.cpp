@@ -1,3 +1,4 @@
+// The library's own descriptions: discrete ranges and attribute-identifier statuses.
 #include "streamHelpers.h"
 
 #include "qxqoru/allocatorControl.h"
@@ -60,7 +61,8 @@ TEST(DiscreteRangeDescription, KeepsItsClassThroughCloneAndStream)
 TEST(AttributeIDStatus, SetsTheCodeWithADescriptionNamingTheAttribute)
 {
     tStatus2 status;
-    qxtraz::setStatusWithAttributeID(4645, -200197, "attributeFunctions.cpp", 12, status);
+    qxtraz::setStatusWithAttributeID(4645, {-200197, nullptr}, qxerr::placeAt("attributeFunctions.cpp", 12),
+                                     status);
     EXPECT_EQ(status.getCode(), -200197);
     ASSERT_NE(status._implementation, nullptr);
     EXPECT_STREQ(status._implementation->getComponent(), "qxzertaQOR");
@@ -93,7 +95,7 @@ TEST(AttributeIDStatus, FollowsTheRuleOfPrecedence)
         SCOPED_TRACE(c.name);
         tStatus2 status;
         if (c.before != 0) status._allocateImplementationObject(c.before, "x", "before.cpp", 1, nullptr);
-        qxtraz::setStatusWithAttributeID(4645, c.code, "after.cpp", 2, status);
+        qxtraz::setStatusWithAttributeID(4645, {c.code, nullptr}, qxerr::placeAt("after.cpp", 2), status);
         EXPECT_EQ(status.getCode(), c.after);
         if (c.before != 0)
         {
@@ -113,7 +115,7 @@ TEST(AttributeIDStatus, FailureToBuildTheDescriptionIsGivenToTheStatus)
         tStatus2 status;
         nQXQORUControl::resetAllocator();
         nQXQORUControl::failAllocationNumber(n);
-        qxtraz::setStatusWithAttributeID(4645, -200197, "after.cpp", 2, status);
+        qxtraz::setStatusWithAttributeID(4645, {-200197, nullptr}, qxerr::placeAt("after.cpp", 2), status);
         nQXQORUControl::resetAllocator();
         set = status.getCode() == -200197 && status.getDescription() != nullptr;
         // Building the description failed (its error is given), or only the status could not

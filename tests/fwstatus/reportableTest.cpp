@@ -1,3 +1,4 @@
+// The 64-bit integer reportable and the framework raise helper's handling of a bare code.
 #include "recordingReportWriter.h"
 
 #include "qxkelu/classControl.h"
@@ -119,10 +120,10 @@ TEST(I64Reportable, FailureToStoreTheValueIsReportedAtItsFixedPlace)
 TEST(FrameworkRaise, BareCodeOverAWarningKeepsNothingOfTheWarning)
 {
     tStatus2 status;
-    qxtraz::raiseFrameworkError(status, 200, "warning.cpp", 5);
-    qxtraz::raiseBareFrameworkError(status, -89000);
+    qxerr::raise(status, qxerr::tErrorCode{200, nullptr}, qxerr::placeAt("warning.cpp", 5));
+    qxerr::raiseBare(status, qxerr::kInterfaceNotSupported);
     EXPECT_EQ(status.getCode(), -89000);
     EXPECT_EQ(status._implementation, nullptr);
-    qxtraz::raiseBareFrameworkError(status, -1);  // an error stays
+    qxerr::raiseBare(status, qxerr::tErrorCode{-1, nullptr});  // an error stays
     EXPECT_EQ(status.getCode(), -89000);
 }

@@ -1,3 +1,4 @@
+// The framework status object: code, location, shared implementation, failed allocation.
 #include "qxtrazu/statusControl.h"
 #include "qxtrazu/tStatus2.h"
 

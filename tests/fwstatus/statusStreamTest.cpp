@@ -1,3 +1,4 @@
+// Writing and reading a framework status as a stream: round trips, cut and hostile streams.
 #include "sampleStatuses.h"
 #include "streamHelpers.h"
 
@@ -96,7 +97,7 @@ TEST(StatusStream, RejectsWhatNoStatusWrites)
         {"a description where an item belongs", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 110, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 110, 0, 0, 0, 0}, -89002},
         {"no item where an item belongs", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 110, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, -89004},
         {"an interface class", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 102}, -89000},
-        {"forged item count", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 110, 0xFF, 0xFF, 0xFF, 0xFF}, nQXJOTA100::kEndOfData},
+        {"forged item count", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 110, 0xFF, 0xFF, 0xFF, 0xFF}, 88800 /* end of data */},
     };
     const int64_t before = nQXQORUControl::liveBlocks();
     for (const auto& c : cases)

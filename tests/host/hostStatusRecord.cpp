@@ -1,3 +1,4 @@
+// Host-side status records: the library's own reallocation and a host-style one with a call log.
 #include "host/hostStatusRecord.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// A host-side string object with a call log and failure injection.
 #include "host/hostStringObject.h"
 
 #include <cstring>

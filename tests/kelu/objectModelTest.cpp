@@ -1,3 +1,4 @@
+// The object model stand-in: casts to interfaces, the class registry, clone and failed allocation.
 #include "qxkelu/classControl.h"
 #include "qxkelu/tObject.h"
 #include "qxqoru/allocatorControl.h"

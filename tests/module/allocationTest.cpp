@@ -1,3 +1,4 @@
+// The module's allocation operators: records come from the platform allocator, failure gives null.
 #include "qxzertaQOR/allocation.h"
 
 #include "qxqoru/allocatorControl.h"

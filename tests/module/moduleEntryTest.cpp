@@ -1,3 +1,4 @@
+// The module entry: attach and detach phases, package events and a failed start.
 #include "package/windows/tmplW32.h"
 
 #include "qxqoru/eventLogControl.h"

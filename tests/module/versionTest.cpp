@@ -1,3 +1,4 @@
+// The version check behind the version exports: precedence, notification and trace lines.
 #include "qxzertaQORVersion.h"
 
 #include "qxtrazu/versionCheckControl.h"

@@ -1,3 +1,4 @@
+// The platform allocator stand-in: failing the N-th allocation, a size limit, live blocks.
 #include "qxqoru/allocatorControl.h"
 #include "qxqoru/memory.h"
 

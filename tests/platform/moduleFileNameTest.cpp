@@ -1,3 +1,4 @@
+// The module-file-name kernel call of the stand-in: names, cut names and unknown addresses.
 #include "win32/module.h"
 
 #include "qxqoru/memory.h"

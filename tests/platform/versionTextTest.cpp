@@ -1,3 +1,4 @@
+// The platform library's version text: every field and its buffer.
 #include "qxqoru/eventLogControl.h"
 #include "qxqoru/version.h"
 

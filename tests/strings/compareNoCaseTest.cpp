@@ -1,3 +1,4 @@
+// Comparison without regard to case: the folding table, its fast path and idempotence.
 #include "qxtorvik/ulm/compareNoCase.h"
 
 #include <gtest/gtest.h>

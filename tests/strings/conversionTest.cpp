@@ -1,3 +1,4 @@
+// The string conversions: UTF-8 and wide text, code pages, failures and their codes.
 #include "host/hostStatusRecord.h"
 #include "qxqoru/allocatorControl.h"
 #include "qxtorvik/ulm/nString.h"
@@ -6,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace nQXTORVIK;
 using qxerr::tLegacyStatus;
@@ -215,6 +218,47 @@ TEST_F(ConversionTest, CodePageFailuresMapToTheirCodes)
     wideToUtf8(u"abc", 3, narrow, &status);
     EXPECT_EQ(status.code, -200810);
     EXPECT_EQ(narrow.size(), 3u);  // resized, left unfilled
+}
+
+// The measuring and the converting kernel call of each direction are raise places of their
+// own: whichever call fails, for a short target or another reason, its own line is reported.
+TEST_F(ConversionTest, EveryFailingKernelCallReportsALineOfItsOwn)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t failingCall;  // 1 the measuring call, 2 the converting call
+        uint32_t error;
+        bool toWide;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"to wide, measuring", 1, 87, true, -200811},
+        {"to wide, converting", 2, 87, true, -200811},
+        {"to UTF-8, measuring", 1, 87, false, -200810},
+        {"to UTF-8, converting", 2, 87, false, -200810},
+        {"to wide, measuring, short target", 1, ERROR_INSUFFICIENT_BUFFER, true, -52019},
+        {"to UTF-8, converting, short target", 2, ERROR_INSUFFICIENT_BUFFER, false, -52019},
+    };
+    std::vector<uint32_t> lines;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        status = qxerr::freshLegacyStatus();
+        nWIN32Control::failCodePageCall(c.failingCall, c.error);
+        tString wide;
+        tNarrowString narrow;
+        if (c.toWide) utf8ToWide("abc", 3, wide, &status);
+        else wideToUtf8(u"abc", 3, narrow, &status);
+        expectRaised(c.code);
+        lines.push_back(status.line);
+    }
+    // The same call gives the same line whatever its code; the four calls four lines.
+    EXPECT_EQ(lines[4], lines[0]);
+    EXPECT_EQ(lines[5], lines[3]);
+    std::vector<uint32_t> calls(lines.begin(), lines.begin() + 4);
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(std::unique(calls.begin(), calls.end()), calls.end());
 }
 
 TEST_F(ConversionTest, WideToEncodingMapsEverySelector)

@@ -1,3 +1,4 @@
+// The framework's strings and string containers, and the narrow string: copies, growth, limits.
 #include "qxqoru/allocatorControl.h"
 #include "qxtorvik/ulm/tNarrowString.h"
 #include "qxzrtfu/tStringContainers.h"

@@ -1,3 +1,4 @@
+// The legacy status scope over a host record: set, end, merge and reading a host's text safely.
 #include "host/hostStatusRecord.h"
 #include "qxerr/tools/trazStatus_errStatus.h"
 

@@ -1,3 +1,4 @@
+// The context record: its name behind its tag, the handle check and allocation failures.
 #include "qxzertaQOR/Context.h"
 #include "qxzertaQOR/Task.h"
 

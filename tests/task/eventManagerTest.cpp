@@ -1,3 +1,4 @@
+// The event manager: registrations by handle and type, errors held by the caller, failed inserts.
 #include "qxzertaQOR/EventManager.h"
 
 #include "host/hostStatusRecord.h"

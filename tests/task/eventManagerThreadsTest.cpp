@@ -1,3 +1,4 @@
+// The event manager under many threads adding and removing registrations on one task.
 // Also built on its own under ThreadSanitizer (see tests/CMakeLists.txt).
 #include "qxzertaQOR/EventManager.h"
 

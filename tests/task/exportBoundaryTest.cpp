@@ -1,3 +1,4 @@
+// The export boundary: the framework's outcome and description carried into the host's record.
 #include "qxzertaQOR/exportBoundary.h"
 
 #include "host/hostStatusRecord.h"

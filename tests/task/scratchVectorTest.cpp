@@ -1,3 +1,4 @@
+// The scratch vector: failed growth keeps the values, push-back reports a failure.
 #include "qxzertaQOR/scratchVector.h"
 
 #include "qxqoru/allocatorControl.h"

@@ -1,3 +1,4 @@
+// The task handle check: a new task's tag, bad handles, an error already held.
 #include "host/hostStatusRecord.h"
 #include "qxzertaQOR/Task.h"
 

@@ -1,3 +1,4 @@
+// The task record: its tag, the framework task it owns, registrations and a destroyed record.
 #include "qxzertaQOR/Task.h"
 
 #include "qxzertaQOR/Context.h"

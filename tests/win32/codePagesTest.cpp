@@ -1,3 +1,4 @@
+// The code-page stand-in: UTF-8 and UTF-16 conversion, failures, single- and double-byte pages.
 #include "win32/codePageControl.h"
 #include "win32/codePages.h"
 

@@ -1,3 +1,4 @@
+// The critical-section stand-in: injected initialisation failures, recursion and exclusion.
 #include "win32/criticalSection.h"
 #include "win32/criticalSectionControl.h"
 

@@ -1,117 +1,102 @@
-"""Renders one export of a family table as C++: the common road of every export, in order.
+"""Renders one export as C++: the common road of every export, one statement per step, each
+step done by the parameter's adapter (source/qxzertaQOR/boundary/adapterSteps.h):
 
 1. A status record that already holds an error: return the failure value at once.
-2. Each pointer parameter tested for null (-52005), in parameter order; a handle marked
-   "null": "ignored" (the destroy functions) makes the export return quietly instead.
-3. Each handle checked by its tag.
-4. One temporary wide string per UTF-8 parameter, all made first (-50352 on failure).
-5. Each UTF-8 parameter converted into its temporary, each in its own legacy status scope.
-6. The framework call between makeFrameworkStatus and mergeFrameworkStatus, or the named
-   hand-written helper that does what is particular to the export.
-7. Results handed back, whatever the framework reported.
+2. Every pointer parameter and output checked for null, in order (a handle whose null is
+   nothing to do returns quietly instead).
+3. Every pointer made: handles resolved, temporaries built.
+4. Every pointer parameter converted.
+5. The framework call between makeFrameworkStatus and mergeFrameworkStatus, or the named
+   hand-written helper, which also gets its place set.
+6. Every output handed back, whatever the framework reported.
 
-Every raise place is a statement of its own, so each carries its own __LINE__.
+Steps that can raise take QX_HERE, so each carries its own __LINE__.
 """
 
-from parameterKinds import kind_of, result_of
+from parameterKinds import ADAPTERS, result_of
 
 INDENT = "    "
 
 
 def declaration(export):
     """The export's prototype, as the header and the family file write it."""
-    result_type, _ = result_of(export)
-    parameters = ["%s %s" % (kind_of(p).c_type, p["name"]) for p in export["parameters"]]
+    result_type = result_of(export)[0]
+    parameters = ["%s %s" % (p.kind.c_type, p.name) for p in export["parameters"]]
     parameters.append("qxerr_Status* status")
     return "%s %s(%s)" % (result_type, export["name"], ", ".join(parameters))
 
 
-def _fill(text, name):
-    return text.replace("{name}", name)
-
-
-def _argument_expression(export, text):
-    """Replaces {parameter} by that parameter's converted argument."""
-    for p in export["parameters"]:
-        text = text.replace("{%s}" % p["name"], _fill(kind_of(p).argument, p["name"]))
-    return text
-
-
-def _return(failure):
-    return "return;" if failure is None else "return %s;" % failure
+def _framework_arguments(export, by_name, result_adapter):
+    wanted = export.get("frameworkArguments")
+    if wanted is None:
+        arguments = ["%s.framework()" % p.adapter for p in export["parameters"]]
+        if result_adapter:
+            arguments.append("result.framework()")
+        return arguments
+    arguments = []
+    for item in wanted:
+        if item is None:
+            arguments.append("nullptr")
+        elif isinstance(item, (int, float)) and not isinstance(item, bool):
+            arguments.append(repr(item))
+        elif item == "result" and result_adapter:
+            arguments.append("result.framework()")
+        elif item in by_name:
+            arguments.append("%s.framework()" % by_name[item].adapter)
+        else:
+            raise SystemExit("%s: unknown framework argument %r" % (export["name"], item))
+    return arguments
 
 
 def body(export):
-    _, failure = result_of(export)
-    leave = _return(failure)
-    lines = ["if (qxzertaQOR::holdsError(status)) %s" % leave]
-
+    _, failure, result_adapter = result_of(export)
+    leave = "return;" if failure is None else "return %s;" % failure
     parameters = export["parameters"]
+    pointers = [p for p in parameters if p.kind.pointer]
+    by_name = {p.name: p for p in parameters}
+
+    lines = ["if (qxzertaQOR::holdsError(status)) %s" % leave]
     for p in parameters:
-        kind = kind_of(p)
-        if not kind.pointer:
-            continue
-        if p.get("null") == "ignored":
-            lines.append("if (%s == nullptr) %s" % (p["name"], leave))
+        lines.append("%s %s(%s);" % (p.kind.adapter, p.adapter, p.name))
+    if result_adapter:
+        lines.append("%s%s result;" % (ADAPTERS, result_adapter))
+    for p in pointers:
+        if p.null_ignored:
+            lines.append("if (%s == nullptr) %s" % (p.name, leave))
         else:
-            lines.append("if (qxzertaQOR::isNullArgument(%s, status, kFile, __LINE__)) %s"
-                         % (p["name"], leave))
+            lines.append("if (!%s.check(status, QX_HERE)) %s" % (p.adapter, leave))
+    for p in pointers:
+        lines.append("if (!%s.make(status, QX_HERE)) %s" % (p.adapter, leave))
+    for p in pointers:
+        if not p.output:
+            lines.append("if (!%s.convert(status, QX_HERE)) %s" % (p.adapter, leave))
 
-    for p in parameters:
-        kind = kind_of(p)
-        if kind.handle:
-            record = _fill(kind.argument, p["name"])
-            lines.append("%s* %s = %s(%s, status);" % (kind.record, record, kind.handle, p["name"]))
-            lines.append("if (%s == nullptr) %s" % (record, leave))
-
-    temporaries = [p for p in parameters if kind_of(p).temporary]
-    for p in temporaries:
-        wide = _fill(kind_of(p).argument, p["name"])
-        lines.append("qxzertaQOR::tString %s;" % wide)
-        lines.append("if (!qxzertaQOR::makeTemporaryString(%s, status, kFile, __LINE__)) %s"
-                     % (wide, leave))
-    for p in temporaries:
-        wide = _fill(kind_of(p).argument, p["name"])
-        lines.append("if (!qxzertaQOR::convertArgument(%s, %s, status)) %s" % (p["name"], wide, leave))
-
-    lines += export.get("locals", [])
-    for p in parameters:
-        if kind_of(p).before:
-            lines.append(_fill(kind_of(p).before, p["name"]))
-
-    arguments = [_fill(kind_of(p).argument, p["name"]) for p in parameters]
     if "helper" in export:
-        call_arguments = arguments + ["status"]
-        if export.get("helperPlaces"):
+        arguments = ["%s.helper()" % p.adapter for p in parameters] + ["status"]
+        if export.get("placeSet"):
             # One raise place per line, so that each report of the helper has a line of its own.
-            lines.append("static const qxerr::tStatusLocation places[] = {")
-            for place in export["helperPlaces"]:
-                lines.append(INDENT + "{kFile, __LINE__, qxerr::kComponent},  // %s" % place)
+            lines.append("static const qxzertaQOR::%s places{" % export["placeSet"])
+            for place in export["placeSetNames"]:
+                lines.append(INDENT + "QX_HERE,  // %s" % place)
             lines.append("};")
-            call_arguments += ["places"]
-        call = "%s(%s)" % (export["helper"], ", ".join(call_arguments))
-        if failure is not None and not any(kind_of(p).after for p in parameters):
+            arguments.append("places")
+        call = "%s(%s)" % (export["helper"], ", ".join(arguments))
+        outputs = [p for p in parameters if p.output]
+        if failure is not None and not outputs:
             lines.append("return %s;" % call)
             return lines
-        lines.append(("const auto result = %s;" if failure is not None else "%s;") % call)
-    elif "framework" in export:
-        framework_arguments = [_argument_expression(export, a)
-                               for a in export.get("arguments", ["{%s}" % p["name"] for p in parameters])]
-        framework_arguments.append("frameworkStatus")
-        lines.append("qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {")
-        lines.append(INDENT + "%s(%s);" % (export["framework"], ", ".join(framework_arguments)))
-        lines.append("});")
+        lines.append(("const auto returned = %s;" if failure is not None else "%s;") % call)
     else:
-        raise SystemExit("%s names neither a helper nor a framework operation" % export["name"])
+        arguments = _framework_arguments(export, by_name, result_adapter) + ["frameworkStatus"]
+        lines.append("qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {")
+        lines.append(INDENT + "%s(%s);" % (export["framework"], ", ".join(arguments)))
+        lines.append("});")
 
     for p in parameters:
-        if kind_of(p).after:
-            lines.append(_fill(kind_of(p).after, p["name"]))
+        if p.output:
+            lines.append("%s.handBack(status);" % p.adapter)
     if failure is not None:
-        if "helper" in export:
-            lines.append("return result;")
-        else:
-            lines.append("return %s;" % _argument_expression(export, export["returns"]))
+        lines.append("return returned;" if "helper" in export else "return result.result();")
     return lines
 
 

@@ -11,16 +11,22 @@ codegen/tables/ (one JSON file per family):
   generate.py                 writes the files into the source tree
   generate.py --out DIR       writes them under DIR instead (same relative paths)
   generate.py --verify        regenerates into a temporary folder and fails on any difference
+  generate.py --table T --out DIR   writes one table's family file, its places header and
+                              its declarations (<family>.h) into DIR, for a table kept elsewhere
 
-A table holds "family", "summary", "includes" (headers of its helpers) and "exports"; a table
-of C++ exports written by hand holds "cxxExports" (their demangled names) instead. An export
-row holds "name", "result" (see parameterKinds.RESULTS), "parameters" ({"name", "kind"} and
-"null": "ignored" for a destroy function's handle) and either "framework" (the operation,
-with optional "arguments" and "returns" expressions naming parameters as {name}, and
-"locals", statements that declare results before the call) or "helper" (a hand-written
-function taking the converted arguments and the status; "helperPlaces": [names] also hands it
-an array of locations, one per raise place of the helper, each on a line of its own). An
-include written "<name>" is a system header.
+A table holds "family", "summary", "includes" (headers of its helpers), "frameworkName" (the
+naming rule: {"prefix", "replace": [[old, new]]} turning qxzertaQOR_name into prefix + Name),
+"placeSets" ({structure: {"helpers": [...], "places": [...]}}: the raise places of helpers,
+declared once; written into codegen/qxzertaQOR/<family>Places.h), "exports" (rows) and
+"matrices" (see rows.expand_matrix); a table of C++ exports written by hand holds "cxxExports"
+(their demangled names) instead.
+
+A row holds "name", "summary", "result" (see parameterKinds.RESULTS), "parameters" and
+"outputs" in the notation of parameterKinds (names optional), and either "helper" (a
+hand-written function taking the adapters' helper arguments and the status, and its place set
+when it has one) or the framework operation: "framework" only where the naming rule does not
+give it, and "frameworkArguments" only where the operation does not take the parameters in
+order (names, "result", numbers, null). An include written "<name>" is a system header.
 """
 
 import argparse
@@ -54,13 +60,27 @@ def render(top):
     plain = [table for _, table in tables]
     files = {}
     for path, table in tables:
-        if table.get("exports"):
+        if table.get("exports") or table.get("matrices"):
             files["codegen/qxzertaQOR/%s.cpp" % table["family"]] = outputs.family_source(table, path)
+        if table.get("placeSets"):
+            files[outputs.places_header_path(table)] = outputs.places_header(table, path)
     with open(os.path.join(top, HEADER), encoding="utf-8") as f:
         files[HEADER] = outputs.replace_header_section(f.read(), outputs.header_section(plain))
     files["codegen/qxzertaQOR/qxzertaQOR.map"] = outputs.version_script(plain)
     files["codegen/qxzertaQOR/exports.txt"] = outputs.symbol_list(plain)
     files["tests/exports/exportSweepTable.h"] = outputs.sweep_table(plain)
+    return files
+
+
+def render_table(path):
+    """One table on its own: family file, places header and declarations, by base name."""
+    with open(path, encoding="utf-8") as f:
+        table = json.load(f)
+    family = table["family"]
+    files = {family + ".cpp": outputs.family_source(table, os.path.basename(path)),
+             family + ".h": outputs.declarations_header(table, os.path.basename(path))}
+    if table.get("placeSets"):
+        files[family + "Places.h"] = outputs.places_header(table, os.path.basename(path))
     return files
 
 
@@ -99,7 +119,7 @@ def verify(top):
     generated_folder = os.path.join(top, "codegen/qxzertaQOR")
     for name in sorted(os.listdir(generated_folder)):
         path = "codegen/qxzertaQOR/" + name
-        if name.endswith(".cpp") and path not in files and is_generated(os.path.join(top, path)):
+        if name.endswith((".cpp", ".h")) and path not in files and is_generated(os.path.join(top, path)):
             differences += 1
             print("stale generated file: " + path)
     if differences:
@@ -113,8 +133,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", help="write under this folder instead of the source tree")
     parser.add_argument("--verify", action="store_true", help="fail on any difference")
+    parser.add_argument("--table", help="render only this table, into --out")
     parser.add_argument("--top", default=TOP, help=argparse.SUPPRESS)
     options = parser.parse_args()
+    if options.table:
+        if not options.out:
+            parser.error("--table needs --out")
+        write(render_table(options.table), options.out)
+        return 0
     if options.verify:
         return verify(options.top)
     write(render(options.top), options.out or options.top)

@@ -1,71 +1,93 @@
-"""The kinds of export parameter a family table may name, and what the generated code does
-with each: its C type, whether it is a pointer the export tests for null, whether it is a handle
-the export checks, how it is converted before the framework call and handed back after it.
+"""The kinds of export parameter and output a family table may name, in the notation of the
+member tables: each a C type and the C++ adapter (source/qxzertaQOR/boundary/) that carries
+it along the export road. What an adapter does lives in C++; adding a kind is one class there
+and one line here.
 
-Adding a kind is one entry here. Text fields may use {name} for the parameter's own name.
+  str  a UTF-8 text converted to a framework wide string    f64, i32, u32, u64  numbers
+  bool a one-byte boolean, zero-extended                     task, context  handles
+  f64[], i32[], u32[]  numeric views, copied into a vector   tName  an enumeration nQXZRTA100::tName
+  tName[]  a view of 32-bit values, a vector of tName        u32(tName)  the same, unsigned on the host side
+  str[], str[list]  names views into a vector or a list      time  a time read by pointer
+  text, stringObject  host pointers a helper reads itself
+
+Outputs, which stand after the parameters: bool (a flag byte), time, f64, i32, u32 (numbers
+by pointer), str (a host string object), list and vector (an item adder of UTF-8 strings).
 """
+
+import re
+
+ADAPTERS = "qxzertaQOR::boundary::"
+ENUMERATIONS = "nQXZRTA100::"
+
+KINDS = {
+    "str": ("const char*", "Utf8String"),
+    "text": ("const char*", "HostPointer<const char>"),
+    "stringObject": ("StringObject*", "HostPointer<StringObject>"),
+    "context": ("qxzertaQOR_Context*", "ContextHandle"),
+    "task": ("qxzertaQOR_Task*", "TaskHandle"),
+    "i32": ("int32_t", "Value<int32_t>"),
+    "u32": ("uint32_t", "Value<uint32_t>"),
+    "u64": ("uint64_t", "Value<uint64_t>"),
+    "f64": ("double", "Value<double>"),
+    "bool": ("uint8_t", "FlagByte"),
+    "f64[]": ("const ArrayViewF64*", "NumericView<double>"),
+    "i32[]": ("const ArrayViewI32*", "NumericView<int32_t>"),
+    "u32[]": ("const ArrayViewU32*", "NumericView<uint32_t>"),
+    "str[]": ("const ArrayViewString*", "NamesView<nQXZRTS100::tStringVector>"),
+    "str[list]": ("const ArrayViewString*", "NamesView<nQXZRTS100::tStringList>"),
+    "time": ("const qxzertaQOR_AbsoluteTime*", "TimeInput"),
+}
+
+OUTPUTS = {
+    "bool": ("uint8_t*", "FlagByteOutput"),
+    "time": ("qxzertaQOR_AbsoluteTime*", "TimeOutput"),
+    "f64": ("double*", "ValueOutput<double>"),
+    "i32": ("int32_t*", "ValueOutput<int32_t>"),
+    "u32": ("uint32_t*", "ValueOutput<uint32_t>"),
+    "str": ("StringObject*", "StringObjectOutput"),
+    "list": ("ItemAdderString*", "ItemAdderOutput<nQXZRTS100::tStringList>"),
+    "vector": ("ItemAdderString*", "ItemAdderOutput<nQXZRTS100::tStringVector>"),
+}
+
+# Enumerations by their framework type name: a 32-bit value, an unsigned one, or a view of them.
+ENUMERATION_PATTERNS = [
+    (re.compile(r"^(t[A-Z]\w*)$"), "int32_t", "EnumerationValue<%s, int32_t>"),
+    (re.compile(r"^u32\((t[A-Z]\w*)\)$"), "uint32_t", "EnumerationValue<%s, uint32_t>"),
+    (re.compile(r"^(t[A-Z]\w*)\[\]$"), "const ArrayViewI32*", "NumericView<%s, int32_t>"),
+]
+
+# What an export returns: its C type, the value it returns on any failure, and the adapter of
+# a result the framework fills (none: a helper gives it).
+RESULTS = {
+    "void": ("void", None, None),
+    "context": ("qxzertaQOR_Context*", "nullptr", None),
+    "task": ("qxzertaQOR_Task*", "nullptr", None),
+    "bool": ("uint8_t", "0", "FlagByteResult"),
+}
+
+# The handle kinds the export sweep gives a wrong handle of another kind.
+SWEEP_HANDLES = {"qxzertaQOR_Context*": "context", "qxzertaQOR_Task*": "task"}
 
 
 class Kind:
-    def __init__(self, c_type, pointer=False, handle=None, record=None, temporary=False,
-                 argument="{name}", before=None, after=None, sweep_handle=None):
+    def __init__(self, c_type, adapter):
         self.c_type = c_type
-        self.pointer = pointer          # tested for null (-52005)
-        self.handle = handle            # check function: (handle, status) -> record or null
-        self.record = record            # the record type the check returns
-        self.temporary = temporary      # UTF-8 text converted into a temporary wide string
-        self.argument = argument        # the expression handed to the framework or the helper
-        self.before = before            # statement before the framework call (a result's start)
-        self.after = after              # statement after it (the hand-back of a result)
-        self.sweep_handle = sweep_handle  # the sweep's name for the handle kind
+        self.adapter = ADAPTERS + adapter
+        # Pointers are tested for null, built, converted; numbers are only passed on.
+        self.pointer = c_type.endswith("*")
+        self.sweep_handle = SWEEP_HANDLES.get(c_type)
 
 
-KINDS = {
-    # NUL-terminated UTF-8 text, converted into a temporary framework wide string.
-    "utf8": Kind("const char*", pointer=True, temporary=True, argument="{name}Wide"),
-    # NUL-terminated UTF-8 text that the export's helper converts itself.
-    "utf8Text": Kind("const char*", pointer=True),
-    # A host string object that receives a string result.
-    "stringObject": Kind("StringObject*", pointer=True),
-    # Handles: tested for null, then checked by their tag.
-    "context": Kind("qxzertaQOR_Context*", pointer=True,
-                    handle="qxzertaQOR::getContextFromHandle", record="qxzertaQOR::Context",
-                    argument="{name}Record", sweep_handle="context"),
-    "task": Kind("qxzertaQOR_Task*", pointer=True,
-                 handle="qxzertaQOR::getTaskFromHandle", record="qxzertaQOR::Task",
-                 argument="{name}Record", sweep_handle="task"),
-    # Numbers and enumerations, passed unchanged.
-    "i32": Kind("int32_t"),
-    "u32": Kind("uint32_t"),
-    "u64": Kind("uint64_t"),
-    "f64": Kind("double"),
-    # A one-byte boolean, widened by zero extension (a byte 2 arrives as 2).
-    "flag8": Kind("uint8_t", argument="static_cast<uint32_t>({name})"),
-    # A result flag byte: the framework fills a 32-bit value, the host gets 1 when it is not 0.
-    "outFlag8": Kind("uint8_t*", pointer=True, argument="{name}Value",
-                     before="uint32_t {name}Value = 0;",
-                     after="*{name} = {name}Value != 0 ? 1 : 0;"),
-    # A result time: the framework fills a local that starts as sixteen zero bytes, and the host
-    # gets all sixteen bytes of it, whatever the framework reported.
-    "outTime": Kind("qxzertaQOR_AbsoluteTime*", pointer=True, argument="{name}Value",
-                    before="tKQTimeAbsolute {name}Value = {};",
-                    after="std::memcpy({name}, &{name}Value, sizeof {name}Value);"),
-}
-
-# What an export returns: its C type and the value it returns on any failure.
-RESULTS = {
-    "void": ("void", None),
-    "context": ("qxzertaQOR_Context*", "nullptr"),
-    "task": ("qxzertaQOR_Task*", "nullptr"),
-    "flag8": ("uint8_t", "0"),
-}
-
-
-def kind_of(parameter):
-    try:
-        return KINDS[parameter["kind"]]
-    except KeyError:
-        raise SystemExit("unknown parameter kind %r of %r" % (parameter["kind"], parameter["name"]))
+def kind(notation, outputs=False):
+    table = OUTPUTS if outputs else KINDS
+    if notation in table:
+        return Kind(*table[notation])
+    if not outputs:
+        for pattern, c_type, adapter in ENUMERATION_PATTERNS:
+            match = pattern.match(notation)
+            if match:
+                return Kind(c_type, adapter % (ENUMERATIONS + match.group(1)))
+    raise SystemExit("unknown %s kind %r" % ("output" if outputs else "parameter", notation))
 
 
 def result_of(export):

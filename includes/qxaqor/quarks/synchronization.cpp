@@ -1,6 +1,6 @@
 #include "qxaqor/quarks/synchronization.h"
 
-#include "qxerr/statusRecord.h"
+#include "qxerr/raise.h"
 
 #include <cstring>
 
@@ -8,7 +8,7 @@ namespace qxaqor
 {
 namespace
 {
-constexpr int32_t kMemoryFull = -52000;
+constexpr const char* kFile = "synchronization.cpp";
 }
 
 tCriticalSection::tCriticalSection() : initialized(0) { std::memset(&section, 0, sizeof section); }
@@ -23,7 +23,7 @@ void tCriticalSection::initialize(qxerr::tLegacyStatus* status)
     // comes back as FALSE.
     if (!InitializeCriticalSection(&section))
     {
-        qxerr::setLegacyStatus(status, kMemoryFull, qxerr::kComponent, "synchronization.cpp", __LINE__);
+        qxerr::raise(status, qxerr::kMemoryFull, QX_HERE);
         return;
     }
     initialized = 1;

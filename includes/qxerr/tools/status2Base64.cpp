@@ -1,5 +1,6 @@
 #include "qxerr/tools/status2Base64.h"
 
+#include "qxerr/errorCodes.h"
 #include "qxjota/tArrayReader.h"
 #include "qxjota/tGrowableArrayWriter.h"
 #include "qxkelu/tSafeObjectStream.h"
@@ -53,7 +54,7 @@ bool encodeStatus2Base64(const nQXTRAZ100::tStatus2& status, nQXKEL100::tBuffer<
     void* holder = _memNewUsingCRT(sizeof(tByteArray), 0, nullptr);
     tByteArray* bytes = holder != nullptr ? new (holder) tByteArray() : nullptr;
     if (bytes == nullptr || !bytes->reserve(tByteArray::kFirstReservation))
-        nQXKEL100::mergeStatusCode(local, nQXKEL100::kErrorAllocationFailed);
+        nQXKEL100::mergeStatusCode(local, qxerr::kAllocationFailed.code);
     if (local == 0)
     {
         nQXJOTA100::tByteArrayDataWriter data(nQXJOTA100::tDataWriter<tByteArray>{bytes});
@@ -61,7 +62,7 @@ bool encodeStatus2Base64(const nQXTRAZ100::tStatus2& status, nQXKEL100::tBuffer<
         status.writeExternal(writer, local);
     }
     if (local >= 0 && !encodeBytes(*bytes, text))
-        nQXKEL100::mergeStatusCode(local, nQXKEL100::kErrorAllocationFailed);
+        nQXKEL100::mergeStatusCode(local, qxerr::kAllocationFailed.code);
     if (bytes != nullptr)
     {
         bytes->~tByteArray();

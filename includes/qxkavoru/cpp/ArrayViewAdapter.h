@@ -1,7 +1,7 @@
 // A host array read as a view: an empty view unless the pointer and the count agree.
 #pragma once
 #include "qxzertaQOR.h"
-#include "qxerr/statusRecord.h"
+#include "qxerr/raise.h"
 
 namespace qxkavoru
 {
@@ -20,9 +20,8 @@ public:
         if (status->code < 0 || count == 0) return;
         if (data == nullptr)
         {
-            qxerr::setStatusWithConstant(status, -52005, "qxaqorerr_invalidParameter",
-                                         "ArrayViewAdapter.h", kArrayViewAdapterLine,
-                                         qxerr::kComponent);
+            qxerr::raise(status, qxerr::kInvalidParameter,
+                         qxerr::placeAt("ArrayViewAdapter.h", kArrayViewAdapterLine));
             return;
         }
         view_.data = data;

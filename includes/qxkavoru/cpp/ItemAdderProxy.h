@@ -2,7 +2,7 @@
 // while the status holds an error.
 #pragma once
 #include "qxzertaQOR.h"
-#include "qxerr/statusRecord.h"
+#include "qxerr/raise.h"
 
 namespace qxkavoru
 {
@@ -30,8 +30,7 @@ private:
     static void reportNullAdder(qxerr_Status* status, uint32_t line)
     {
         if (status->code < 0) return;
-        qxerr::setStatusWithConstant(status, -52005, "qxaqorerr_invalidParameter",
-                                     "ItemAdderProxy.h", line, qxerr::kComponent);
+        qxerr::raise(status, qxerr::kInvalidParameter, qxerr::placeAt("ItemAdderProxy.h", line));
     }
 
     ItemAdder<T>* adder_;

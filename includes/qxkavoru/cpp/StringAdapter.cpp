@@ -1,6 +1,6 @@
 #include "qxkavoru/cpp/StringAdapter.h"
 
-#include "qxerr/statusRecord.h"
+#include "qxerr/raise.h"
 
 #include <cstring>
 
@@ -9,9 +9,6 @@ namespace qxkavoru
 namespace
 {
 constexpr const char* kFile = "StringAdapter.cpp";
-constexpr int32_t kFeatureUnsupported = -52002;
-constexpr int32_t kInvalidParameter = -52005;
-constexpr int32_t kBufferTooSmall = -52019;
 
 StringAdapter* adapterOf(StringObject* object) { return reinterpret_cast<StringAdapter*>(object); }
 
@@ -23,8 +20,7 @@ uint64_t lengthOf(const StringAdapter* adapter)
 void reject(qxerr_Status* status, uint32_t line)
 {
     if (status->code < 0) return;
-    qxerr::setStatusWithConstant(status, kFeatureUnsupported, "qxaqorerr_featureUnsupported", kFile,
-                                 line, qxerr::kComponent);
+    qxerr::raise(status, qxerr::kFeatureUnsupported, qxerr::placeAt(kFile, line));
 }
 
 uint64_t size(StringObject* self, qxerr_Status* status)
@@ -40,16 +36,14 @@ void copyTo(StringObject* self, char* buffer, uint64_t bufferSize, qxerr_Status*
     if (status->code < 0) return;
     if (buffer == nullptr && bufferSize != 0)
     {
-        qxerr::setStatusWithConstant(status, kInvalidParameter, "qxaqorerr_invalidParameter", kFile,
-                                     __LINE__, qxerr::kComponent);
+        qxerr::raise(status, qxerr::kInvalidParameter, QX_HERE);
         return;
     }
     const StringAdapter* adapter = adapterOf(self);
     const uint64_t length = lengthOf(adapter);
     const uint64_t copied = length < bufferSize ? length : bufferSize;
     if (copied < length)
-        qxerr::setStatusWithConstant(status, kBufferTooSmall, "qxaqorerr_bufferTooSmall", kFile,
-                                     __LINE__, qxerr::kComponent);
+        qxerr::raise(status, qxerr::kBufferTooSmall, QX_HERE);
     if (copied != 0) std::memcpy(buffer, adapter->begin, copied);
     if (copied < bufferSize) buffer[copied] = '\0';
 }

@@ -2,7 +2,7 @@
 // while the status holds an error.
 #pragma once
 #include "qxzertaQOR.h"
-#include "qxerr/statusRecord.h"
+#include "qxerr/raise.h"
 
 namespace qxkavoru
 {
@@ -12,8 +12,7 @@ public:
     StringProxy(StringObject* object, qxerr_Status* status) : object_(object)
     {
         if (object == nullptr && status->code >= 0)
-            qxerr::setStatusWithConstant(status, -52005, "qxaqorerr_invalidParameter",
-                                         "StringProxy.h", __LINE__, qxerr::kComponent);
+            qxerr::raise(status, qxerr::kInvalidParameter, qxerr::placeAt("StringProxy.h", __LINE__));
     }
 
     void resize(uint64_t size, qxerr_Status* status)

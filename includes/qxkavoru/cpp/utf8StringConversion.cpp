@@ -1,6 +1,6 @@
 #include "qxkavoru/cpp/utf8StringConversion.h"
 
-#include "qxerr/statusRecord.h"
+#include "qxerr/raise.h"
 #include "qxerr/tools/trazStatus_errStatus.h"
 #include "qxkavoru/cpp/ItemAdderProxy.h"
 #include "qxkavoru/cpp/StringProxy.h"
@@ -13,21 +13,7 @@ namespace qxkavoru
 namespace
 {
 constexpr const char* kFile = "utf8StringConversion.cpp";
-constexpr int32_t kInvalidParameter = -52005;
-constexpr int32_t kAllocationFailed = -50352;
 constexpr uint16_t kUtf8CodePage = 65001;
-
-void reportInvalidParameter(qxerr_Status* status, uint32_t line)
-{
-    qxerr::setStatusWithConstant(status, kInvalidParameter, "qxaqorerr_invalidParameter", kFile,
-                                 line, qxerr::kComponent);
-}
-
-void reportAllocationFailed(qxerr_Status* status, uint32_t line)
-{
-    const qxerr::tStatusLocation location{kFile, line, qxerr::kComponent};
-    qxerr::setStatusWithLocation(status, kAllocationFailed, &location);
-}
 
 // A conversion inside a legacy status scope: the host record's state goes in, the
 // conversion's outcome comes back under the rule of precedence.
@@ -55,19 +41,19 @@ bool readableNameList(const ArrayView<const char*>* names, qxerr_Status* status)
 {
     if (names == nullptr)
     {
-        reportInvalidParameter(status, __LINE__);
+        qxerr::raise(status, qxerr::kInvalidParameter, QX_HERE);
         return false;
     }
     if (names->count != 0 && names->data == nullptr)
     {
-        reportInvalidParameter(status, __LINE__);
+        qxerr::raise(status, qxerr::kInvalidParameter, QX_HERE);
         return false;
     }
     for (uint64_t i = 0; i < names->count; ++i)
     {
         if (names->data[i] == nullptr)
         {
-            reportInvalidParameter(status, __LINE__);
+            qxerr::raise(status, qxerr::kInvalidParameter, QX_HERE);
             return false;
         }
     }
@@ -79,10 +65,10 @@ void utf8EntryToWide(const char* entry, nQXZRTS100::tString& scratch, qxerr_Stat
     tConversionScope scope(status);
     nQXTORVIK::utf8ToWide(entry, std::strlen(entry), scratch, scope.legacy());
 }
-}
 
-void copyStringVectorToItemAdder(const nQXZRTS100::tStringVector& strings,
-                                 ItemAdder<const char*>* adder, qxerr_Status* status)
+// Both hand-overs of a container: reserve, then each string converted and added in order.
+template <class Container>
+void copyToItemAdder(const Container& strings, ItemAdder<const char*>* adder, qxerr_Status* status)
 {
     ItemAdderProxy<const char*> proxy(adder, status);
     if (status->code >= 0 && !strings.empty()) proxy.reserve(strings.size(), status);
@@ -97,6 +83,19 @@ void copyStringVectorToItemAdder(const nQXZRTS100::tStringVector& strings,
         ItemAdderProxy<const char*> checked(adder, status);
         checked.add(scratch.c_str(), status);
     }
+}
+}
+
+void copyStringVectorToItemAdder(const nQXZRTS100::tStringVector& strings,
+                                 ItemAdder<const char*>* adder, qxerr_Status* status)
+{
+    copyToItemAdder(strings, adder, status);
+}
+
+void copyStringListToItemAdder(const nQXZRTS100::tStringList& strings,
+                               ItemAdder<const char*>* adder, qxerr_Status* status)
+{
+    copyToItemAdder(strings, adder, status);
 }
 
 uint64_t wideToUtf8Buffer(const char16_t* text, uint64_t count, char* target, uint64_t size,
@@ -119,7 +118,7 @@ void setStringProxyFromWide(const char16_t* text, uint64_t count, StringObject* 
     // Converting into null would only measure again: the text would be lost without a word.
     if (data == nullptr && length != 0)
     {
-        reportInvalidParameter(status, __LINE__);
+        qxerr::raise(status, qxerr::kInvalidParameter, QX_HERE);
         return;
     }
     wideToUtf8Buffer(text, count, data, length, status);
@@ -136,7 +135,7 @@ void utf8ArrayToStringList(const ArrayView<const char*>* names, nQXZRTS100::tStr
         if (status->code < 0) break;  // a text that did not convert is not appended
         // The copy in the new node has a buffer of its own, which can fail as well.
         if (!list.push_back(scratch) || list.allocationFailed() || list.back().allocationFailed())
-            reportAllocationFailed(status, __LINE__);
+            qxerr::raise(status, qxerr::kAllocationFailed, QX_HERE);
     }
 }
 
@@ -146,7 +145,7 @@ void utf8ArrayToStringVector(const ArrayView<const char*>* names,
     if (status->code < 0 || !readableNameList(names, status)) return;
     if (!vector.reserve(vector.size() + names->count) || vector.allocationFailed())
     {
-        reportAllocationFailed(status, __LINE__);
+        qxerr::raise(status, qxerr::kAllocationFailed, QX_HERE);
         return;
     }
     nQXZRTS100::tString scratch;
@@ -155,7 +154,7 @@ void utf8ArrayToStringVector(const ArrayView<const char*>* names,
         utf8EntryToWide(names->data[i], scratch, status);
         if (status->code < 0) break;
         if (!vector.push_back(scratch) || vector.allocationFailed() || vector.back().allocationFailed())
-            reportAllocationFailed(status, __LINE__);
+            qxerr::raise(status, qxerr::kAllocationFailed, QX_HERE);
     }
 }
 }

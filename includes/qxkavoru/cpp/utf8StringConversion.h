@@ -14,6 +14,9 @@ namespace qxkavoru
 // order, stopping at the first error the adder or a conversion reports.
 void copyStringVectorToItemAdder(const nQXZRTS100::tStringVector& strings,
                                  ItemAdder<const char*>* adder, qxerr_Status* status);
+// The same from a list.
+void copyStringListToItemAdder(const nQXZRTS100::tStringList& strings,
+                               ItemAdder<const char*>* adder, qxerr_Status* status);
 
 // Writes the text into the host string as UTF-8 without a terminator: resize to the UTF-8
 // length, then data. A host that gives no data for a non-empty text gets -52005.
@@ -32,4 +35,26 @@ void utf8ArrayToStringList(const ArrayView<const char*>* names, nQXZRTS100::tStr
 // The same into a vector, reserved for the whole list first.
 void utf8ArrayToStringVector(const ArrayView<const char*>* names,
                              nQXZRTS100::tStringVector& vector, qxerr_Status* status);
+
+// Both container kinds under one name, for code written once for either.
+inline void copyStringsToItemAdder(const nQXZRTS100::tStringVector& strings,
+                                   ItemAdder<const char*>* adder, qxerr_Status* status)
+{
+    copyStringVectorToItemAdder(strings, adder, status);
+}
+inline void copyStringsToItemAdder(const nQXZRTS100::tStringList& strings,
+                                   ItemAdder<const char*>* adder, qxerr_Status* status)
+{
+    copyStringListToItemAdder(strings, adder, status);
+}
+inline void utf8ArrayToStrings(const ArrayView<const char*>* names, nQXZRTS100::tStringList& list,
+                               qxerr_Status* status)
+{
+    utf8ArrayToStringList(names, list, status);
+}
+inline void utf8ArrayToStrings(const ArrayView<const char*>* names,
+                               nQXZRTS100::tStringVector& vector, qxerr_Status* status)
+{
+    utf8ArrayToStringVector(names, vector, status);
+}
 }

@@ -1,3 +1,4 @@
+// The simulated framework's test bed: named tasks, the call log, scripted failures and renames.
 #include "qxzrtfu/frameworkControl.h"
 #include "qxzrtfu/taskLifecycle.h"
 #include "qxtrazu/statusControl.h"

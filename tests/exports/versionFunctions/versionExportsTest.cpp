@@ -1,3 +1,4 @@
+// The version exports as a host meets them, and the package events of loading and unloading.
 #include "qxzertaQORVersion.h"
 
 #include "qxqoru/eventLogControl.h"

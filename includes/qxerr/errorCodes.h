@@ -1,0 +1,44 @@
+// Every code the library raises, each once, with the constant text its reports carry (null:
+// the report has no "error_constant" item). A raise place names one of these; no file keeps a
+// code of its own.
+#pragma once
+#include <cstdint>
+
+namespace qxerr
+{
+struct tErrorCode
+{
+    int32_t code;
+    const char* constant;
+};
+
+// Arguments and host objects.
+constexpr tErrorCode kInvalidParameter{-52005, "qxaqorerr_invalidParameter"};
+constexpr tErrorCode kFeatureUnsupported{-52002, "qxaqorerr_featureUnsupported"};
+constexpr tErrorCode kBufferTooSmall{-52019, "qxaqorerr_bufferTooSmall"};
+constexpr tErrorCode kResourceNotFound{-52006, "qxaqorerr_resourceNotFound"};
+
+// Memory.
+constexpr tErrorCode kMemoryFull{-52000, "qxaqorerr_memoryFull"};
+constexpr tErrorCode kAllocationFailed{-50352, nullptr};
+
+// The library's own faults and the framework's names for what it refuses.
+constexpr tErrorCode kSoftwareFault{-50150, "qxqorerr_softwareFault"};
+constexpr tErrorCode kNameChanged{-50256, "(-256 + -50000)"};
+constexpr tErrorCode kEmptyString{-200467, "nQXKWEN100::kErrorEmptyString"};
+// A handle of the wrong kind, whichever kind was expected.
+constexpr tErrorCode kInvalidHandle{-200088, "nQXKWEN::kErrorInvalidTask"};
+constexpr tErrorCode kInterfaceNotSupported{-89000, nullptr};
+
+// String conversions that failed for another reason than a short target.
+constexpr tErrorCode kToWideFailed{-200811, nullptr};
+constexpr tErrorCode kToNarrowFailed{-200810, nullptr};
+
+// A positive warning: a big-endian read ran past the end of its data.
+constexpr tErrorCode kEndOfData{88800, nullptr};
+
+// The version check's outcomes, handed back as a bare code.
+constexpr tErrorCode kVersionRangeReversed{-50000, nullptr};
+constexpr tErrorCode kCallerTooOld{-50253, nullptr};
+constexpr tErrorCode kCallerTooNew{-50252, nullptr};
+}

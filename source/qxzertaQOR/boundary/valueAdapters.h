@@ -1,0 +1,65 @@
+// Numbers, one-byte flags and enumerations: passed to the framework as the host gave them.
+#pragma once
+#include "qxzertaQOR/boundary/adapterSteps.h"
+
+#include <cstdint>
+
+namespace qxzertaQOR::boundary
+{
+// A number passed unchanged.
+template <class T>
+class Value : public tNoSteps
+{
+public:
+    explicit Value(T value) : value_(value) {}
+    T framework() const { return value_; }
+    T helper() const { return value_; }
+
+private:
+    T value_;
+};
+
+// A one-byte boolean, widened by zero extension to the framework's unsigned 32-bit value
+// (a byte 2 arrives as 2).
+class FlagByte : public tNoSteps
+{
+public:
+    explicit FlagByte(uint8_t value) : value_(value) {}
+    uint32_t framework() const { return value_; }
+    uint32_t helper() const { return value_; }
+
+private:
+    uint8_t value_;
+};
+
+// A 32-bit value passed as the framework's enumeration `Enumeration`, unchecked: any value
+// the host gives reaches the framework.
+template <class Enumeration, class Host>
+class EnumerationValue : public tNoSteps
+{
+public:
+    explicit EnumerationValue(Host value) : value_(value) {}
+    Enumeration framework() const { return static_cast<Enumeration>(value_); }
+    Enumeration helper() const { return framework(); }
+
+private:
+    Host value_;
+};
+
+// A host pointer tested for null and given as it is, to a helper that reads it itself.
+template <class T>
+class HostPointer : public tNoSteps
+{
+public:
+    explicit HostPointer(T* pointer) : pointer_(pointer) {}
+    bool check(qxerr_Status* status, const qxerr::tStatusLocation& place) const
+    {
+        return checkPointer(pointer_, status, place);
+    }
+    T* framework() const { return pointer_; }
+    T* helper() const { return pointer_; }
+
+private:
+    T* pointer_;
+};
+}
