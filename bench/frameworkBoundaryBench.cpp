@@ -28,7 +28,6 @@ void frameworkCallDirect(benchmark::State& state)
         nQXTRAZ100::tStatus2 status;
         createAndDestroyTask(status);
         benchmark::DoNotOptimize(status._code);
-        nQXZRTFUControl::clearCallLog();
     }
 }
 BENCHMARK(frameworkCallDirect);
@@ -41,7 +40,6 @@ void frameworkCallThroughTheBoundary(benchmark::State& state)
     {
         qxzertaQOR::callFramework(&status, createAndDestroyTask);
         benchmark::DoNotOptimize(status.code);
-        nQXZRTFUControl::clearCallLog();
     }
     if (status.code != 0) state.SkipWithError("the framework call failed");
     qxerr::resizeStatusBuffer(&status, 0);

@@ -1,4 +1,4 @@
-// The module's cost per task export: qxzertaQOR_isTaskDone through the shared library against
+// The module's cost per task export: qxzertaQOR_isTaskDone through the shared library less
 // a direct call of the framework's MAPIIsTaskDone, and qxzertaQOR_waitForNextSampleClock on a
 // task no other thread waits on (two atomic additions around the framework's wait).
 #include "qxzertaQOR.h"
@@ -14,24 +14,13 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <string>
 
 namespace
 {
-// The framework logs every task operation; the log is emptied now and then, outside the
-// measured time, so that it does not grow without end.
-constexpr int64_t kLogBatch = 1 << 16;
-
-void trimLog(benchmark::State& state, int64_t& calls)
-{
-    if (++calls % kLogBatch != 0) return;
-    state.PauseTiming();
-    nQXZRTFUControl::clearCallLog();
-    state.ResumeTiming();
-}
-
 // libqxzertaQOR.so beside this program, opened the way a host opens it.
 struct tLibrary
 {
@@ -87,42 +76,52 @@ struct tHostTask
     }
 };
 
-void isTaskDoneThroughLibrary(benchmark::State& state)
+// qxzertaQOR_isTaskDone through the shared library and MAPIIsTaskDone called directly, in
+// alternating batches so that both see the same machine; the difference per call is the
+// module's own cost per export (moduleNs). The call log is off, as it is for a host.
+void isTaskDoneModuleCost(benchmark::State& state)
 {
     nQXZRTFUControl::reset();
     tHostTask host("done through the library");
     using IsTaskDone = uint8_t (*)(qxzertaQOR_Task*, qxerr_Status*);
     const IsTaskDone isTaskDone = library().find<IsTaskDone>("qxzertaQOR_isTaskDone");
-    int64_t calls = 0;
-    for (auto _ : state)
-    {
-        benchmark::DoNotOptimize(isTaskDone(host.task, &host.status));
-        trimLog(state, calls);
-    }
-    if (host.status.code != 0) state.SkipWithError("isTaskDone failed");
-}
-BENCHMARK(isTaskDoneThroughLibrary);
 
-void isTaskDoneDirectly(benchmark::State& state)
-{
-    nQXZRTFUControl::reset();
     nQXVUNA100::tTask* task = nullptr;
-    nQXTRAZ100::tStatus2 status;
+    nQXTRAZ100::tStatus2 created;
     nQXZRTS100::tString name(u"done directly");
     nQXVUNA100::CreateWatchdogTimerTask(&task, name, nQXZRTS100::tString(), nullptr,
-                                        nQXVUNA100::tCreateTaskFlag(4), status);
-    int64_t calls = 0;
+                                        nQXVUNA100::tCreateTaskFlag(4), created);
+    if (task == nullptr) std::abort();
+
+    using tClock = std::chrono::steady_clock;
+    constexpr int kBatch = 256;
+    tClock::duration through{}, direct{};
     for (auto _ : state)
     {
-        nQXTRAZ100::tStatus2 callStatus;
-        uint32_t done = 0;
-        nQXVUNA100::MAPIIsTaskDone(task, 0, done, callStatus);
-        benchmark::DoNotOptimize(done);
-        trimLog(state, calls);
+        const tClock::time_point start = tClock::now();
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(isTaskDone(host.task, &host.status));
+        const tClock::time_point middle = tClock::now();
+        for (int i = 0; i < kBatch; ++i)
+        {
+            nQXTRAZ100::tStatus2 status;
+            uint32_t done = 0;
+            nQXVUNA100::MAPIIsTaskDone(task, 0, done, status);
+            benchmark::DoNotOptimize(done);
+        }
+        through += middle - start;
+        direct += tClock::now() - middle;
     }
-    nQXZRTFUControl::reset();
+    const double calls = double(state.iterations()) * kBatch;
+    const auto perCall = [&](tClock::duration d) {
+        return std::chrono::duration<double, std::nano>(d).count() / calls;
+    };
+    state.counters["throughLibraryNs"] = perCall(through);
+    state.counters["directNs"] = perCall(direct);
+    state.counters["moduleNs"] = perCall(through - direct);
+    if (host.status.code != 0) state.SkipWithError("isTaskDone failed");
+    if (nQXZRTFUControl::callLogging()) state.SkipWithError("the call log was on");
 }
-BENCHMARK(isTaskDoneDirectly);
+BENCHMARK(isTaskDoneModuleCost);
 
 void waitForNextSampleClockUncontended(benchmark::State& state)
 {

@@ -93,7 +93,11 @@ public:
             nQXKEL100::mergeStatusCode(status, nQXKEL100::kErrorAllocationFailed);
             return;
         }
-        for (uint32_t i = 0; i < count; ++i) text.data()[i] = static_cast<C>(get<Unit>(status));
+        // Taken once, right after the resize: `units` is the resized block of `count` units.
+        // Asking data() again inside the loop would let the compiler follow its branch to the
+        // one-unit empty buffer, which this loop never writes.
+        C* const units = text.data();
+        for (uint32_t i = 0; i < count; ++i) units[i] = static_cast<C>(get<Unit>(status));
     }
 
 private:

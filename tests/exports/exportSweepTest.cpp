@@ -78,6 +78,7 @@ protected:
         std::memset(dummy, 0, sizeof dummy);
         nQXQORUControl::resetAllocator();
         nQXZRTFUControl::reset();
+        nQXZRTFUControl::setCallLogging(true);
     }
     void TearDown() override { nQXZRTFUControl::reset(); }
 };

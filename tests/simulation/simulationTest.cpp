@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         reset();
+        setCallLogging(true);
         implementations = nQXTRAZUControl::liveImplementations();
     }
     void TearDown() override
@@ -68,6 +69,28 @@ TEST_F(Simulation, CreatesAndDestroysNamedTasksAndLogsEveryArgument)
     nQXVUNA100::MAPIDestroyTask(task, nullptr, status);  // no longer a task
     EXPECT_EQ(status.getCode(), -200088);
     status.releaseImplementation();
+}
+
+TEST_F(Simulation, LogsCallsOnlyWhileTheLogIsOnAndResetTurnsItOff)
+{
+    setCallLogging(false);
+    EXPECT_FALSE(callLogging());
+    failCall("MAPICreateTask", {-200001}, 2);
+    nQXTRAZ100::tStatus2 status;
+    tTask* task = create(u"a name longer than a short string", status);
+    ASSERT_NE(task, nullptr);
+    EXPECT_TRUE(callLog().empty());
+    EXPECT_EQ(callCount("MAPICreateTask"), 0u);
+
+    setCallLogging(true);
+    EXPECT_EQ(create(u"second", status), nullptr);  // the script counted the unlogged call too
+    EXPECT_EQ(status.getCode(), -200001);
+    status.releaseImplementation();
+    ASSERT_EQ(callLog().size(), 1u);
+    EXPECT_EQ(callLog()[0].arguments.at(1), tArgument(std::u16string(u"second")));
+
+    reset();
+    EXPECT_FALSE(callLogging());
 }
 
 TEST_F(Simulation, AnIncomingErrorMeansDoNothingAndAWarningGoesOn)

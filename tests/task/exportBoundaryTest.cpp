@@ -20,6 +20,7 @@ protected:
     void SetUp() override
     {
         reset();
+        setCallLogging(true);
         implementations = nQXTRAZUControl::liveImplementations();
     }
     void TearDown() override

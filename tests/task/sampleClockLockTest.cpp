@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         nQXZRTFUControl::reset();
+        nQXZRTFUControl::setCallLogging(true);
         tStatus2 status;
         nQXZRTS100::tString name(u"clocked");
         CreateWatchdogTimerTask(&task, name, nQXZRTS100::tString(u"Dev1"), nullptr,

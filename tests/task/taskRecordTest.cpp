@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         nQXZRTFUControl::reset();
+        nQXZRTFUControl::setCallLogging(true);
         nQXQORUControl::resetAllocator();
         blocks = nQXQORUControl::liveBlocks();
         sections = nQXWIN32Control::liveCriticalSections();

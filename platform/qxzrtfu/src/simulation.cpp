@@ -3,6 +3,7 @@
 #include "qxtrazu/iStatus2Description.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -27,6 +28,8 @@ struct tScript
 struct tSimulation
 {
     std::mutex lock;
+    // Read without the lock by the argument helpers, so that they copy nothing while it is off.
+    std::atomic<bool> logging{false};
     std::vector<nQXZRTFUControl::tCall> log;
     std::vector<tScript> scripts;
     std::vector<tTask*> tasks;  // in the order of their creation
@@ -101,7 +104,8 @@ tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status,
     bool scripted = false;
     {
         std::lock_guard<std::mutex> guard(s.lock);
-        s.log.push_back({name, std::vector<tArgument>(arguments), status._code});
+        if (s.logging.load(std::memory_order_relaxed))
+            s.log.push_back({name, std::vector<tArgument>(arguments), status._code});
         if (status._code < 0) return;  // an error already stands: do nothing
         scripted = takeScriptedFailure(s, name, fired);
     }
@@ -190,6 +194,7 @@ void reset()
     {
         std::lock_guard<std::mutex> guard(s.lock);
         s.log.clear();
+        s.logging = false;
         s.scripts.clear();
         s.renamesNextTask = false;
         s.nextTaskName.clear();
@@ -221,6 +226,10 @@ void renameNextTask(const std::u16string& name)
     s.renamesNextTask = true;
     s.nextTaskName = name;
 }
+
+void setCallLogging(bool on) { simulation().logging = on; }
+
+bool callLogging() { return simulation().logging.load(std::memory_order_relaxed); }
 
 std::vector<tCall> callLog()
 {

@@ -25,7 +25,7 @@ constexpr int32_t kErrorAllocationFailed = -50352;
 //     if (!operation.proceeds()) return;
 //     ... the work, reporting its own errors with operation.fail(...) ...
 //
-// The constructor logs the call. The operation proceeds only when the status holds no error
+// The constructor logs the call when the call log is on. The operation proceeds only when the status holds no error
 // and no failure is scripted before its work; a failure scripted after its work is set when
 // the operation object goes out of scope.
 class tOperation
@@ -55,10 +55,12 @@ void setStatus(nQXTRAZ100::tStatus2& status, int32_t code, const char* component
                const char* file, uint32_t line,
                const nQXTRAZ100::iStatus2Description* description);
 
-// A framework string as the call log keeps it.
+// A framework string as the call log keeps it; with the log off nothing is copied, so that a
+// call allocates nothing for a log that nobody reads.
 template <class String>
 tArgument stringArgument(const String& text)
 {
+    if (!nQXZRTFUControl::callLogging()) return tArgument(nullptr);
     return tArgument(std::u16string(text.data(), text.size()));
 }
 

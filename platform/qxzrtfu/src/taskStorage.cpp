@@ -93,7 +93,7 @@ void MAPISaveTaskToString(const nQXDUX100::tURL& url, tTask* task,
                           nQXTRAZ100::tStatus2& status)
 {
     nQXZRTFU::tOperation operation("MAPISaveTaskToString", status,
-                                   {nQXZRTFU::tArgument(url.text()), pointerArgument(task),
+                                   {stringArgument(url.text()), pointerArgument(task),
                                     stringArgument(second), uint64_t{fileFormat}});
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
     if (fileFormat != nQXDUX100::tURL::kSimulationText)

@@ -48,8 +48,15 @@ struct tFailure
     const nQXTRAZ100::iStatus2Description* description = nullptr;
 };
 
-// Forgets every script and the call log and destroys every live task (no calls are logged).
+// Forgets every script and the call log, destroys every live task (no calls are logged) and
+// turns the call log off.
 QXZRTFU_API void reset();
+
+// The call log is off by default, so that a host program or a benchmark pays no allocation
+// per framework call; a test that reads the log or the counts turns it on after its reset.
+// Scripted failures count calls whether or not the log is on.
+QXZRTFU_API void setCallLogging(bool on);
+QXZRTFU_API bool callLogging();
 
 // The n-th call of `operation` from now (1 is the next) reports `failure`. Calls given a status
 // that already holds an error do nothing and are not counted. Several scripts may wait at once.
@@ -59,9 +66,10 @@ QXZRTFU_API void failCall(const char* operation, const tFailure& failure, uint64
 // its creation operation says so.
 QXZRTFU_API void renameNextTask(const std::u16string& name);
 
-// Every call since the last reset, in order.
+// Every call logged since the last reset, in order.
 QXZRTFU_API std::vector<tCall> callLog();
-// Calls of `operation` since the last reset.
+// Calls of `operation` logged since the last reset: it counts the log, so it needs the log on
+// (with the log off it stays 0).
 QXZRTFU_API uint64_t callCount(const char* operation);
 // Clears the call log only.
 QXZRTFU_API void clearCallLog();
