@@ -1,9 +1,10 @@
 // The task exports as a host meets them: creation and its failures, destroy, the results
 // handed back whatever the framework reported, the order of saveTaskToString, flag bytes, and
-// waits for the next sample clock from several threads.
+// waits for the next sample clock from two threads.
 #include "qxzertaQOR.h"
 #include "host/hostStatusRecord.h"
 #include "host/hostStringObject.h"
+#include "simulation/parkedSampleClockWait.h"
 
 #include "qxqoru/allocatorControl.h"
 #include "qxzrtfu/frameworkControl.h"
@@ -398,20 +399,30 @@ TEST_F(TaskExports, EveryFailedAllocationOfSaveTaskToStringIsReported)
     destroy(task);
 }
 
-TEST_F(TaskExports, FlagBytesArriveWidenedAndUnchanged)
+TEST_F(TaskExports, EachFlagByteArrivesWidenedAndUnchangedInItsOwnSlot)
 {
     qxzertaQOR_Task* task = create("flags");
-    for (uint8_t flag : {uint8_t{0}, uint8_t{1}, uint8_t{2}, uint8_t{255}})
+    // Every option gets a value of its own, and every value visits every option; the first
+    // option (overwrite) is never 0, so that each save may replace the one before.
+    const uint8_t values[] = {1, 2, 0x80, 0xFF};
+    for (int turn = 0; turn < 4; ++turn)
     {
+        uint8_t f[4];
+        for (int i = 0; i < 4; ++i) f[i] = values[(turn + i) % 4];
+        SCOPED_TRACE(testing::Message() << "turn " << turn);
         HostStatusRecord status;
-        qxzertaQOR_saveTask(task, "", "me", 1, flag, flag, flag, status);
+        qxzertaQOR_saveTask(task, "", "me", f[0], f[1], f[2], f[3], status);
+        qxzertaQOR_saveChannel(task, "ai0", "", "me", f[0], f[1], f[2], f[3], status);
         EXPECT_EQ(status.status.code, 0) << status.text();
         const auto saveTask = lastArguments("MAPISaveTask");
-        for (int i = 4; i < 7; ++i) EXPECT_EQ(std::get<uint64_t>(saveTask[i]), flag);
-
-        qxzertaQOR_saveChannel(task, "ai0", "", "me", flag, flag, flag, flag, status);
         const auto saveChannel = lastArguments("MAPISaveChannel");
-        for (int i = 4; i < 8; ++i) EXPECT_EQ(std::get<uint64_t>(saveChannel[i]), flag);
+        ASSERT_EQ(saveTask.size(), 7u);
+        ASSERT_EQ(saveChannel.size(), 8u);
+        for (int i = 0; i < 4; ++i)
+        {
+            EXPECT_EQ(std::get<uint64_t>(saveTask[3 + i]), f[i]) << "saveTask option " << i + 1;
+            EXPECT_EQ(std::get<uint64_t>(saveChannel[4 + i]), f[i]) << "saveChannel option " << i + 1;
+        }
     }
     destroy(task);
 }
@@ -441,7 +452,7 @@ TEST_F(TaskExports, SavedTasksLoadAgainAndNoNameWritesOutsideTheStorageFolder)
     EXPECT_EQ(files, 3);
 }
 
-TEST_F(TaskExports, SampleClockWaitsFromFourThreadsOnOneTaskRunOneAfterAnother)
+TEST_F(TaskExports, ASampleClockWaitAllocatesNothingAndASecondCallerQueuesBehindTheFirst)
 {
     qxzertaQOR_Task* task = create("clocked");
     ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(
@@ -456,21 +467,13 @@ TEST_F(TaskExports, SampleClockWaitsFromFourThreadsOnOneTaskRunOneAfterAnother)
     EXPECT_EQ(nQXQORUControl::allocationCount(), allocations);
     EXPECT_EQ(first.status.code, 0);
 
-    std::vector<std::thread> threads;
-    std::atomic<int> failures{0};
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&] {
-            for (int i = 0; i < 100; ++i)
-            {
-                HostStatusRecord status;
-                uint8_t late = 0xAA;
-                qxzertaQOR_waitForNextSampleClock(task, -1, &late, status);
-                if (status.status.code != 0 || late != 0) ++failures;
-            }
-        });
-    for (std::thread& thread : threads) thread.join();
-    EXPECT_EQ(failures.load(), 0);
-    EXPECT_EQ(nQXZRTFUControl::concurrentSampleClockWaits(), 0u);
+    qxsimulation::expectASecondWaitToQueueBehindAParkedOne([&] {
+        HostStatusRecord status;
+        uint8_t late = 0xAA;
+        qxzertaQOR_waitForNextSampleClock(task, -1, &late, status);
+        EXPECT_EQ(status.status.code, 0) << status.text();
+        EXPECT_EQ(late, 0);
+    });
     EXPECT_EQ(callCount("initializeWaitForNextSampleClockExperttInterface"), 1u);
     destroy(task);
 }
