@@ -231,24 +231,71 @@ TEST_F(TaskExports, AFrameworkWarningKeepsTheTaskAndAnErrorLeavesNothingBehind)
 
 TEST_F(TaskExports, EveryFailedAllocationOfACreationIsReportedAndLeaksNothing)
 {
-    bool succeeded = false;
-    for (uint64_t n = 1; !succeeded && n < 100; ++n)
+    // The allocations of createTask, in order: the three temporaries, the record, the event
+    // manager's map (absorbed: the task works, only its event registrations would fail), and
+    // the name copy after it.
+    const struct
     {
+        int32_t code;
+        const char* constant;  // null: none
+        const char* file;      // null: the call succeeds
+    } expected[] = {
+        {-50352, nullptr, "taskFunctions.cpp"},
+        {-50352, nullptr, "taskFunctions.cpp"},
+        {-50352, nullptr, "taskFunctions.cpp"},
+        {-52000, "qxaqorerr_memoryFull", "taskFunctions.cpp"},
+        {0, nullptr, nullptr},
+        {-50352, nullptr, "taskFunctions.cpp"},
+    };
+    for (uint64_t n = 1; n <= std::size(expected) + 1; ++n)
+    {
+        SCOPED_TRACE(n);
         nQXQORUControl::resetAllocator();
         nQXQORUControl::failAllocationNumber(n);
         HostStatusRecord status;
         qxzertaQOR_Task* task = create("tight", status);
         nQXQORUControl::resetAllocator();
-        succeeded = task != nullptr;
-        if (succeeded)
+        const bool past = n > std::size(expected);  // past the last allocation: it works
+        const auto& e = expected[past ? 0 : n - 1];
+        if (past || e.file == nullptr)
+        {
+            EXPECT_NE(task, nullptr);
+            EXPECT_EQ(status.status.code, 0) << status.text();
             destroy(task);
+        }
         else
-            EXPECT_TRUE(status.status.code == -50352 || status.status.code == -52000)
-                << n << ": " << status.text();
+        {
+            EXPECT_EQ(task, nullptr);
+            EXPECT_EQ(status.status.code, e.code);
+            const auto items = report(status);
+            EXPECT_EQ(items.value("error_constant", "none"), e.constant != nullptr ? e.constant : "none");
+            EXPECT_EQ(items.value("file", ""), e.file) << status.text();
+        }
         EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
-        EXPECT_EQ(nQXQORUControl::liveBlocks(), blocks) << n;
+        EXPECT_EQ(nQXQORUControl::liveBlocks(), blocks);
     }
-    EXPECT_TRUE(succeeded);
+}
+
+TEST_F(TaskExports, TasksOfADestroyedContextStayUsable)
+{
+    HostStatusRecord status;
+    qxzertaQOR_Context* other = qxzertaQOR_createContext("short-lived", status);
+    qxzertaQOR_Task* task = qxzertaQOR_createTask(other, "orphan", "", "", 0, status);
+    ASSERT_NE(task, nullptr);
+    qxzertaQOR_destroyContext(other, status);
+    ASSERT_EQ(status.status.code, 0);
+
+    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"orphan", nQXVUNA100::tSampleMode::finite, 1000, 10));
+    start(task);
+    qxzertaQOR_waitUntilTaskDone(task, 1, status);
+    EXPECT_EQ(qxzertaQOR_isTaskDone(task, status), 1);
+    qxhost::RecordingStringObject saved;
+    qxzertaQOR_saveTaskToString(task, "file:///orphan", "", 0, saved.get(), status);
+    EXPECT_EQ(status.status.code, 0) << status.text();
+    EXPECT_FALSE(saved.text().empty());
+    EXPECT_EQ(lastArguments("MAPIIsTaskDone")[0], tArgument(nQXZRTFUControl::liveTask(u"orphan")));
+    destroy(task);
+    EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
 }
 
 TEST_F(TaskExports, DestroyDoesNothingForNullOrAnErrorAndFreesTheRecordWhateverTheFramework)
