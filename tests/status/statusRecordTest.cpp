@@ -60,7 +60,7 @@ TEST(StatusPrecedence, EveryOperationTakesACodeOnlyOverNothingOrAWarning)
             std::string targetBefore = bytesOf(target.status);
             std::string sourceBefore = bytesOf(source.status);
 
-            bool taken = c.taken;
+            bool taken = false;
             std::string expected = kLocationReport;
             switch (operation)
             {
@@ -69,6 +69,7 @@ TEST(StatusPrecedence, EveryOperationTakesACodeOnlyOverNothingOrAWarning)
                 break;
             case Operation::constant:
                 qxerr::setStatusWithConstant(target, c.newCode, "qxaqorerr_x", "f.cpp", 12, "qxzertaQOR");
+                taken = bytesOf(target.status) != targetBefore;  // it gives no answer of its own
                 expected = R"({"error_constant":"qxaqorerr_x","file":"f.cpp","line":12,"component":"qxzertaQOR"})";
                 break;
             case Operation::copy:

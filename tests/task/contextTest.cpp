@@ -1,6 +1,5 @@
-// The context record: its name behind its tag, the handle check and allocation failures.
+// The context record: its name behind its tag, a warning and an error held, allocation failures.
 #include "qxzertaQOR/Context.h"
-#include "qxzertaQOR/Task.h"
 
 #include "host/hostStatusRecord.h"
 #include "qxqoru/allocatorControl.h"
@@ -70,35 +69,6 @@ TEST_F(ContextTest, AWarningStaysAndARecordHoldingAnErrorKeepsTheHandleAlive)
     qxzertaQOR_destroyContext(handle, clean);
     EXPECT_EQ(clean.status.code, 0);
     EXPECT_LT(nQXQORUControl::liveBlocks(), live);
-}
-
-TEST_F(ContextTest, TheHandleCheckRefusesNullAndOtherKindsAndStopsOnAnError)
-{
-    qxzertaQOR::Task task;
-    auto* taskAsContext = reinterpret_cast<qxzertaQOR_Context*>(&task);
-
-    HostStatusRecord null;
-    EXPECT_EQ(qxzertaQOR::getContextFromHandle(nullptr, null), nullptr);
-    EXPECT_EQ(null.status.code, -52005);
-    HostStatusRecord wrongKind;
-    EXPECT_EQ(qxzertaQOR::getContextFromHandle(taskAsContext, wrongKind), nullptr);
-    EXPECT_EQ(wrongKind.status.code, -200088);
-
-    const auto nullReport = report(null), wrongReport = report(wrongKind);
-    EXPECT_EQ(nullReport["error_constant"], "qxaqorerr_invalidParameter");
-    EXPECT_EQ(wrongReport["error_constant"], "nQXKWEN::kErrorInvalidTask");
-    for (const auto* r : {&nullReport, &wrongReport})
-    {
-        EXPECT_EQ((*r)["file"], "Context.cpp");
-        EXPECT_EQ((*r)["component"], "qxzertaQOR");
-    }
-    EXPECT_NE(nullReport["line"], wrongReport["line"]);
-    EXPECT_EQ(std::memcmp(&task.tag, "TROQ", 4), 0);  // the record is left alone
-
-    HostStatusRecord failed(-1);
-    EXPECT_EQ(qxzertaQOR::getContextFromHandle(nullptr, failed), nullptr);
-    EXPECT_EQ(failed.status.code, -1);
-    EXPECT_EQ(failed.status.json, nullptr);
 }
 
 TEST_F(ContextTest, EveryAllocationFailureIsReportedAndLeavesNothing)

@@ -1,6 +1,7 @@
 // The library's wait for the next sample clock: the lazy wait interface and the per-task
 // counted mutex that keeps waits on one task from overlapping.
 #include "qxzertaQOR/waitForNextSampleClock.h"
+#include "simulation/parkedSampleClockWait.h"
 
 #include "qxzrtfu/frameworkControl.h"
 #include "qxzrtfu/taskCreation.h"
@@ -103,5 +104,19 @@ TEST_F(SampleClockLock, WaitsFromFourThreadsOnOneTaskNeverOverlap)
     EXPECT_EQ(mutex->_useCount.load(), 0);
     // Every wait moved the task on by one sample clock.
     EXPECT_DOUBLE_EQ(task->run().elapsed, kThreads * kWaits / 1000.0);
+}
+
+TEST_F(SampleClockLock, ASecondWaitWaitsOnTheMutexWhileTheFirstIsInside)
+{
+    qxsimulation::expectASecondWaitToQueueBehindAParkedOne([&] {
+        tStatus2 status;
+        uint32_t late = 0;
+        qxzertaQOR::waitForNextSampleClockLocked(task, -1, &late, status);
+        EXPECT_EQ(status.getCode(), 0);
+        status.releaseImplementation();
+    });
+    EXPECT_EQ(mutex->_lockCount.load(), 0);
+    EXPECT_EQ(mutex->_useCount.load(), 0);
+    EXPECT_DOUBLE_EQ(task->run().elapsed, 2 / 1000.0);  // both waited, one after the other
 }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace
@@ -22,23 +24,34 @@ TEST(CriticalSection, InjectedFailureHitsOnlyTheChosenInitialisation)
     EXPECT_EQ(nQXWIN32Control::liveCriticalSections(), live);
 }
 
+// True when `flag` is set within a moment: what a thread that is not held back does at once.
+bool setSoon(const std::atomic<bool>& flag)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (!flag.load() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    return flag.load();
+}
+
 TEST(CriticalSection, IsRecursiveAndExcludesOtherThreads)
 {
     CRITICAL_SECTION section;
     ASSERT_TRUE(InitializeCriticalSection(&section));
-    int counter = 0;
     EnterCriticalSection(&section);
     EnterCriticalSection(&section);  // the owner may enter again
+    std::atomic<bool> entering{false}, inside{false};
     std::thread other([&] {
+        entering = true;  // just before it asks for the section
         EnterCriticalSection(&section);
-        ++counter;
+        inside = true;
         LeaveCriticalSection(&section);
     });
-    counter = 10;  // the other thread waits until both entries are left
+    while (!entering.load()) std::this_thread::yield();
+    EXPECT_FALSE(setSoon(inside));  // held twice
     LeaveCriticalSection(&section);
+    EXPECT_FALSE(setSoon(inside));  // still held once
     LeaveCriticalSection(&section);
     other.join();
-    EXPECT_EQ(counter, 11);
+    EXPECT_TRUE(inside);
     DeleteCriticalSection(&section);
 }
 }

@@ -14,6 +14,7 @@ namespace
 {
 std::atomic<uint32_t> failingImplementation{0};
 std::atomic<int64_t> implementationsLive{0};
+std::atomic<uint64_t> implementationAllocations{0};
 
 bool injectedImplementationFailure()
 {
@@ -99,6 +100,7 @@ int32_t tStatus2::_allocateImplementationObject(int32_t code, const char* compon
                                                 const char* file, uint32_t line,
                                                 const iStatus2Description* description)
 {
+    implementationAllocations.fetch_add(1, std::memory_order_relaxed);
     if (injectedImplementationFailure()) return 0;
     iStatus2Description* copy = nullptr;
     if (description != nullptr)
@@ -187,4 +189,5 @@ namespace nQXTRAZUControl
 {
 void failImplementationAllocation(uint32_t n) { nQXTRAZ100::failingImplementation = n; }
 int64_t liveImplementations() { return nQXTRAZ100::implementationsLive.load(); }
+uint64_t implementationAllocationCount() { return nQXTRAZ100::implementationAllocations.load(); }
 }

@@ -1,17 +1,48 @@
 // The wait for a task's next sample clock, and the counted mutex its callers serialise with.
 #include "qxzrtfu/tTask.h"
 #include "qxzrtfu/tTaskSyncManager.h"
+#include "qxzrtfu/taskSimulationControl.h"
 
 #include "taskSupport.h"
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace
 {
 using nQXVUNA100::tTask;
 
 constexpr const char* kFile = "sampleClockWait.cpp";
+
+// A test can stop the next wait inside, to see what a second caller does meanwhile.
+struct tParking
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool armed = false;   // the next wait parks
+    bool parked = false;  // a wait is parked now
+};
+
+tParking& parking()
+{
+    static tParking* instance = new tParking;  // never destroyed: outlives every caller
+    return *instance;
+}
+
+std::atomic<uint64_t> mutexWaits{0};
+
+void parkIfAsked()
+{
+    tParking& p = parking();
+    std::unique_lock<std::mutex> guard(p.lock);
+    if (!p.armed) return;
+    p.armed = false;
+    p.parked = true;
+    p.changed.notify_all();
+    p.changed.wait(guard, [&] { return !p.parked; });
+}
 
 class tSampleClockWait final : public nQXVUNA100::iWaitForNextSampleClockExpert
 {
@@ -20,11 +51,14 @@ public:
 
     void wait(double timeout, uint32_t* late, nQXTRAZ100::tStatus2& status) override
     {
-        if (status._code < 0) return;
+        nQXZRTFU::tOperation operation("waitForNextSampleClock", status,
+                                       {nQXZRTFU::pointerArgument(&task_), timeout});
+        if (!operation.proceeds()) return;
         // Callers must never be inside together; stay a moment, so that callers who do not
         // serialise are caught.
         if (inside_.exchange(true)) nQXZRTFU::countConcurrentWait();
         for (int i = 0; i < 64; ++i) spin_.load(std::memory_order_relaxed);
+        parkIfAsked();
         waitLocked(timeout, late, status);
         inside_.store(false);
     }
@@ -83,6 +117,7 @@ void tTask::initializeWaitForNextSampleClockExperttInterface(nQXTRAZ100::tStatus
 
 bool tSemaphore::wait(uint32_t timeout, uint32_t)
 {
+    mutexWaits.fetch_add(1);
     std::unique_lock<std::mutex> guard(lock_);
     const auto signalled = [this] { return signals_ > 0; };
     if (timeout == 0xFFFFFFFF)
@@ -129,4 +164,45 @@ tMutexWrapper* tTaskSyncManager::getTaskMutex(tTask* task, nQXTRAZ100::tStatus2&
     wrapper._useCount.fetch_add(1);
     return &wrapper;
 }
+}
+
+namespace nQXZRTFU
+{
+void resetSampleClockWaits()
+{
+    {
+        std::lock_guard<std::mutex> guard(parking().lock);
+        parking().armed = false;
+    }
+    nQXZRTFUControl::releaseParkedSampleClockWait();
+    mutexWaits = 0;
+}
+}
+
+namespace nQXZRTFUControl
+{
+void parkNextSampleClockWait()
+{
+    std::lock_guard<std::mutex> guard(parking().lock);
+    parking().armed = true;
+}
+
+bool awaitParkedSampleClockWait()
+{
+    tParking& p = parking();
+    std::unique_lock<std::mutex> guard(p.lock);
+    return p.changed.wait_for(guard, std::chrono::seconds(10), [&] { return p.parked; });
+}
+
+void releaseParkedSampleClockWait()
+{
+    tParking& p = parking();
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        p.parked = false;
+    }
+    p.changed.notify_all();
+}
+
+uint64_t sampleClockMutexWaits() { return mutexWaits.load(); }
 }

@@ -22,6 +22,8 @@ bool setTaskTiming(const std::u16string& name, nQXVUNA100::tSampleMode mode, dou
     return true;
 }
 
+const void* liveTask(const std::u16string& name) { return nQXZRTFU::findTask(name); }
+
 std::string taskState(const std::u16string& name)
 {
     static const char* const names[] = {"created", "verified", "reserved",

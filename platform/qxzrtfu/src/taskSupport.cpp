@@ -120,6 +120,7 @@ void resetTaskOperations()
     s.hasTimestamp = false;
     s.any = false;
     concurrentWaits = 0;
+    resetSampleClockWaits();
 }
 }
 

@@ -40,4 +40,6 @@ bool takeScriptedTimestamp(tKQTimeAbsolute& time);
 
 // Counts a wait that came in while another wait of the same task was inside.
 void countConcurrentWait();
+// Forgets a parked sample-clock wait (releasing it) and the mutex-wait count; part of reset.
+void resetSampleClockWaits();
 }

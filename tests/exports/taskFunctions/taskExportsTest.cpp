@@ -1,9 +1,10 @@
 // The task exports as a host meets them: creation and its failures, destroy, the results
 // handed back whatever the framework reported, the order of saveTaskToString, flag bytes, and
-// waits for the next sample clock from several threads.
+// waits for the next sample clock from two threads.
 #include "qxzertaQOR.h"
 #include "host/hostStatusRecord.h"
 #include "host/hostStringObject.h"
+#include "simulation/parkedSampleClockWait.h"
 
 #include "qxqoru/allocatorControl.h"
 #include "qxzrtfu/frameworkControl.h"
@@ -230,24 +231,71 @@ TEST_F(TaskExports, AFrameworkWarningKeepsTheTaskAndAnErrorLeavesNothingBehind)
 
 TEST_F(TaskExports, EveryFailedAllocationOfACreationIsReportedAndLeaksNothing)
 {
-    bool succeeded = false;
-    for (uint64_t n = 1; !succeeded && n < 100; ++n)
+    // The allocations of createTask, in order: the three temporaries, the record, the event
+    // manager's map (absorbed: the task works, only its event registrations would fail), and
+    // the name copy after it.
+    const struct
     {
+        int32_t code;
+        const char* constant;  // null: none
+        const char* file;      // null: the call succeeds
+    } expected[] = {
+        {-50352, nullptr, "taskFunctions.cpp"},
+        {-50352, nullptr, "taskFunctions.cpp"},
+        {-50352, nullptr, "taskFunctions.cpp"},
+        {-52000, "qxaqorerr_memoryFull", "taskFunctions.cpp"},
+        {0, nullptr, nullptr},
+        {-50352, nullptr, "taskFunctions.cpp"},
+    };
+    for (uint64_t n = 1; n <= std::size(expected) + 1; ++n)
+    {
+        SCOPED_TRACE(n);
         nQXQORUControl::resetAllocator();
         nQXQORUControl::failAllocationNumber(n);
         HostStatusRecord status;
         qxzertaQOR_Task* task = create("tight", status);
         nQXQORUControl::resetAllocator();
-        succeeded = task != nullptr;
-        if (succeeded)
+        const bool past = n > std::size(expected);  // past the last allocation: it works
+        const auto& e = expected[past ? 0 : n - 1];
+        if (past || e.file == nullptr)
+        {
+            EXPECT_NE(task, nullptr);
+            EXPECT_EQ(status.status.code, 0) << status.text();
             destroy(task);
+        }
         else
-            EXPECT_TRUE(status.status.code == -50352 || status.status.code == -52000)
-                << n << ": " << status.text();
+        {
+            EXPECT_EQ(task, nullptr);
+            EXPECT_EQ(status.status.code, e.code);
+            const auto items = report(status);
+            EXPECT_EQ(items.value("error_constant", "none"), e.constant != nullptr ? e.constant : "none");
+            EXPECT_EQ(items.value("file", ""), e.file) << status.text();
+        }
         EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
-        EXPECT_EQ(nQXQORUControl::liveBlocks(), blocks) << n;
+        EXPECT_EQ(nQXQORUControl::liveBlocks(), blocks);
     }
-    EXPECT_TRUE(succeeded);
+}
+
+TEST_F(TaskExports, TasksOfADestroyedContextStayUsable)
+{
+    HostStatusRecord status;
+    qxzertaQOR_Context* other = qxzertaQOR_createContext("short-lived", status);
+    qxzertaQOR_Task* task = qxzertaQOR_createTask(other, "orphan", "", "", 0, status);
+    ASSERT_NE(task, nullptr);
+    qxzertaQOR_destroyContext(other, status);
+    ASSERT_EQ(status.status.code, 0);
+
+    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"orphan", nQXVUNA100::tSampleMode::finite, 1000, 10));
+    start(task);
+    qxzertaQOR_waitUntilTaskDone(task, 1, status);
+    EXPECT_EQ(qxzertaQOR_isTaskDone(task, status), 1);
+    qxhost::RecordingStringObject saved;
+    qxzertaQOR_saveTaskToString(task, "file:///orphan", "", 0, saved.get(), status);
+    EXPECT_EQ(status.status.code, 0) << status.text();
+    EXPECT_FALSE(saved.text().empty());
+    EXPECT_EQ(lastArguments("MAPIIsTaskDone")[0], tArgument(nQXZRTFUControl::liveTask(u"orphan")));
+    destroy(task);
+    EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
 }
 
 TEST_F(TaskExports, DestroyDoesNothingForNullOrAnErrorAndFreesTheRecordWhateverTheFramework)
@@ -398,20 +446,30 @@ TEST_F(TaskExports, EveryFailedAllocationOfSaveTaskToStringIsReported)
     destroy(task);
 }
 
-TEST_F(TaskExports, FlagBytesArriveWidenedAndUnchanged)
+TEST_F(TaskExports, EachFlagByteArrivesWidenedAndUnchangedInItsOwnSlot)
 {
     qxzertaQOR_Task* task = create("flags");
-    for (uint8_t flag : {uint8_t{0}, uint8_t{1}, uint8_t{2}, uint8_t{255}})
+    // Every option gets a value of its own, and every value visits every option; the first
+    // option (overwrite) is never 0, so that each save may replace the one before.
+    const uint8_t values[] = {1, 2, 0x80, 0xFF};
+    for (int turn = 0; turn < 4; ++turn)
     {
+        uint8_t f[4];
+        for (int i = 0; i < 4; ++i) f[i] = values[(turn + i) % 4];
+        SCOPED_TRACE(testing::Message() << "turn " << turn);
         HostStatusRecord status;
-        qxzertaQOR_saveTask(task, "", "me", 1, flag, flag, flag, status);
+        qxzertaQOR_saveTask(task, "", "me", f[0], f[1], f[2], f[3], status);
+        qxzertaQOR_saveChannel(task, "ai0", "", "me", f[0], f[1], f[2], f[3], status);
         EXPECT_EQ(status.status.code, 0) << status.text();
         const auto saveTask = lastArguments("MAPISaveTask");
-        for (int i = 4; i < 7; ++i) EXPECT_EQ(std::get<uint64_t>(saveTask[i]), flag);
-
-        qxzertaQOR_saveChannel(task, "ai0", "", "me", flag, flag, flag, flag, status);
         const auto saveChannel = lastArguments("MAPISaveChannel");
-        for (int i = 4; i < 8; ++i) EXPECT_EQ(std::get<uint64_t>(saveChannel[i]), flag);
+        ASSERT_EQ(saveTask.size(), 7u);
+        ASSERT_EQ(saveChannel.size(), 8u);
+        for (int i = 0; i < 4; ++i)
+        {
+            EXPECT_EQ(std::get<uint64_t>(saveTask[3 + i]), f[i]) << "saveTask option " << i + 1;
+            EXPECT_EQ(std::get<uint64_t>(saveChannel[4 + i]), f[i]) << "saveChannel option " << i + 1;
+        }
     }
     destroy(task);
 }
@@ -441,7 +499,7 @@ TEST_F(TaskExports, SavedTasksLoadAgainAndNoNameWritesOutsideTheStorageFolder)
     EXPECT_EQ(files, 3);
 }
 
-TEST_F(TaskExports, SampleClockWaitsFromFourThreadsOnOneTaskRunOneAfterAnother)
+TEST_F(TaskExports, ASampleClockWaitAllocatesNothingAndASecondCallerQueuesBehindTheFirst)
 {
     qxzertaQOR_Task* task = create("clocked");
     ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(
@@ -456,21 +514,13 @@ TEST_F(TaskExports, SampleClockWaitsFromFourThreadsOnOneTaskRunOneAfterAnother)
     EXPECT_EQ(nQXQORUControl::allocationCount(), allocations);
     EXPECT_EQ(first.status.code, 0);
 
-    std::vector<std::thread> threads;
-    std::atomic<int> failures{0};
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&] {
-            for (int i = 0; i < 100; ++i)
-            {
-                HostStatusRecord status;
-                uint8_t late = 0xAA;
-                qxzertaQOR_waitForNextSampleClock(task, -1, &late, status);
-                if (status.status.code != 0 || late != 0) ++failures;
-            }
-        });
-    for (std::thread& thread : threads) thread.join();
-    EXPECT_EQ(failures.load(), 0);
-    EXPECT_EQ(nQXZRTFUControl::concurrentSampleClockWaits(), 0u);
+    qxsimulation::expectASecondWaitToQueueBehindAParkedOne([&] {
+        HostStatusRecord status;
+        uint8_t late = 0xAA;
+        qxzertaQOR_waitForNextSampleClock(task, -1, &late, status);
+        EXPECT_EQ(status.status.code, 0) << status.text();
+        EXPECT_EQ(late, 0);
+    });
     EXPECT_EQ(callCount("initializeWaitForNextSampleClockExperttInterface"), 1u);
     destroy(task);
 }

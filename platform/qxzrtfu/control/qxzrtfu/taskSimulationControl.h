@@ -39,6 +39,21 @@ QXZRTFU_API void setNextTimestamp(const tKQTimeAbsolute& time);
 // serialise them as they must.
 QXZRTFU_API uint64_t concurrentSampleClockWaits();
 
+// The next sample-clock wait to enter stops inside the simulation, as if its clock were slow,
+// until releaseParkedSampleClockWait(): a test can then see what a second caller does while
+// the first is inside. awaitParkedSampleClockWait blocks until that wait is parked (false
+// when none came within ten seconds).
+QXZRTFU_API void parkNextSampleClockWait();
+QXZRTFU_API bool awaitParkedSampleClockWait();
+QXZRTFU_API void releaseParkedSampleClockWait();
+// Waits begun on a task mutex's wait object since the last reset: each is a caller that found
+// the mutex held.
+QXZRTFU_API uint64_t sampleClockMutexWaits();
+
+// The framework task of the live task `name` (letter case aside), or null: what the call log
+// shows in a task slot.
+QXZRTFU_API const void* liveTask(const std::u16string& name);
+
 // URL objects constructed and not yet destroyed (failed constructions included).
 QXZRTFU_API int64_t liveURLs();
 }
