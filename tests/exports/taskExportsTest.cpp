@@ -31,6 +31,7 @@ protected:
     void SetUp() override
     {
         nQXZRTFUControl::reset();
+        nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
         nQXQORUControl::resetAllocator();
         folder = std::filesystem::path(QX_BINARY_DIR) / "testStorage" / "exports" /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();

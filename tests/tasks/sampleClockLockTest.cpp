@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         nQXZRTFUControl::reset();
+        nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
         tStatus2 status;
         nQXZRTS100::tString name(u"clocked");
         CreateWatchdogTimerTask(&task, name, nQXZRTS100::tString(u"Dev1"), nullptr,
@@ -101,6 +102,6 @@ TEST_F(SampleClockLock, WaitsFromFourThreadsOnOneTaskNeverOverlap)
     EXPECT_EQ(mutex->_lockCount.load(), 0);
     EXPECT_EQ(mutex->_useCount.load(), 0);
     // Every wait moved the task on by one sample clock.
-    EXPECT_DOUBLE_EQ(task->run().elapsed, kThreads * kWaits / 1000.0);
+    EXPECT_DOUBLE_EQ(nQXZRTFUControl::taskClockSeconds(u"clocked"), kThreads * kWaits / 1000.0);
 }
 }

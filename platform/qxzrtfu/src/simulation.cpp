@@ -1,5 +1,8 @@
 #include "simulation.h"
 
+#include "devices.h"
+#include "taskClock.h"
+
 #include "qxtrazu/iStatus2Description.h"
 
 #include <algorithm>
@@ -94,6 +97,12 @@ void setStatus(nQXTRAZ100::tStatus2& status, int32_t code, const char* component
 
 tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status,
                        std::initializer_list<tArgument> arguments)
+    : tOperation(name, status, std::vector<tArgument>(arguments))
+{
+}
+
+tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status,
+                       std::vector<tArgument> arguments)
     : status_(status)
 {
     tSimulation& s = simulation();
@@ -101,7 +110,7 @@ tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status,
     bool scripted = false;
     {
         std::lock_guard<std::mutex> guard(s.lock);
-        s.log.push_back({name, std::vector<tArgument>(arguments), status._code});
+        s.log.push_back({name, std::move(arguments), status._code});
         if (status._code < 0) return;  // an error already stands: do nothing
         scripted = takeScriptedFailure(s, name, fired);
     }
@@ -197,6 +206,8 @@ void reset()
     }
     for (tTask* task : tasks) delete task;
     nQXZRTFU::resetTaskOperations();
+    nQXZRTFU::resetDevices();
+    nQXZRTFU::setWallClock(true);
 }
 
 void failCall(const char* operation, const tFailure& failure, uint64_t n)
