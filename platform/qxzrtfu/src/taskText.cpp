@@ -127,8 +127,10 @@ bool unsignedOf(const std::string& field, uint64_t limit, uint64_t& value)
     {
         if (c < '0' || c > '9') return false;
         const uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (value > (limit - digit) / 10) return false;
-        value = value * 10 + digit;
+        if (value > limit / 10) return false;
+        value *= 10;
+        if (digit > limit - value) return false;
+        value += digit;
     }
     return true;
 }
