@@ -126,6 +126,7 @@ BENCHMARK(isTaskDoneModuleCost);
 void waitForNextSampleClockUncontended(benchmark::State& state)
 {
     nQXZRTFUControl::reset();
+    nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
     tHostTask host("clocked");
     nQXZRTFUControl::setTaskTiming(u"clocked", nQXVUNA100::tSampleMode::hardwareTimedSinglePoint,
                                    1e6, 0);

@@ -148,6 +148,7 @@ void prepareFramework()
 {
     nQXZRTFUControl::reset();
     nQXZRTFUControl::setCallLogging(true);
+    nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
     nQXQORUControl::resetAllocator();
     nQXTRAZUControl::failImplementationAllocation(0);
 }

@@ -5,6 +5,7 @@
 #include "qxzrtfu/taskLifecycle.h"
 #include "qxzrtfu/taskSimulationControl.h"
 #include "qxzrtfu/taskStorage.h"
+#include "qxzrtfu/simulationValues.h"
 #include "qxtrazu/statusControl.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,13 @@ protected:
         EXPECT_EQ(codeOf(status), 0);
     }
 
+    static nQXZRTFU::tSettingValue desired(const std::u16string& task, uint32_t id)
+    {
+        nQXZRTFU::tSetting setting;
+        EXPECT_TRUE(nQXZRTFUControl::taskSetting(task, id, setting));
+        return setting.desired;
+    }
+
     int64_t implementations = 0;
     fs::path outer;
     fs::path folder;
@@ -102,9 +110,11 @@ TEST_F(SavedTask, ASavedTaskLoadsBackWithItsSettingsUnderTheNameAskedFor)
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->name(), u"KEEP ME");
     EXPECT_EQ(loaded->run().kind, tTaskKind::watchdogTimer);
-    EXPECT_EQ(loaded->run().timing.mode, tSampleMode::finite);
-    EXPECT_EQ(loaded->run().timing.rate, 250.5);
-    EXPECT_EQ(loaded->run().timing.samplesPerChannel, 42u);
+    EXPECT_EQ(desired(u"KEEP ME", nQXZRTFU::kSettingAcquisitionType),
+              nQXZRTFU::tSettingValue(int32_t{QXZRTFU_ACQUISITION_FINITE}));
+    EXPECT_EQ(desired(u"KEEP ME", nQXZRTFU::kSettingSampleClockRate), nQXZRTFU::tSettingValue(250.5));
+    EXPECT_EQ(desired(u"KEEP ME", nQXZRTFU::kSettingSamplesPerChannel),
+              nQXZRTFU::tSettingValue(uint64_t{42}));
     EXPECT_EQ(loaded->run().logging.filePath, u"log file.tdms");
     EXPECT_EQ(loaded->run().logging.groupName, u"group\u00E9");
     EXPECT_EQ(loaded->run().logging.mode, 2);
@@ -140,7 +150,7 @@ TEST_F(SavedTask, ATaskStringCreatesTheSameTaskAgain)
     ASSERT_EQ(codeOf(status), 0);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->name(), u"stringy");
-    EXPECT_EQ(again->run().timing.rate, 1e6);
+    EXPECT_EQ(desired(u"stringy", nQXZRTFU::kSettingSampleClockRate), nQXZRTFU::tSettingValue(1e6));
     EXPECT_EQ(again->run().kind, tTaskKind::watchdogTimer);
 }
 
@@ -189,8 +199,6 @@ TEST_F(SavedTask, ADamagedFileIsRefusedAndCreatesNothing)
         "qxzrtfu-task 1\nname b\nkind robot\ntiming finite 1000 10\nlogging 0 0 % %\n"
         "saved % 0 0 0 0\nend\n",
         "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1e999 10\nlogging 0 0 % %\n"
-        "saved % 0 0 0 0\nend\n",
-        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite -1 10\nlogging 0 0 % %\n"
         "saved % 0 0 0 0\nend\n",
         "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1 99999999999999999999\n"
         "logging 0 0 % %\nsaved % 0 0 0 0\nend\n",

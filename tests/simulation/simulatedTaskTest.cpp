@@ -23,6 +23,7 @@ protected:
     void SetUp() override
     {
         nQXZRTFUControl::reset();
+        nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
         implementations = nQXTRAZUControl::liveImplementations();
         tString name(u"sim");
         CreateWatchdogTimerTask(&task, name, tString(u"Dev1"), nullptr, tCreateTaskFlag(4), status);
@@ -122,7 +123,7 @@ TEST_F(SimulatedTask, ATaskThatNeverFinishesRefusesAWaitWithoutLimit)
         waited.releaseImplementation();
     }
     EXPECT_EQ(state(), "running");
-    EXPECT_EQ(task->run().elapsed, 0);  // the task's clock did not move
+    EXPECT_EQ(nQXZRTFUControl::taskClockSeconds(u"sim"), 0);  // the task's clock did not move
 }
 
 TEST_F(SimulatedTask, SampleClockWaitsNeedARunningClockedTaskAndKeepTime)

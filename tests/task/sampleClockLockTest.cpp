@@ -26,6 +26,7 @@ protected:
     {
         nQXZRTFUControl::reset();
         nQXZRTFUControl::setCallLogging(true);
+        nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
         tStatus2 status;
         nQXZRTS100::tString name(u"clocked");
         CreateWatchdogTimerTask(&task, name, nQXZRTS100::tString(u"Dev1"), nullptr,
@@ -103,7 +104,7 @@ TEST_F(SampleClockLock, WaitsFromFourThreadsOnOneTaskNeverOverlap)
     EXPECT_EQ(mutex->_lockCount.load(), 0);
     EXPECT_EQ(mutex->_useCount.load(), 0);
     // Every wait moved the task on by one sample clock.
-    EXPECT_DOUBLE_EQ(task->run().elapsed, kThreads * kWaits / 1000.0);
+    EXPECT_DOUBLE_EQ(nQXZRTFUControl::taskClockSeconds(u"clocked"), kThreads * kWaits / 1000.0);
 }
 
 TEST_F(SampleClockLock, ASecondWaitWaitsOnTheMutexWhileTheFirstIsInside)
@@ -117,6 +118,6 @@ TEST_F(SampleClockLock, ASecondWaitWaitsOnTheMutexWhileTheFirstIsInside)
     });
     EXPECT_EQ(mutex->_lockCount.load(), 0);
     EXPECT_EQ(mutex->_useCount.load(), 0);
-    EXPECT_DOUBLE_EQ(task->run().elapsed, 2 / 1000.0);  // both waited, one after the other
+    EXPECT_DOUBLE_EQ(nQXZRTFUControl::taskClockSeconds(u"clocked"), 2 / 1000.0);  // both waited, one after the other
 }
 }

@@ -66,28 +66,35 @@ public:
 private:
     void waitLocked(double timeout, uint32_t* late, nQXTRAZ100::tStatus2& status)
     {
-        std::lock_guard<std::mutex> guard(task_.run().lock);
+        std::unique_lock<std::mutex> guard(task_.run().lock);
         nQXVUNA100::tTaskRun& run = task_.run();
-        nQXZRTFU::settle(task_);
-        if (task_.state() != tTask::tState::running)
+        const double begin = nQXZRTFU::clockNow(run);
+        for (;;)
         {
-            fail(status, nQXZRTFU::kErrorTaskNotRunning, __LINE__);
-            return;
+            nQXZRTFU::settle(task_);
+            if (task_.state() != tTask::tState::running)
+            {
+                fail(status, nQXZRTFU::kErrorTaskNotRunning, __LINE__);
+                return;
+            }
+            const nQXVUNA100::tTiming timing = nQXZRTFU::clockTiming(run);
+            if (timing.mode == nQXVUNA100::tSampleMode::onDemand || !(timing.rate > 0))
+            {
+                fail(status, nQXZRTFU::kErrorNoSampleClock, __LINE__);
+                return;
+            }
+            const double now = nQXZRTFU::clockNow(run);
+            const double next = double(run.sampleClocks + 1) / timing.rate;
+            if (now >= next || nQXZRTFU::samplesDue(run, timing.rate) > double(run.sampleClocks))
+                break;
+            const double allowed = timeout >= 0 ? timeout - (now - begin) : next - now;
+            if (!(allowed > 0))
+            {
+                fail(status, nQXZRTFU::kErrorWaitTimedOut, __LINE__);
+                return;
+            }
+            nQXZRTFU::letPass(run, guard, next - now < allowed ? next - now : allowed);
         }
-        if (run.timing.mode == nQXVUNA100::tSampleMode::onDemand || run.timing.rate <= 0)
-        {
-            fail(status, nQXZRTFU::kErrorNoSampleClock, __LINE__);
-            return;
-        }
-        const double next = double(run.sampleClocks + 1) / run.timing.rate;
-        const double until = next > run.elapsed ? next - run.elapsed : 0;
-        if (timeout >= 0 && until > timeout)
-        {
-            run.elapsed += timeout;
-            fail(status, nQXZRTFU::kErrorWaitTimedOut, __LINE__);
-            return;
-        }
-        run.elapsed = next > run.elapsed ? next : run.elapsed;
         ++run.sampleClocks;
         nQXZRTFU::settle(task_);
         uint32_t scripted = 0;

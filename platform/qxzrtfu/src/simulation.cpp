@@ -1,5 +1,8 @@
 #include "simulation.h"
 
+#include "devices.h"
+#include "taskClock.h"
+
 #include "qxtrazu/iStatus2Description.h"
 #include "qxzrtfu/tCaseForcer.h"
 
@@ -99,13 +102,28 @@ tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status,
                        std::initializer_list<tArgument> arguments)
     : status_(status)
 {
+    // The vector is built only for the log, so a call with the log off allocates nothing.
+    enter(name, [&] { return std::vector<tArgument>(arguments); });
+}
+
+tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status,
+                       std::vector<tArgument> arguments)
+    : status_(status)
+{
+    enter(name, [&] { return std::move(arguments); });
+}
+
+template <class Arguments>
+void tOperation::enter(const char* name, Arguments&& arguments)
+{
+    nQXTRAZ100::tStatus2& status = status_;
     tSimulation& s = simulation();
     tScript fired;
     bool scripted = false;
     {
         std::lock_guard<std::mutex> guard(s.lock);
         if (s.logging.load(std::memory_order_relaxed))
-            s.log.push_back({name, std::vector<tArgument>(arguments), status._code});
+            s.log.push_back({name, arguments(), status._code});
         if (status._code < 0) return;  // an error already stands: do nothing
         scripted = takeScriptedFailure(s, name, fired);
     }
@@ -202,6 +220,8 @@ void reset()
     }
     for (tTask* task : tasks) delete task;
     nQXZRTFU::resetTaskOperations();
+    nQXZRTFU::resetDevices();
+    nQXZRTFU::setWallClock(true);
 }
 
 void failCall(const char* operation, const tFailure& failure, uint64_t n)

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace nQXZRTFU
 {
@@ -33,6 +34,7 @@ class tOperation
 public:
     tOperation(const char* name, nQXTRAZ100::tStatus2& status,
                std::initializer_list<tArgument> arguments);
+    tOperation(const char* name, nQXTRAZ100::tStatus2& status, std::vector<tArgument> arguments);
     ~tOperation();
     tOperation(const tOperation&) = delete;
     tOperation& operator=(const tOperation&) = delete;
@@ -43,6 +45,11 @@ public:
     void fail(int32_t code, const char* file, uint32_t line);
 
 private:
+    // Logs the call (building its arguments only when the log is on), then decides whether
+    // the operation proceeds.
+    template <class Arguments>
+    void enter(const char* name, Arguments&& arguments);
+
     nQXTRAZ100::tStatus2& status_;
     bool proceeds_ = false;
     bool failsAfterWork_ = false;
@@ -62,6 +69,16 @@ tArgument stringArgument(const String& text)
 {
     if (!nQXZRTFUControl::callLogging()) return tArgument(nullptr);
     return tArgument(std::u16string(text.data(), text.size()));
+}
+
+// A vector of framework strings as the call log keeps it.
+template <class Names>
+tArgument namesArgument(const Names& names)
+{
+    std::vector<std::u16string> plain;
+    plain.reserve(names.size());
+    for (const auto& name : names) plain.emplace_back(name.data(), name.size());
+    return tArgument(std::move(plain));
 }
 
 // A pointer as the call log keeps it.

@@ -46,11 +46,28 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
         operation.fail(nQXZRTFU::kErrorSavedFileDamaged, kFile, __LINE__);
         return;
     }
-    tTask* created = nQXZRTFU::createTaskOfKind(operation, name != nullptr ? *name : saved.name, saved.kind);
+    // Checked as configuring checks them, before anything is made.
+    const nQXZRTFU::tSavedConfiguration* groups[] = {&saved.timing, &saved.startTrigger,
+                                                     &saved.referenceTrigger};
+    for (const nQXZRTFU::tSavedConfiguration* group : groups)
+    {
+        const int32_t code = group->configuration == nullptr
+                                 ? 0
+                                 : nQXZRTFU::check(*group->configuration, group->values);
+        if (code != 0)
+        {
+            operation.fail(code, kFile, __LINE__);
+            return;
+        }
+    }
+    tTask* created = nQXZRTFU::createTaskOfKind(operation, name != nullptr ? *name : saved.name,
+                                                saved.kind);
     if (created == nullptr) return;
     {
         std::lock_guard<std::mutex> guard(created->run().lock);
-        created->run().timing = saved.timing;
+        for (const nQXZRTFU::tSavedConfiguration* group : groups)
+            if (group->configuration != nullptr)
+                nQXZRTFU::apply(created->run().settings, *group->configuration, group->values);
         created->run().logging = saved.logging;
     }
     *task = created;

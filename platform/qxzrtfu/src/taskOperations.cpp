@@ -1,5 +1,6 @@
 #include "qxzrtfu/taskOperations.h"
 
+#include "configuring.h"
 #include "taskSupport.h"
 
 #include <cmath>
@@ -29,17 +30,6 @@ bool raiseTo(tTask& task, tState state)
     return true;
 }
 
-// Seconds until a running task is done by itself: infinite unless it is finite.
-double remaining(tTask& task)
-{
-    const nQXVUNA100::tTiming& timing = task.run().timing;
-    if (task.state() == tState::done) return 0;
-    if (timing.mode != nQXVUNA100::tSampleMode::finite)
-        return std::numeric_limits<double>::infinity();
-    const double total = timing.rate > 0 ? double(timing.samplesPerChannel) / timing.rate : 0;
-    return total > task.run().elapsed ? total - task.run().elapsed : 0;
-}
-
 // Applies `action`; true when the state changed. An error goes into the operation.
 bool control(nQXZRTFU::tOperation& operation, tTask& task, uint32_t action)
 {
@@ -54,8 +44,9 @@ bool control(nQXZRTFU::tOperation& operation, tTask& task, uint32_t action)
             operation.fail(nQXZRTFU::kErrorTaskRunning, kFile, __LINE__);
             return false;
         }
+        if (!nQXZRTFU::verifies(operation, task)) return false;
         run.stateBeforeStart = static_cast<int>(task.state());
-        run.elapsed = 0;
+        nQXZRTFU::startClock(run);
         run.sampleClocks = 0;
         task.setState(tState::running);
         nQXZRTFU::settle(task);
@@ -65,11 +56,13 @@ bool control(nQXZRTFU::tOperation& operation, tTask& task, uint32_t action)
         task.setState(static_cast<tState>(run.stateBeforeStart));
         return true;
     case kActionVerify:
-        return !running && raiseTo(task, tState::verified);
+        return !running && nQXZRTFU::verifies(operation, task) && raiseTo(task, tState::verified);
     case kActionCommit:
-        return !running && raiseTo(task, tState::committed);
+        return !running && nQXZRTFU::verifies(operation, task) &&
+               raiseTo(task, tState::committed);
     case kActionReserve:
-        return !running && raiseTo(task, tState::reserved);
+        return !running && nQXZRTFU::verifies(operation, task) &&
+               raiseTo(task, tState::reserved);
     case kActionUnreserve:
         if (running)
         {
@@ -96,6 +89,7 @@ void MAPIControl130(tTask* task, uint32_t action, uint32_t& result,
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
     std::lock_guard<std::mutex> guard(task->run().lock);
     const bool changed = control(operation, *task, action);
+    task->run().changed.notify_all();
     if (operation.status()._code < 0) return;
     result = changed ? 1 : 0;
     nQXZRTFU::takeScriptedResult("MAPIControl130", result);
@@ -107,29 +101,36 @@ void MAPIAbort(tTask* task, nQXTRAZ100::tStatus2& status)
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
     std::lock_guard<std::mutex> guard(task->run().lock);
     lowerTo(*task, tState::verified);
+    task->run().changed.notify_all();
 }
 
 void MAPIWaitUntilDone(tTask* task, double timeout, nQXTRAZ100::tStatus2& status)
 {
     nQXZRTFU::tOperation operation("MAPIWaitUntilDone", status, {pointerArgument(task), timeout});
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
-    std::lock_guard<std::mutex> guard(task->run().lock);
-    if (!nQXZRTFU::isRunning(*task)) return;
-    const double left = remaining(*task);
+    std::unique_lock<std::mutex> guard(task->run().lock);
     const bool noLimit = !(timeout >= 0 && timeout < std::numeric_limits<double>::infinity());
-    if (std::isinf(left) && noLimit)
+    const double begin = nQXZRTFU::clockNow(task->run());
+    for (;;)
     {
-        operation.fail(nQXZRTFU::kErrorNeverDone, kFile, __LINE__);
-        return;
+        nQXZRTFU::settle(*task);
+        // Done, or stopped meanwhile: either way nothing is left to wait for.
+        if (task->state() != tState::running) return;
+        const double left = nQXZRTFU::secondsLeft(*task);
+        if (std::isinf(left) && noLimit)
+        {
+            operation.fail(nQXZRTFU::kErrorNeverDone, kFile, __LINE__);
+            return;
+        }
+        const double allowed =
+            noLimit ? left : timeout - (nQXZRTFU::clockNow(task->run()) - begin);
+        if (!(allowed > 0))
+        {
+            operation.fail(nQXZRTFU::kErrorWaitTimedOut, kFile, __LINE__);
+            return;
+        }
+        nQXZRTFU::letPass(task->run(), guard, left < allowed ? left : allowed);
     }
-    if (noLimit || left <= timeout)
-    {
-        task->run().elapsed += left;
-        task->setState(tState::done);
-        return;
-    }
-    task->run().elapsed += timeout;
-    operation.fail(nQXZRTFU::kErrorWaitTimedOut, kFile, __LINE__);
 }
 
 void MAPIIsTaskDone(tTask* task, uint32_t reserved, uint32_t& result,
@@ -139,11 +140,11 @@ void MAPIIsTaskDone(tTask* task, uint32_t reserved, uint32_t& result,
                                    {pointerArgument(task), uint64_t{reserved}});
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
     std::lock_guard<std::mutex> guard(task->run().lock);
-    if (task->state() == tState::running)
-    {
-        task->run().elapsed += kPollQuantum;
-        nQXZRTFU::settle(*task);
-    }
+    // On the clock that never sleeps, each question lets a moment pass, so that a host
+    // polling a finite task sees it finish.
+    if (task->state() == tState::running && !task->run().clock.wallClock)
+        nQXZRTFU::advanceClock(task->run(), kPollQuantum);
+    nQXZRTFU::settle(*task);
     result = task->state() == tState::running ? 0 : 1;
     nQXZRTFU::takeScriptedResult("MAPIIsTaskDone", result);
 }

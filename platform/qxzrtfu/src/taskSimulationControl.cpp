@@ -2,6 +2,9 @@
 
 #include "storageFolder.h"
 #include "taskSupport.h"
+#include "timingConfigurations.h"
+
+#include "qxzrtfu/simulationValues.h"
 
 #include <cmath>
 
@@ -14,15 +17,68 @@ std::string storageFolder() { return nQXZRTFU::storageFolder(); }
 bool setTaskTiming(const std::u16string& name, nQXVUNA100::tSampleMode mode, double rate,
                    uint64_t samplesPerChannel)
 {
+    using nQXVUNA100::tSampleMode;
     if (!std::isfinite(rate) || rate < 0) return false;
     nQXVUNA100::tTask* task = nQXZRTFU::findTask(name);
     if (task == nullptr) return false;
     std::lock_guard<std::mutex> guard(task->run().lock);
-    task->run().timing = {mode, rate, samplesPerChannel};
+    nQXZRTFU::tSettingStore& settings = task->run().settings;
+    if (mode == tSampleMode::onDemand)
+    {
+        settings.reset(nQXZRTFU::kSettingTimingType);
+        return true;
+    }
+    const int32_t acquisition = mode == tSampleMode::finite       ? QXZRTFU_ACQUISITION_FINITE
+                                : mode == tSampleMode::continuous ? QXZRTFU_ACQUISITION_CONTINUOUS
+                                : QXZRTFU_ACQUISITION_HW_TIMED_SINGLE_POINT;
+    nQXZRTFU::apply(settings, nQXZRTFU::configurationOf("MAPICfgSampClkTiming"),
+                    {std::u16string(), rate, int32_t{QXZRTFU_EDGE_RISING}, acquisition,
+                     samplesPerChannel});
     return true;
 }
 
 const void* liveTask(const std::u16string& name) { return nQXZRTFU::findTask(name); }
+
+bool taskSetting(const std::u16string& name, uint32_t id, nQXZRTFU::tSetting& setting)
+{
+    nQXVUNA100::tTask* task = nQXZRTFU::findTask(name);
+    if (task == nullptr) return false;
+    std::lock_guard<std::mutex> guard(task->run().lock);
+    const nQXZRTFU::tSetting* found = task->run().settings.find(id);
+    if (found == nullptr) return false;
+    setting = *found;
+    return true;
+}
+
+void setClockMode(tClockMode mode) { nQXZRTFU::setWallClock(mode == tClockMode::wallClock); }
+
+bool advanceTask(const std::u16string& name, uint64_t samples)
+{
+    nQXVUNA100::tTask* task = nQXZRTFU::findTask(name);
+    if (task == nullptr) return false;
+    std::lock_guard<std::mutex> guard(task->run().lock);
+    const double rate = nQXZRTFU::clockTiming(task->run()).rate;
+    if (task->state() != nQXVUNA100::tTask::tState::running || !(rate > 0)) return false;
+    nQXZRTFU::advanceClock(task->run(), double(samples) / rate);
+    nQXZRTFU::settle(*task);
+    return true;
+}
+
+double taskClockSeconds(const std::u16string& name)
+{
+    nQXVUNA100::tTask* task = nQXZRTFU::findTask(name);
+    if (task == nullptr) return std::nan("");
+    std::lock_guard<std::mutex> guard(task->run().lock);
+    return nQXZRTFU::clockNow(task->run());
+}
+
+uint64_t softwareTriggersSent(const std::u16string& name)
+{
+    nQXVUNA100::tTask* task = nQXZRTFU::findTask(name);
+    if (task == nullptr) return 0;
+    std::lock_guard<std::mutex> guard(task->run().lock);
+    return task->run().softwareTriggers;
+}
 
 std::string taskState(const std::u16string& name)
 {

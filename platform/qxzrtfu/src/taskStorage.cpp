@@ -18,9 +18,21 @@ nQXZRTFU::tSavedTask snapshot(tTask& task)
     saved.name = task.name();
     std::lock_guard<std::mutex> guard(task.run().lock);
     saved.kind = task.run().kind;
-    saved.timing = task.run().timing;
+    saved.timing = nQXZRTFU::savedConfiguration(task.run().settings, nQXZRTFU::tGroup::timing);
+    saved.startTrigger =
+        nQXZRTFU::savedConfiguration(task.run().settings, nQXZRTFU::tGroup::startTrigger);
+    saved.referenceTrigger =
+        nQXZRTFU::savedConfiguration(task.run().settings, nQXZRTFU::tGroup::referenceTrigger);
     saved.logging = task.run().logging;
     return saved;
+}
+
+// A file path cannot hold a NUL: every file system would cut it short there.
+bool isPath(const nQXZRTS100::tString& path)
+{
+    for (char16_t c : path)
+        if (c == 0) return false;
+    return true;
 }
 
 void store(nQXZRTFU::tOperation& operation, const std::string& fileName, const std::string& text,
@@ -60,6 +72,11 @@ void MAPIConfigureLogging(tTask* task, const nQXZRTS100::tString& filePath,
     if (nQXZRTFU::isRunning(*task))
     {
         operation.fail(nQXZRTFU::kErrorTaskRunning, kFile, __LINE__);
+        return;
+    }
+    if (!isPath(filePath))
+    {
+        operation.fail(nQXZRTFU::kErrorInvalidName, kFile, __LINE__);
         return;
     }
     task->run().logging = {nQXZRTFU::plainText(filePath), mode, nQXZRTFU::plainText(groupName),
@@ -143,6 +160,11 @@ void MAPIStartNewFile(tTask* task, const nQXZRTS100::tString& filePath,
     if (task->run().logging.filePath.empty())
     {
         operation.fail(nQXZRTFU::kErrorLoggingNotConfigured, kFile, __LINE__);
+        return;
+    }
+    if (!isPath(filePath))
+    {
+        operation.fail(nQXZRTFU::kErrorInvalidName, kFile, __LINE__);
         return;
     }
     task->run().logging.filePath = nQXZRTFU::plainText(filePath);

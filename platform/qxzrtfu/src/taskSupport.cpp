@@ -70,15 +70,6 @@ bool isRunning(const tTask& task)
     return task.state() == tTask::tState::running || task.state() == tTask::tState::done;
 }
 
-void settle(tTask& task)
-{
-    const nQXVUNA100::tTiming& timing = task.run().timing;
-    if (task.state() != tTask::tState::running || timing.mode != nQXVUNA100::tSampleMode::finite)
-        return;
-    if (task.run().elapsed * timing.rate >= static_cast<double>(timing.samplesPerChannel))
-        task.setState(tTask::tState::done);
-}
-
 tKQTimeAbsolute simulationEpoch()
 {
     // A fixed time, so that no timestamp depends on the wall clock.

@@ -2,6 +2,7 @@
 // test has scripted in place of the simulation's own.
 #pragma once
 #include "simulation.h"
+#include "taskClock.h"
 #include "taskErrors.h"
 #include "qxzrtfu/tString.h"
 #include "qxzrtfu/tTask.h"
@@ -26,9 +27,6 @@ nQXVUNA100::tTask* createTaskOfKind(tOperation& operation, const std::u16string&
 void createNamedTask(tOperation& operation, nQXVUNA100::tTask** task, nQXZRTS100::tString& name,
                      nQXVUNA100::tTaskKind kind);
 
-// A running finite task whose clock has reached its last sample is done. Call with the
-// task's run lock held.
-void settle(nQXVUNA100::tTask& task);
 bool isRunning(const nQXVUNA100::tTask& task);
 
 // The absolute time at which every task's clock starts.

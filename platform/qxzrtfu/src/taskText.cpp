@@ -1,21 +1,37 @@
 #include "taskText.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "qxzrtfu/simulationValues.h"
+
 namespace
 {
 using nQXVUNA100::tSampleMode;
 using nQXVUNA100::tTaskKind;
+using nQXZRTFU::tGroup;
+using nQXZRTFU::tSavedConfiguration;
+using nQXZRTFU::tSettingValue;
+using nQXZRTFU::tValueType;
+using tFields = std::vector<std::string>;
 
-const char* const kTaskHeader = "qxzrtfu-task 1";
+const char* const kTaskHeader = "qxzrtfu-task 2";
+const char* const kFirstTaskHeader = "qxzrtfu-task 1";
 const char* const kChannelHeader = "qxzrtfu-channel 1";
 
 const char* const kKinds[] = {"measurement", "watchdogTimer", "switchScanlist"};
 const char* const kModes[] = {"onDemand", "finite", "continuous", "hardwareTimedSinglePoint"};
+
+const struct
+{
+    tGroup group;
+    const char* key;
+    const char* none;  // the keyword of the group's default
+} kGroups[] = {{tGroup::timing, "timing", "onDemand"},
+               {tGroup::startTrigger, "startTrigger", "none"},
+               {tGroup::referenceTrigger, "referenceTrigger", "none"}};
 
 // Printable ASCII but space and '%' stands as it is, every other unit as %XXXX; an empty
 // text is a lone '%', which no escaped text can be.
@@ -44,6 +60,7 @@ int hexDigit(char c)
     return -1;
 }
 
+// Only the escaping the writer gives: a unit it writes as itself never comes escaped.
 bool unescaped(const std::string& field, std::u16string& text)
 {
     text.clear();
@@ -70,7 +87,7 @@ bool unescaped(const std::string& field, std::u16string& text)
         text += static_cast<char16_t>(value);
         i += 5;
     }
-    return true;
+    return escaped(text) == field;
 }
 
 std::string number(double value)
@@ -82,10 +99,10 @@ std::string number(double value)
 
 // Splits the text into lines, each into fields at single spaces. Every line, the last too,
 // ends with '\n'.
-bool split(const std::string& text, std::vector<std::vector<std::string>>& lines)
+bool split(const std::string& text, std::vector<tFields>& lines)
 {
     if (text.empty() || text.back() != '\n') return false;
-    std::vector<std::string> fields(1);
+    tFields fields(1);
     for (char c : text)
     {
         if (c == '\n')
@@ -101,40 +118,50 @@ bool split(const std::string& text, std::vector<std::vector<std::string>>& lines
     return true;
 }
 
+// Decimal as the writer gives it: no sign but '-', no leading zero, no "-0".
 bool unsignedOf(const std::string& field, uint64_t limit, uint64_t& value)
 {
-    if (field.empty() || field.size() > 20) return false;
+    if (field.empty() || field.size() > 20 || (field[0] == '0' && field.size() > 1)) return false;
     value = 0;
     for (char c : field)
     {
         if (c < '0' || c > '9') return false;
         const uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (value > (limit - digit) / 10) return false;
-        value = value * 10 + digit;
+        if (value > limit / 10) return false;
+        value *= 10;
+        if (digit > limit - value) return false;
+        value += digit;
     }
     return true;
 }
 
-bool signedOf(const std::string& field, int32_t& value)
+bool signedOf(const std::string& field, uint64_t positiveLimit, int64_t& value)
 {
     const bool negative = !field.empty() && field[0] == '-';
     uint64_t magnitude = 0;
-    if (!unsignedOf(negative ? field.substr(1) : field, negative ? 2147483648u : 2147483647u,
-                    magnitude))
+    if (!unsignedOf(negative ? field.substr(1) : field, positiveLimit + (negative ? 1 : 0),
+                    magnitude) ||
+        (negative && magnitude == 0))
         return false;
-    value = static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude)
-                                          : static_cast<int64_t>(magnitude));
+    value = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
     return true;
 }
 
-bool rateOf(const std::string& field, double& value)
+bool i32Of(const std::string& field, int32_t& value)
+{
+    int64_t wide = 0;
+    if (!signedOf(field, INT32_MAX, wide)) return false;
+    value = static_cast<int32_t>(wide);
+    return true;
+}
+
+// Exactly the text the writer gives for some double: no hexadecimal, no other spelling.
+bool doubleOf(const std::string& field, double& value)
 {
     if (field.empty() || field.size() > 32) return false;
-    errno = 0;
     char* end = nullptr;
     value = std::strtod(field.c_str(), &end);
-    return errno == 0 && end == field.c_str() + field.size() && std::isfinite(value) &&
-           value >= 0;
+    return end == field.c_str() + field.size() && number(value) == field;
 }
 
 template <std::size_t N>
@@ -145,21 +172,210 @@ bool oneOf(const std::string& field, const char* const (&names)[N], std::size_t&
     return false;
 }
 
-bool is(const std::vector<std::string>& line, const char* key, std::size_t fields)
+bool is(const tFields& line, const char* key, std::size_t fields)
 {
     return line.size() == fields && line[0] == key;
+}
+
+void writeValue(const tSettingValue& value, std::string& out)
+{
+    switch (nQXZRTFU::typeOf(value))
+    {
+    case tValueType::i32:
+        out += " " + std::to_string(std::get<int32_t>(value));
+        return;
+    case tValueType::u32:
+        out += " " + std::to_string(std::get<uint32_t>(value));
+        return;
+    case tValueType::u64:
+        out += " " + std::to_string(std::get<uint64_t>(value));
+        return;
+    case tValueType::f64:
+        out += " " + number(std::get<double>(value));
+        return;
+    case tValueType::string:
+        out += " " + escaped(std::get<std::u16string>(value));
+        return;
+    case tValueType::strings:
+    {
+        const auto& names = std::get<std::vector<std::u16string>>(value);
+        out += " " + std::to_string(names.size());
+        for (const std::u16string& name : names) out += " " + escaped(name);
+        return;
+    }
+    case tValueType::i32s:
+    {
+        const auto& numbers = std::get<std::vector<int32_t>>(value);
+        out += " " + std::to_string(numbers.size());
+        for (int32_t n : numbers) out += " " + std::to_string(n);
+        return;
+    }
+    case tValueType::f64s:
+    {
+        const auto& numbers = std::get<std::vector<double>>(value);
+        out += " " + std::to_string(numbers.size());
+        for (double n : numbers) out += " " + number(n);
+        return;
+    }
+    case tValueType::time:
+    {
+        const tKQTimeAbsolute time = std::get<tKQTimeAbsolute>(value);
+        out += " " + std::to_string(time.fractionalSeconds) + " " + std::to_string(time.seconds);
+        return;
+    }
+    }
+}
+
+// Reads fields of a line in turn.
+class tFieldReader
+{
+public:
+    tFieldReader(const tFields& fields, std::size_t first) : fields_(fields), next_(first) {}
+    bool done() const { return next_ == fields_.size(); }
+
+    bool read(tValueType type, tSettingValue& value)
+    {
+        switch (type)
+        {
+        case tValueType::i32:
+            return scalar<int32_t>(value, [](const std::string& f, int32_t& v) { return i32Of(f, v); });
+        case tValueType::u32:
+            return scalar<uint32_t>(value, [](const std::string& f, uint32_t& v) {
+                uint64_t wide = 0;
+                if (!unsignedOf(f, UINT32_MAX, wide)) return false;
+                v = static_cast<uint32_t>(wide);
+                return true;
+            });
+        case tValueType::u64:
+            return scalar<uint64_t>(value, [](const std::string& f, uint64_t& v) {
+                return unsignedOf(f, UINT64_MAX, v);
+            });
+        case tValueType::f64:
+            return scalar<double>(value, doubleOf);
+        case tValueType::string:
+            return scalar<std::u16string>(value, unescaped);
+        case tValueType::strings:
+            return list<std::u16string>(value, unescaped);
+        case tValueType::i32s:
+            return list<int32_t>(value, i32Of);
+        case tValueType::f64s:
+            return list<double>(value, doubleOf);
+        case tValueType::time:
+        {
+            uint64_t fraction = 0;
+            int64_t seconds = 0;
+            if (fields_.size() - next_ < 2 || !unsignedOf(fields_[next_], UINT64_MAX, fraction) ||
+                !signedOf(fields_[next_ + 1], INT64_MAX, seconds))
+                return false;
+            next_ += 2;
+            value = tKQTimeAbsolute{fraction, seconds};
+            return true;
+        }
+        }
+        return false;
+    }
+
+private:
+    template <class T, class Parse>
+    bool scalar(tSettingValue& value, Parse parse)
+    {
+        T parsed{};
+        if (done() || !parse(fields_[next_], parsed)) return false;
+        ++next_;
+        value = std::move(parsed);
+        return true;
+    }
+    // A count no larger than the fields left, so that no damaged count allocates much.
+    template <class T, class Parse>
+    bool list(tSettingValue& value, Parse parse)
+    {
+        uint64_t count = 0;
+        if (done() || !unsignedOf(fields_[next_], fields_.size() - next_ - 1, count)) return false;
+        ++next_;
+        std::vector<T> items(count);
+        for (T& item : items)
+            if (!parse(fields_[next_++], item)) return false;
+        value = std::move(items);
+        return true;
+    }
+
+    const tFields& fields_;
+    std::size_t next_;
+};
+
+std::string configurationLine(const char* key, const char* none,
+                              const tSavedConfiguration& saved)
+{
+    std::string out = std::string(key) + " ";
+    if (saved.configuration == nullptr) return out + none + "\n";
+    out += saved.configuration->keyword;
+    for (const tSettingValue& value : saved.values) writeValue(value, out);
+    return out + "\n";
+}
+
+bool savedConfigurationOf(const tFields& line, tGroup group, const char* key, const char* none,
+                     tSavedConfiguration& saved)
+{
+    if (line.size() < 2 || line[0] != key) return false;
+    saved = {};
+    if (line[1] == none) return line.size() == 2;
+    saved.configuration = nQXZRTFU::configurationNamed(group, line[1]);
+    if (saved.configuration == nullptr) return false;
+    tFieldReader reader(line, 2);
+    for (const nQXZRTFU::tParameter& parameter : saved.configuration->parameters)
+    {
+        saved.values.emplace_back();
+        if (!reader.read(parameter.type, saved.values.back())) return false;
+    }
+    return reader.done();
+}
+
+// Version 1's timing line: sample-clock timing from the onboard clock, unless on demand.
+bool firstTimingOf(const tFields& line, tSavedConfiguration& saved)
+{
+    static const int32_t acquisitionTypes[] = {0, QXZRTFU_ACQUISITION_FINITE,
+                                               QXZRTFU_ACQUISITION_CONTINUOUS,
+                                               QXZRTFU_ACQUISITION_HW_TIMED_SINGLE_POINT};
+    std::size_t mode = 0;
+    double rate = 0;
+    uint64_t samples = 0;
+    if (!is(line, "timing", 4) || !oneOf(line[1], kModes, mode) || !doubleOf(line[2], rate) ||
+        !unsignedOf(line[3], UINT64_MAX, samples))
+        return false;
+    saved = {};
+    if (static_cast<tSampleMode>(mode) == tSampleMode::onDemand) return true;
+    saved.configuration = &nQXZRTFU::configurationOf("MAPICfgSampClkTiming");
+    saved.values = {std::u16string(), rate, int32_t{QXZRTFU_EDGE_RISING},
+                    acquisitionTypes[mode], samples};
+    return true;
+}
+
+// A logging path holds no NUL: configuring refuses one, so the writer never writes one.
+bool pathOf(const std::string& field, std::u16string& path)
+{
+    return unescaped(field, path) && path.find(u'\0') == std::u16string::npos;
 }
 }
 
 namespace nQXZRTFU
 {
+tSavedConfiguration savedConfiguration(const tSettingStore& settings, tGroup group)
+{
+    tSavedConfiguration saved;
+    saved.configuration = configurationOf(group, settings.i32(typeSetting(group)));
+    if (saved.configuration != nullptr) saved.values = valuesOf(settings, *saved.configuration);
+    return saved;
+}
+
 std::string writeTaskText(const tSavedTask& task)
 {
     std::string out = std::string(kTaskHeader) + "\n";
     out += "name " + escaped(task.name) + "\n";
     out += std::string("kind ") + kKinds[static_cast<int>(task.kind)] + "\n";
-    out += std::string("timing ") + kModes[static_cast<int>(task.timing.mode)] + " " +
-           number(task.timing.rate) + " " + std::to_string(task.timing.samplesPerChannel) + "\n";
+    const tSavedConfiguration* groups[] = {&task.timing, &task.startTrigger,
+                                           &task.referenceTrigger};
+    for (std::size_t i = 0; i < 3; ++i)
+        out += configurationLine(kGroups[i].key, kGroups[i].none, *groups[i]);
     out += "logging " + std::to_string(task.logging.mode) + " " +
            std::to_string(task.logging.operation) + " " + escaped(task.logging.filePath) + " " +
            escaped(task.logging.groupName) + "\n";
@@ -171,9 +387,11 @@ std::string writeTaskText(const tSavedTask& task)
 
 bool readTaskText(const std::string& text, tSavedTask& task)
 {
-    std::vector<std::vector<std::string>> lines;
-    if (!split(text, lines) || lines.size() != 7) return false;
-    if (lines[0].size() != 2 || lines[0][0] + " " + lines[0][1] != kTaskHeader) return false;
+    std::vector<tFields> lines;
+    if (!split(text, lines) || lines.empty() || lines[0].size() != 2) return false;
+    const std::string header = lines[0][0] + " " + lines[0][1];
+    const bool first = header == kFirstTaskHeader;
+    if (!(first || header == kTaskHeader) || lines.size() != (first ? 7u : 9u)) return false;
     if (!is(lines[1], "name", 2) || !unescaped(lines[1][1], task.name) || task.name.empty())
         return false;
 
@@ -181,21 +399,28 @@ bool readTaskText(const std::string& text, tSavedTask& task)
     if (!is(lines[2], "kind", 2) || !oneOf(lines[2][1], kKinds, index)) return false;
     task.kind = static_cast<tTaskKind>(index);
 
-    const auto& timing = lines[3];
-    if (!is(timing, "timing", 4) || !oneOf(timing[1], kModes, index) ||
-        !rateOf(timing[2], task.timing.rate) ||
-        !unsignedOf(timing[3], UINT64_MAX, task.timing.samplesPerChannel))
-        return false;
-    task.timing.mode = static_cast<tSampleMode>(index);
+    std::size_t at = 3;
+    if (first)
+    {
+        if (!firstTimingOf(lines[at++], task.timing)) return false;
+    }
+    else
+    {
+        tSavedConfiguration* groups[] = {&task.timing, &task.startTrigger,
+                                         &task.referenceTrigger};
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!savedConfigurationOf(lines[at++], kGroups[i].group, kGroups[i].key, kGroups[i].none,
+                                 *groups[i]))
+                return false;
+    }
 
-    const auto& logging = lines[4];
-    if (!is(logging, "logging", 5) || !signedOf(logging[1], task.logging.mode) ||
-        !signedOf(logging[2], task.logging.operation) ||
-        !unescaped(logging[3], task.logging.filePath) ||
+    const auto& logging = lines[at++];
+    if (!is(logging, "logging", 5) || !i32Of(logging[1], task.logging.mode) ||
+        !i32Of(logging[2], task.logging.operation) || !pathOf(logging[3], task.logging.filePath) ||
         !unescaped(logging[4], task.logging.groupName))
         return false;
 
-    const auto& saved = lines[5];
+    const auto& saved = lines[at++];
     if (!is(saved, "saved", 6) || !unescaped(saved[1], task.author)) return false;
     for (std::size_t i = 0; i < 4; ++i)
     {
@@ -203,7 +428,7 @@ bool readTaskText(const std::string& text, tSavedTask& task)
         if (!unsignedOf(saved[2 + i], UINT32_MAX, option)) return false;
         task.options[i] = static_cast<uint32_t>(option);
     }
-    return is(lines[6], "end", 1);
+    return is(lines[at], "end", 1);
 }
 
 std::string writeChannelText(const std::u16string& channel, const std::u16string& task,

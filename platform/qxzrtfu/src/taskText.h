@@ -1,16 +1,25 @@
 // The simulation's own text form of a saved task and of a saved channel: ASCII lines, one
 // setting a line, in a fixed order, every text field escaped so that it holds no space.
 //
-//     qxzrtfu-task 1
+//     qxzrtfu-task 2
 //     name myTask
 //     kind measurement
-//     timing finite 1000 500
+//     timing sampleClock % 1000 14101 14001 500
+//     startTrigger digitalEdge /Dev1/trig0 14101
+//     referenceTrigger none
 //     logging 0 0 % %
 //     saved author 1 0 0 0
 //     end
 //
-// A saved file is outside input: the reader accepts exactly this form and nothing else.
+// A timing or trigger line names what configured it (timingConfigurations.h) and gives its
+// arguments in the operation's order; a list is its length followed by its entries. Version 1
+// had "timing <mode> <rate> <samples>" and no triggers; it still loads as sample-clock timing.
+//
+// A saved file is outside input: the reader accepts exactly what the writer writes and nothing
+// else. It does not check the settings; the loader does that as configuring does.
 #pragma once
+#include "timingConfigurations.h"
+
 #include "qxzrtfu/tTaskRun.h"
 
 #include <cstdint>
@@ -18,15 +27,27 @@
 
 namespace nQXZRTFU
 {
+// What configured one timing or trigger group; null for on-demand timing or no trigger.
+struct tSavedConfiguration
+{
+    const tConfiguration* configuration = nullptr;
+    tValues values;
+};
+
 struct tSavedTask
 {
     std::u16string name;
     nQXVUNA100::tTaskKind kind = nQXVUNA100::tTaskKind::measurement;
-    nQXVUNA100::tTiming timing;
+    tSavedConfiguration timing;
+    tSavedConfiguration startTrigger;
+    tSavedConfiguration referenceTrigger;
     nQXVUNA100::tLogging logging;
     std::u16string author;
     uint32_t options[4] = {0, 0, 0, 0};
 };
+
+// What a task's settings say configured each group.
+tSavedConfiguration savedConfiguration(const tSettingStore& settings, tGroup group);
 
 std::string writeTaskText(const tSavedTask& task);
 // False when `text` is not a saved task; `task` may then hold part of it.

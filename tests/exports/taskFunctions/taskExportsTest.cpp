@@ -33,6 +33,7 @@ protected:
     {
         nQXZRTFUControl::reset();
         nQXZRTFUControl::setCallLogging(true);
+        nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
         nQXQORUControl::resetAllocator();
         folder = std::filesystem::path(QX_BINARY_DIR) / "testStorage" / "exports" /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();

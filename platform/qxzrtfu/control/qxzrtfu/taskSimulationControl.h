@@ -1,9 +1,10 @@
-// Test control of the simulation's task operations: where saved tasks go, a task's timing
-// (until timing is configured through the framework's own operations), scripted results and
-// what the sample-clock wait saw. Used only by tests, benchmarks and examples' checks.
+// Test control of the simulation's task operations: where saved tasks go, a task's clock and
+// timing settings, scripted results and what the sample-clock wait saw. Used only by tests,
+// benchmarks and examples' checks.
 #pragma once
 #include "qxzrtfu/api.h"
 #include "qxzrtfu/tTaskRun.h"
+#include "qxzrtfu/timingSettings.h"
 #include "qxzrtfu/vocabulary.h"
 
 #include <cstdint>
@@ -17,10 +18,32 @@ namespace nQXZRTFUControl
 QXZRTFU_API void setStorageFolder(const std::string& folder);
 QXZRTFU_API std::string storageFolder();
 
-// Gives the live task `name` this timing; false when there is no such task or the timing is
-// not one a task can have (a negative or not finite rate).
+// Gives the live task `name` this timing, as sample-clock timing from the onboard clock (on
+// demand: back to the default timing), without the checks of the timing operations; false
+// when there is no such task or the rate is negative or not finite. Kept for the callers that
+// came before those operations.
 QXZRTFU_API bool setTaskTiming(const std::u16string& name, nQXVUNA100::tSampleMode mode,
                                double rate, uint64_t samplesPerChannel);
+
+// The setting `id` of the live task `name`'s timing object; false when there is no such task
+// or setting.
+QXZRTFU_API bool taskSetting(const std::u16string& name, uint32_t id,
+                             nQXZRTFU::tSetting& setting);
+
+enum class tClockMode
+{
+    wallClock,    // samples fall due as real time passes; the default
+    neverSleeps,  // a wait moves the task's clock exactly as far as it needs, at once
+};
+// The clock of the tasks started from now on; reset brings back the wall clock.
+QXZRTFU_API void setClockMode(tClockMode mode);
+// Moves the clock of the running task `name` on by `samples` samples of its rate; false when
+// there is no such running task or it has no rate.
+QXZRTFU_API bool advanceTask(const std::u16string& name, uint64_t samples);
+// Seconds on the clock of the task `name` since its start; NaN when there is no such task.
+QXZRTFU_API double taskClockSeconds(const std::u16string& name);
+// Software triggers the live task `name` accepted; 0 when there is none.
+QXZRTFU_API uint64_t softwareTriggersSent(const std::u16string& name);
 // The state of the live task `name` ("created", "verified", "reserved", "committed",
 // "running", "done"), or "" when there is none.
 QXZRTFU_API std::string taskState(const std::u16string& name);

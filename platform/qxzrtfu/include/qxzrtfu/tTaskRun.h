@@ -1,12 +1,17 @@
 // What a framework task knows beyond its name and state: what kind of task it is, its timing
-// and logging settings, and its own clock.
+// object and logging settings, and its own clock.
 //
-// The simulation's clock is its own: it moves only when the task is waited on or asked
-// whether it is done, never with the wall clock, so every run gives the same answers.
+// A task's clock follows the wall clock by default, so that samples fall due in real time.
+// The test control can make the tasks started afterwards use a clock that never sleeps: it
+// moves only when the task is waited on, asked whether it is done or advanced, so every run
+// gives the same answers. Either way it decides only when samples are due, never what they are.
 #pragma once
 #include "qxzrtfu/iWaitForNextSampleClockExpert.h"
+#include "qxzrtfu/tSettingStore.h"
 #include "qxzrtfu/tTaskSyncManager.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -29,6 +34,7 @@ enum class tSampleMode
     hardwareTimedSinglePoint,
 };
 
+// The timing the task's clock follows, as its timing object gives it.
 struct tTiming
 {
     tSampleMode mode = tSampleMode::onDemand;
@@ -44,14 +50,23 @@ struct tLogging
     int32_t operation = 0;
 };
 
+struct tTaskClock
+{
+    bool wallClock = true;  // chosen at the task's start
+    double elapsed = 0;     // seconds since the start; in wall-clock mode, as of `anchor`
+    std::chrono::steady_clock::time_point anchor;
+};
+
 struct tTaskRun
 {
     std::mutex lock;  // guards everything below but the counted mutex and the expert
+    std::condition_variable changed;  // wakes waits when the task stops or is advanced
     tTaskKind kind = tTaskKind::measurement;
-    tTiming timing;
+    nQXZRTFU::tSettingStore settings;  // the timing object
     tLogging logging;
-    double elapsed = 0;        // the task's clock: seconds since its start
+    tTaskClock clock;
     uint64_t sampleClocks = 0;  // sample clocks waited for since its start
+    uint64_t softwareTriggers = 0;  // sent since the task was created
     int stateBeforeStart = 0;  // the tTask::tState a stop returns to
 
     tMutexWrapper mutex;  // the counted mutex of tTaskSyncManager

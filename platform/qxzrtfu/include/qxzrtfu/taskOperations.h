@@ -23,6 +23,7 @@ enum tTaskAction : uint32_t
 };
 
 // Moves the task through its states; `result` becomes 1 when the state changed, else 0.
+// Verify, reserve, commit and start check the timing and triggers first.
 // Starting a task that runs, or unreserving one, is an error; stopping one that does not run
 // does nothing. Stop returns the task to where it stood before its start.
 QXZRTFU_API void MAPIControl130(tTask* task, uint32_t action, uint32_t& result,
@@ -33,8 +34,9 @@ QXZRTFU_API void MAPIAbort(tTask* task, nQXTRAZ100::tStatus2& status);
 // negative, infinite or not-a-number timeout is none) has passed on the task's clock. A task
 // that does not run is done already.
 QXZRTFU_API void MAPIWaitUntilDone(tTask* task, double timeout, nQXTRAZ100::tStatus2& status);
-// `result` becomes 1 unless the task is running and not yet done. Each question lets one
-// millisecond of the task's clock pass, so that a host polling a finite task sees it finish.
+// `result` becomes 1 unless the task is running and not yet done. On the clock that never
+// sleeps each question lets one millisecond pass, so that a host polling a finite task sees
+// it finish.
 QXZRTFU_API void MAPIIsTaskDone(tTask* task, uint32_t reserved, uint32_t& result,
                                 nQXTRAZ100::tStatus2& status);
 // The time at which the running task started, for every timestamp event.

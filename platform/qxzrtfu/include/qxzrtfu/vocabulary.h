@@ -16,6 +16,12 @@ struct tKQTimeAbsolute
 };
 static_assert(sizeof(tKQTimeAbsolute) == 16, "tKQTimeAbsolute is 16 bytes");
 
+inline bool operator==(const tKQTimeAbsolute& a, const tKQTimeAbsolute& b)
+{
+    return a.fractionalSeconds == b.fractionalSeconds && a.seconds == b.seconds;
+}
+inline bool operator!=(const tKQTimeAbsolute& a, const tKQTimeAbsolute& b) { return !(a == b); }
+
 namespace nQXVUNA100
 {
 typedef int32_t tLong;

@@ -1,0 +1,66 @@
+/* The values the simulated framework accepts for its enumerations, and the timing and trigger
+   types its settings report. Plain C, so that a C host can include it too. Any other value of
+   these enumerations is refused by the operation that receives it. */
+#ifndef QXZRTFU_SIMULATION_VALUES_H
+#define QXZRTFU_SIMULATION_VALUES_H
+
+/* tAcquisitionType */
+#define QXZRTFU_ACQUISITION_FINITE 14001
+#define QXZRTFU_ACQUISITION_CONTINUOUS 14002
+#define QXZRTFU_ACQUISITION_HW_TIMED_SINGLE_POINT 14003
+
+/* tEdge */
+#define QXZRTFU_EDGE_RISING 14101
+#define QXZRTFU_EDGE_FALLING 14102
+
+/* tSlope */
+#define QXZRTFU_SLOPE_RISING 14111
+#define QXZRTFU_SLOPE_FALLING 14112
+
+/* tLevel */
+#define QXZRTFU_LEVEL_HIGH 14121
+#define QXZRTFU_LEVEL_LOW 14122
+
+/* tPolarity */
+#define QXZRTFU_POLARITY_ACTIVE_HIGH 14131
+#define QXZRTFU_POLARITY_ACTIVE_LOW 14132
+
+/* tWindowTriggerCondition1 */
+#define QXZRTFU_WINDOW_ENTERING 14141
+#define QXZRTFU_WINDOW_LEAVING 14142
+#define QXZRTFU_WINDOW_INSIDE 14143
+#define QXZRTFU_WINDOW_OUTSIDE 14144
+
+/* tTimescale */
+#define QXZRTFU_TIMESCALE_HOST 14151
+#define QXZRTFU_TIMESCALE_DEVICE 14152
+
+/* When a digital pattern trigger fires (its signed 32-bit argument). */
+#define QXZRTFU_PATTERN_MATCHES 14161
+#define QXZRTFU_PATTERN_DOES_NOT_MATCH 14162
+
+/* Which trigger a software trigger sends (its signed 32-bit argument). */
+#define QXZRTFU_SOFTWARE_TRIGGER_ADVANCE 14171
+
+/* The timing type setting (4935): what the last timing operation configured. Sample-clock
+   timing is 10388. */
+#define QXZRTFU_TIMING_ON_DEMAND 10380
+#define QXZRTFU_TIMING_SAMPLE_CLOCK 10388
+#define QXZRTFU_TIMING_PIPELINED_SAMPLE_CLOCK 10389
+#define QXZRTFU_TIMING_BURST_HANDSHAKE_IMPORT_CLOCK 10390
+#define QXZRTFU_TIMING_BURST_HANDSHAKE_EXPORT_CLOCK 10391
+#define QXZRTFU_TIMING_CHANGE_DETECTION 10392
+#define QXZRTFU_TIMING_HANDSHAKE 10393
+#define QXZRTFU_TIMING_IMPLICIT 10394
+
+/* The trigger type settings: what the last trigger operation of the start or reference
+   trigger configured. */
+#define QXZRTFU_TRIGGER_NONE 10400
+#define QXZRTFU_TRIGGER_ANALOG_EDGE 10401
+#define QXZRTFU_TRIGGER_ANALOG_MULTI_EDGE 10402
+#define QXZRTFU_TRIGGER_ANALOG_WINDOW 10403
+#define QXZRTFU_TRIGGER_DIGITAL_EDGE 10404
+#define QXZRTFU_TRIGGER_DIGITAL_PATTERN 10405
+#define QXZRTFU_TRIGGER_TIME 10406
+
+#endif

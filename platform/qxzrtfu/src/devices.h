@@ -1,0 +1,32 @@
+// The simulated devices, and what a physical channel name denotes on them.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace nQXZRTFU
+{
+enum class tChannelKind
+{
+    analogInput,
+    analogOutput,
+    port,
+    line,
+    counter,
+    terminal,
+};
+
+struct tPhysicalChannel
+{
+    tChannelKind kind = tChannelKind::analogInput;
+    double maxSampleRate = 0;  // of its device
+};
+
+// 0 with `found` filled, or the error the name deserves: kErrorUnknownDevice or
+// kErrorUnknownPhysicalChannel.
+int32_t lookUpChannel(const std::u16string& name, tPhysicalChannel& found);
+// The highest maximum sample rate of any device; 0 without devices.
+double fastestSampleRate();
+
+// Back to Dev1 and Dev2; part of reset.
+void resetDevices();
+}
