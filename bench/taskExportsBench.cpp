@@ -7,6 +7,7 @@
 #include "qxzrtfu/frameworkControl.h"
 #include "qxzrtfu/taskCreation.h"
 #include "qxzrtfu/taskOperations.h"
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/taskSimulationControl.h"
 
 #include <benchmark/benchmark.h>
@@ -128,8 +129,11 @@ void waitForNextSampleClockUncontended(benchmark::State& state)
     nQXZRTFUControl::reset();
     nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
     tHostTask host("clocked");
-    nQXZRTFUControl::setTaskTiming(u"clocked", nQXVUNA100::tSampleMode::hardwareTimedSinglePoint,
-                                   1e6, 0);
+    using ConfigureTiming = void (*)(qxzertaQOR_Task*, const char*, double, int32_t, int32_t,
+                                     uint64_t, qxerr_Status*);
+    library().find<ConfigureTiming>("qxzertaQOR_configureSampleClockTiming")(
+        host.task, "", 1e6, QXZRTFU_EDGE_RISING, QXZRTFU_ACQUISITION_HW_TIMED_SINGLE_POINT, 0,
+        &host.status);
     using ControlTask = void (*)(qxzertaQOR_Task*, uint32_t, uint8_t*, qxerr_Status*);
     using Wait = void (*)(qxzertaQOR_Task*, double, uint8_t*, qxerr_Status*);
     uint8_t flag = 0;

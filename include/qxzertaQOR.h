@@ -204,6 +204,9 @@ extern "C" {
 QXZERTAQOR_EXPORT qxzertaQOR_Context* qxzertaQOR_createContext(const char* contextName, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_destroyContext(qxzertaQOR_Context* context, qxerr_Status* status);
 
+/* The software trigger: a trigger sent to a running task. */
+QXZERTAQOR_EXPORT void qxzertaQOR_sendSoftwareTrigger(qxzertaQOR_Task* task, uint32_t trigger, const char* name, qxerr_Status* status);
+
 /* Tasks: create, load and destroy them; control, wait on, log, save and watch them. */
 QXZERTAQOR_EXPORT qxzertaQOR_Task* qxzertaQOR_createTask(qxzertaQOR_Context* context, const char* taskName, const char* second, const char* third, uint32_t flags, qxerr_Status* status);
 QXZERTAQOR_EXPORT qxzertaQOR_Task* qxzertaQOR_createTaskFromString(qxzertaQOR_Context* context, const char* taskText, uint32_t fileFormat, const char* second, qxerr_Status* status);
@@ -223,6 +226,30 @@ QXZERTAQOR_EXPORT void qxzertaQOR_startNewFile(qxzertaQOR_Task* task, const char
 QXZERTAQOR_EXPORT void qxzertaQOR_waitForNextSampleClock(qxzertaQOR_Task* task, double timeout, uint8_t* late, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_waitForValidTimestamp(qxzertaQOR_Task* task, uint32_t timestampEvent, double timeout, qxzertaQOR_AbsoluteTime* time, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_controlWatchdogTask(qxzertaQOR_Task* task, uint32_t action, qxerr_Status* status);
+
+/* Sample timing: how and how often a task takes its samples. */
+QXZERTAQOR_EXPORT void qxzertaQOR_configureBurstHandshakingTimingImportClock(qxzertaQOR_Task* task, int32_t acquisitionType, uint64_t samplesPerChannel, double rate, const char* clockSource, int32_t clockEdge, int32_t pauseLevel, int32_t readyPolarity, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureBurstHandshakingTimingExportClock(qxzertaQOR_Task* task, int32_t acquisitionType, uint64_t samplesPerChannel, double rate, const ArrayViewString* clockOutputs, int32_t clockPolarity, int32_t pauseLevel, int32_t readyPolarity, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureChangeDetectionTiming(qxzertaQOR_Task* task, const ArrayViewString* risingLines, const ArrayViewString* fallingLines, int32_t acquisitionType, uint64_t samplesPerChannel, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureHandshakingTiming(qxzertaQOR_Task* task, int32_t acquisitionType, uint64_t samplesPerChannel, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureImplicitTiming(qxzertaQOR_Task* task, int32_t acquisitionType, uint64_t samplesPerChannel, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configurePipelinedSampleClockTiming(qxzertaQOR_Task* task, const char* source, double rate, int32_t activeEdge, int32_t acquisitionType, uint64_t samplesPerChannel, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureSampleClockTiming(qxzertaQOR_Task* task, const char* source, double rate, int32_t activeEdge, int32_t acquisitionType, uint64_t samplesPerChannel, qxerr_Status* status);
+
+/* Triggers: configure or disable a task's start and reference triggers. */
+QXZERTAQOR_EXPORT void qxzertaQOR_configureAnalogEdgeReferenceTrigger(qxzertaQOR_Task* task, const char* source, int32_t slope, double level, uint32_t pretriggerSamples, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureAnalogEdgeStartTrigger(qxzertaQOR_Task* task, const char* source, int32_t slope, double level, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureAnalogMultiEdgeReferenceTrigger(qxzertaQOR_Task* task, const ArrayViewString* sources, const ArrayViewI32* slopes, const ArrayViewF64* levels, uint32_t pretriggerSamples, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureAnalogMultiEdgeStartTrigger(qxzertaQOR_Task* task, const ArrayViewString* sources, const ArrayViewI32* slopes, const ArrayViewF64* levels, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureAnalogWindowReferenceTrigger(qxzertaQOR_Task* task, const char* source, int32_t condition, double windowTop, double windowBottom, uint32_t pretriggerSamples, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureAnalogWindowStartTrigger(qxzertaQOR_Task* task, const char* source, int32_t condition, double windowTop, double windowBottom, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureDigitalEdgeReferenceTrigger(qxzertaQOR_Task* task, const char* source, int32_t edge, uint32_t pretriggerSamples, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureDigitalEdgeStartTrigger(qxzertaQOR_Task* task, const char* source, int32_t edge, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureDigitalPatternReferenceTrigger(qxzertaQOR_Task* task, const ArrayViewString* lines, const char* pattern, int32_t when, uint32_t pretriggerSamples, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureDigitalPatternStartTrigger(qxzertaQOR_Task* task, const ArrayViewString* lines, const char* pattern, int32_t when, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureTimeStartTrigger(qxzertaQOR_Task* task, const qxzertaQOR_AbsoluteTime* when, int32_t timescale, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_disableReferenceTrigger(qxzertaQOR_Task* task, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_disableStartTrigger(qxzertaQOR_Task* task, qxerr_Status* status);
 
 /* ---- End of the generated exports ---- */
 

@@ -4,6 +4,7 @@
 
 #include "qxqoru/allocatorControl.h"
 #include "qxtrazu/statusControl.h"
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/taskSimulationControl.h"
 
 #include <cctype>
@@ -66,9 +67,8 @@ tScene::tScene()
     qxzertaQOR_Task* logging = task(tUses::loggingTask) = makeTask(kTaskNames[int(tUses::loggingTask)]);
     qxzertaQOR_configureLogging(logging, "scene.log", 1, "scene group", 1, status);
     qxzertaQOR_Task* running = task(tUses::runningTask) = makeTask(kTaskNames[int(tUses::runningTask)]);
-    const bool timed = nQXZRTFUControl::setTaskTiming(
-        widened(kTaskNames[int(tUses::runningTask)]),
-        nQXVUNA100::tSampleMode::hardwareTimedSinglePoint, 1000, 0);
+    qxzertaQOR_configureSampleClockTiming(running, "", 1000, QXZRTFU_EDGE_RISING,
+                                          QXZRTFU_ACQUISITION_HW_TIMED_SINGLE_POINT, 0, status);
     uint8_t changed = 0;
     qxzertaQOR_controlTask(running, kStart, &changed, status);
     task(tUses::watchdogTask) = qxzertaQOR_createWatchdogTimerTask(
@@ -77,7 +77,7 @@ tScene::tScene()
     tKQTimeAbsolute time;
     std::memcpy(&time, kTimestampBytes, sizeof time);
     nQXZRTFUControl::setNextTimestamp(time);
-    ready_ = status.status.code == 0 && timed && site_.context != nullptr;
+    ready_ = status.status.code == 0 && site_.context != nullptr;
     for (int i = 1; i < 5; ++i) ready_ = ready_ && tasks_[i] != nullptr;
 }
 

@@ -16,6 +16,10 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_destroyContext(static_cast<qxzertaQOR_Context*>(arguments[0]), status); return 0;
          }},
+        {"qxzertaQOR_sendSoftwareTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"trigger", qxsweep::tRole::value, false}, {"name", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_sendSoftwareTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), static_cast<const char*>(arguments[2]), status); return 0;
+         }},
         {"qxzertaQOR_createTask", true, {{"context", qxsweep::tRole::contextHandle, false}, {"taskName", qxsweep::tRole::pointer, false}, {"second", qxsweep::tRole::pointer, false}, {"third", qxsweep::tRole::pointer, false}, {"flags", qxsweep::tRole::value, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_createTask(static_cast<qxzertaQOR_Context*>(arguments[0]), static_cast<const char*>(arguments[1]), static_cast<const char*>(arguments[2]), static_cast<const char*>(arguments[3]), *static_cast<const uint32_t*>(arguments[4]), status));
@@ -87,6 +91,86 @@ inline std::vector<tExport> sweepExports()
         {"qxzertaQOR_controlWatchdogTask", false, {{"task", qxsweep::tRole::taskHandle, false}, {"action", qxsweep::tRole::value, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_controlWatchdogTask(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), status); return 0;
+         }},
+        {"qxzertaQOR_configureBurstHandshakingTimingImportClock", false, {{"task", qxsweep::tRole::taskHandle, false}, {"acquisitionType", qxsweep::tRole::value, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"rate", qxsweep::tRole::value, false}, {"clockSource", qxsweep::tRole::pointer, false}, {"clockEdge", qxsweep::tRole::value, false}, {"pauseLevel", qxsweep::tRole::value, false}, {"readyPolarity", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureBurstHandshakingTimingImportClock(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint64_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), static_cast<const char*>(arguments[4]), *static_cast<const int32_t*>(arguments[5]), *static_cast<const int32_t*>(arguments[6]), *static_cast<const int32_t*>(arguments[7]), status); return 0;
+         }},
+        {"qxzertaQOR_configureBurstHandshakingTimingExportClock", false, {{"task", qxsweep::tRole::taskHandle, false}, {"acquisitionType", qxsweep::tRole::value, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"rate", qxsweep::tRole::value, false}, {"clockOutputs", qxsweep::tRole::pointer, false}, {"clockPolarity", qxsweep::tRole::value, false}, {"pauseLevel", qxsweep::tRole::value, false}, {"readyPolarity", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureBurstHandshakingTimingExportClock(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint64_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), static_cast<const ArrayViewString*>(arguments[4]), *static_cast<const int32_t*>(arguments[5]), *static_cast<const int32_t*>(arguments[6]), *static_cast<const int32_t*>(arguments[7]), status); return 0;
+         }},
+        {"qxzertaQOR_configureChangeDetectionTiming", false, {{"task", qxsweep::tRole::taskHandle, false}, {"risingLines", qxsweep::tRole::pointer, false}, {"fallingLines", qxsweep::tRole::pointer, false}, {"acquisitionType", qxsweep::tRole::value, false}, {"samplesPerChannel", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureChangeDetectionTiming(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), static_cast<const ArrayViewString*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), *static_cast<const uint64_t*>(arguments[4]), status); return 0;
+         }},
+        {"qxzertaQOR_configureHandshakingTiming", false, {{"task", qxsweep::tRole::taskHandle, false}, {"acquisitionType", qxsweep::tRole::value, false}, {"samplesPerChannel", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureHandshakingTiming(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint64_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_configureImplicitTiming", false, {{"task", qxsweep::tRole::taskHandle, false}, {"acquisitionType", qxsweep::tRole::value, false}, {"samplesPerChannel", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureImplicitTiming(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint64_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_configurePipelinedSampleClockTiming", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"rate", qxsweep::tRole::value, false}, {"activeEdge", qxsweep::tRole::value, false}, {"acquisitionType", qxsweep::tRole::value, false}, {"samplesPerChannel", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configurePipelinedSampleClockTiming(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const double*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), *static_cast<const int32_t*>(arguments[4]), *static_cast<const uint64_t*>(arguments[5]), status); return 0;
+         }},
+        {"qxzertaQOR_configureSampleClockTiming", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"rate", qxsweep::tRole::value, false}, {"activeEdge", qxsweep::tRole::value, false}, {"acquisitionType", qxsweep::tRole::value, false}, {"samplesPerChannel", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureSampleClockTiming(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const double*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), *static_cast<const int32_t*>(arguments[4]), *static_cast<const uint64_t*>(arguments[5]), status); return 0;
+         }},
+        {"qxzertaQOR_configureAnalogEdgeReferenceTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"slope", qxsweep::tRole::value, false}, {"level", qxsweep::tRole::value, false}, {"pretriggerSamples", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureAnalogEdgeReferenceTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const int32_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const uint32_t*>(arguments[4]), status); return 0;
+         }},
+        {"qxzertaQOR_configureAnalogEdgeStartTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"slope", qxsweep::tRole::value, false}, {"level", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureAnalogEdgeStartTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const int32_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_configureAnalogMultiEdgeReferenceTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"sources", qxsweep::tRole::pointer, false}, {"slopes", qxsweep::tRole::pointer, false}, {"levels", qxsweep::tRole::pointer, false}, {"pretriggerSamples", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureAnalogMultiEdgeReferenceTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), static_cast<const ArrayViewI32*>(arguments[2]), static_cast<const ArrayViewF64*>(arguments[3]), *static_cast<const uint32_t*>(arguments[4]), status); return 0;
+         }},
+        {"qxzertaQOR_configureAnalogMultiEdgeStartTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"sources", qxsweep::tRole::pointer, false}, {"slopes", qxsweep::tRole::pointer, false}, {"levels", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureAnalogMultiEdgeStartTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), static_cast<const ArrayViewI32*>(arguments[2]), static_cast<const ArrayViewF64*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_configureAnalogWindowReferenceTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"condition", qxsweep::tRole::value, false}, {"windowTop", qxsweep::tRole::value, false}, {"windowBottom", qxsweep::tRole::value, false}, {"pretriggerSamples", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureAnalogWindowReferenceTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const int32_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const double*>(arguments[4]), *static_cast<const uint32_t*>(arguments[5]), status); return 0;
+         }},
+        {"qxzertaQOR_configureAnalogWindowStartTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"condition", qxsweep::tRole::value, false}, {"windowTop", qxsweep::tRole::value, false}, {"windowBottom", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureAnalogWindowStartTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const int32_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const double*>(arguments[4]), status); return 0;
+         }},
+        {"qxzertaQOR_configureDigitalEdgeReferenceTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"edge", qxsweep::tRole::value, false}, {"pretriggerSamples", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureDigitalEdgeReferenceTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const int32_t*>(arguments[2]), *static_cast<const uint32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_configureDigitalEdgeStartTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"edge", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureDigitalEdgeStartTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const int32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_configureDigitalPatternReferenceTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"lines", qxsweep::tRole::pointer, false}, {"pattern", qxsweep::tRole::pointer, false}, {"when", qxsweep::tRole::value, false}, {"pretriggerSamples", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureDigitalPatternReferenceTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), static_cast<const char*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), *static_cast<const uint32_t*>(arguments[4]), status); return 0;
+         }},
+        {"qxzertaQOR_configureDigitalPatternStartTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"lines", qxsweep::tRole::pointer, false}, {"pattern", qxsweep::tRole::pointer, false}, {"when", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureDigitalPatternStartTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), static_cast<const char*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_configureTimeStartTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"when", qxsweep::tRole::pointer, false}, {"timescale", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureTimeStartTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const qxzertaQOR_AbsoluteTime*>(arguments[1]), *static_cast<const int32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_disableReferenceTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_disableReferenceTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), status); return 0;
+         }},
+        {"qxzertaQOR_disableStartTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_disableStartTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), status); return 0;
          }},
     };
 }

@@ -7,6 +7,7 @@
 #include "qxzrtfu/taskStorage.h"
 #include "qxzrtfu/simulationValues.h"
 #include "qxtrazu/statusControl.h"
+#include "simulation/sampleClockTiming.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ protected:
 TEST_F(SavedTask, ASavedTaskLoadsBackWithItsSettingsUnderTheNameAskedFor)
 {
     tTask* task = watchdog(u"Keep Me");
-    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"Keep Me", tSampleMode::finite, 250.5, 42));
+    ASSERT_EQ(simulationTiming::configureSampleClock(task, QXZRTFU_ACQUISITION_FINITE, 250.5, 42), 0);
     tStatus2 status;
     MAPIConfigureLogging(task, tString(u"log file.tdms"), nQXZRTA100::tLoggingMode(2),
                          tString(u"group\u00E9"), nQXZRTA100::tLoggingOperation(1), status);
@@ -128,7 +129,7 @@ TEST_F(SavedTask, ASavedTaskLoadsBackWithItsSettingsUnderTheNameAskedFor)
 TEST_F(SavedTask, ATaskStringCreatesTheSameTaskAgain)
 {
     tTask* task = watchdog(u"stringy");
-    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"stringy", tSampleMode::continuous, 1e6, 7));
+    ASSERT_EQ(simulationTiming::configureSampleClock(task, QXZRTFU_ACQUISITION_CONTINUOUS, 1e6, 7), 0);
     tStatus2 status;
     tString text;
     {

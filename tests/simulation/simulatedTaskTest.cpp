@@ -6,6 +6,7 @@
 #include "qxzrtfu/taskSimulationControl.h"
 #include "qxzrtfu/taskStorage.h"
 #include "qxtrazu/statusControl.h"
+#include "simulation/sampleClockTiming.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST_F(SimulatedTask, ControlActionsMoveTheTaskThroughItsStates)
 TEST_F(SimulatedTask, AFiniteTaskFinishesOnItsOwnClock)
 {
     // 500 samples at 1 kHz: done after half a second of the task's clock.
-    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"sim", tSampleMode::finite, 1000, 500));
+    ASSERT_EQ(simulationTiming::configureSampleClock(task, QXZRTFU_ACQUISITION_FINITE, 1000, 500), 0);
     uint32_t result = 9;
     MAPIIsTaskDone(task, 0, result, status);
     EXPECT_EQ(result, 1u);  // not started: nothing left to do
@@ -112,7 +113,7 @@ TEST_F(SimulatedTask, AFiniteTaskFinishesOnItsOwnClock)
 
 TEST_F(SimulatedTask, ATaskThatNeverFinishesRefusesAWaitWithoutLimit)
 {
-    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"sim", tSampleMode::continuous, 100, 0));
+    ASSERT_EQ(simulationTiming::configureSampleClock(task, QXZRTFU_ACQUISITION_CONTINUOUS, 100, 0), 0);
     uint32_t result = 0;
     ASSERT_EQ(control(kActionStart, result), 0);
     for (double noLimit : {-1.0, HUGE_VAL, double(NAN)})
@@ -153,7 +154,9 @@ TEST_F(SimulatedTask, SampleClockWaitsNeedARunningClockedTaskAndKeepTime)
     status._code = 0;
 
     ASSERT_EQ(control(kActionStop, changed), 0);
-    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"sim", tSampleMode::hardwareTimedSinglePoint, 10, 0));
+    ASSERT_EQ(simulationTiming::configureSampleClock(task, QXZRTFU_ACQUISITION_HW_TIMED_SINGLE_POINT,
+                                                    10, 0),
+              0);
     ASSERT_EQ(control(kActionStart, changed), 0);
     wait->wait(0.05, &late, status);  // the next clock is 0.1 s away
     EXPECT_EQ(status.getCode(), -209004);

@@ -2,6 +2,7 @@
 // counted mutex that keeps waits on one task from overlapping.
 #include "qxzertaQOR/waitForNextSampleClock.h"
 #include "simulation/parkedSampleClockWait.h"
+#include "simulation/sampleClockTiming.h"
 
 #include "qxzrtfu/frameworkControl.h"
 #include "qxzrtfu/taskCreation.h"
@@ -32,8 +33,9 @@ protected:
         CreateWatchdogTimerTask(&task, name, nQXZRTS100::tString(u"Dev1"), nullptr,
                                 tCreateTaskFlag(4), status);
         ASSERT_NE(task, nullptr);
-        ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"clocked",
-                                                   tSampleMode::hardwareTimedSinglePoint, 1000, 0));
+        ASSERT_EQ(simulationTiming::configureSampleClock(
+                      task, QXZRTFU_ACQUISITION_HW_TIMED_SINGLE_POINT, 1000, 0),
+                  0);
         uint32_t changed = 0;
         MAPIControl130(task, kActionStart, changed, status);
         ASSERT_EQ(status.getCode(), 0);

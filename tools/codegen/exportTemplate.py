@@ -3,7 +3,8 @@ step done by the parameter's adapter (source/qxzertaQOR/boundary/adapterSteps.h)
 
 1. A status record that already holds an error: return the failure value at once.
 2. Every pointer parameter and output checked for null, in order (a handle whose null is
-   nothing to do returns quietly instead).
+   nothing to do returns quietly instead); then the row's "argumentCheck", a hand-written
+   function given the named host parameters, for what relates parameters to each other.
 3. Every pointer made: handles resolved, temporaries built.
 4. Every pointer parameter converted.
 5. The framework call between makeFrameworkStatus and mergeFrameworkStatus, or the named
@@ -65,6 +66,12 @@ def body(export):
             lines.append("if (%s == nullptr) %s" % (p.name, leave))
         else:
             lines.append("if (!%s.check(status, QX_HERE)) %s" % (p.adapter, leave))
+    if "argumentCheck" in export:
+        check, *names = export["argumentCheck"]
+        unknown = [n for n in names if n not in by_name]
+        if unknown:
+            raise SystemExit("%s: argumentCheck names unknown parameters %r" % (export["name"], unknown))
+        lines.append("if (!%s(%s, status, QX_HERE)) %s" % (check, ", ".join(names), leave))
     for p in pointers:
         lines.append("if (!%s.make(status, QX_HERE)) %s" % (p.adapter, leave))
     for p in pointers:

@@ -26,7 +26,9 @@ A row holds "name", "summary", "result" (see parameterKinds.RESULTS), "parameter
 hand-written function taking the adapters' helper arguments and the status, and its place set
 when it has one) or the framework operation: "framework" only where the naming rule does not
 give it, and "frameworkArguments" only where the operation does not take the parameters in
-order (names, "result", numbers, null). An include written "<name>" is a system header.
+order (names, "result", numbers, null). "argumentCheck" ([function, parameter names...])
+adds a hand-written check after the null checks, for limits that tie parameters together.
+An include written "<name>" is a system header.
 """
 
 import argparse

@@ -4,6 +4,7 @@ it along the export road. What an adapter does lives in C++; adding a kind is on
 and one line here.
 
   str  a UTF-8 text converted to a framework wide string    f64, i32, u32, u64  numbers
+  u32(i32)  an unsigned 32-bit host value the framework takes as a signed one
   bool a one-byte boolean, zero-extended                     task, context  handles
   f64[], i32[], u32[]  numeric views, copied into a vector   tName  an enumeration nQXZRTA100::tName
   tName[]  a view of 32-bit values, a vector of tName        u32(tName)  the same, unsigned on the host side
@@ -28,6 +29,7 @@ KINDS = {
     "i32": ("int32_t", "Value<int32_t>"),
     "u32": ("uint32_t", "Value<uint32_t>"),
     "u64": ("uint64_t", "Value<uint64_t>"),
+    "u32(i32)": ("uint32_t", "Value<int32_t, uint32_t>"),
     "f64": ("double", "Value<double>"),
     "bool": ("uint8_t", "FlagByte"),
     "f64[]": ("const ArrayViewF64*", "NumericView<double>"),

@@ -2,9 +2,6 @@
 
 #include "storageFolder.h"
 #include "taskSupport.h"
-#include "timingConfigurations.h"
-
-#include "qxzrtfu/simulationValues.h"
 
 #include <cmath>
 
@@ -13,29 +10,6 @@ namespace nQXZRTFUControl
 void setStorageFolder(const std::string& folder) { nQXZRTFU::setStorageFolder(folder); }
 
 std::string storageFolder() { return nQXZRTFU::storageFolder(); }
-
-bool setTaskTiming(const std::u16string& name, nQXVUNA100::tSampleMode mode, double rate,
-                   uint64_t samplesPerChannel)
-{
-    using nQXVUNA100::tSampleMode;
-    if (!std::isfinite(rate) || rate < 0) return false;
-    nQXVUNA100::tTask* task = nQXZRTFU::findTask(name);
-    if (task == nullptr) return false;
-    std::lock_guard<std::mutex> guard(task->run().lock);
-    nQXZRTFU::tSettingStore& settings = task->run().settings;
-    if (mode == tSampleMode::onDemand)
-    {
-        settings.reset(nQXZRTFU::kSettingTimingType);
-        return true;
-    }
-    const int32_t acquisition = mode == tSampleMode::finite       ? QXZRTFU_ACQUISITION_FINITE
-                                : mode == tSampleMode::continuous ? QXZRTFU_ACQUISITION_CONTINUOUS
-                                : QXZRTFU_ACQUISITION_HW_TIMED_SINGLE_POINT;
-    nQXZRTFU::apply(settings, nQXZRTFU::configurationOf("MAPICfgSampClkTiming"),
-                    {std::u16string(), rate, int32_t{QXZRTFU_EDGE_RISING}, acquisition,
-                     samplesPerChannel});
-    return true;
-}
 
 const void* liveTask(const std::u16string& name) { return nQXZRTFU::findTask(name); }
 

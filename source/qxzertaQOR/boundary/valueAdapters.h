@@ -6,17 +6,20 @@
 
 namespace qxzertaQOR::boundary
 {
-// A number passed unchanged.
-template <class T>
+// A number passed unchanged, or as the framework's type of the same width where the host
+// declares it otherwise (an unsigned 32-bit value the framework takes as signed: 0xFFFFFFFF
+// arrives as -1).
+template <class T, class Host = T>
 class Value : public tNoSteps
 {
 public:
-    explicit Value(T value) : value_(value) {}
-    T framework() const { return value_; }
-    T helper() const { return value_; }
+    static_assert(sizeof(T) == sizeof(Host), "the bits pass as they are");
+    explicit Value(Host value) : value_(value) {}
+    T framework() const { return static_cast<T>(value_); }
+    T helper() const { return framework(); }
 
 private:
-    T value_;
+    Host value_;
 };
 
 // A one-byte boolean, widened by zero extension to the framework's unsigned 32-bit value

@@ -12,8 +12,11 @@
 namespace qxzertaQOR::boundary
 {
 // A view of host numbers of type `Host`, copied into a vector of the framework's `Element`
-// (the same type, or the framework's enumeration for 32-bit values). The vector starts empty,
-// with no allocation; the copy reports -50352 at its own place when it cannot have storage.
+// (the same type, or the framework's enumeration for 32-bit values): the one copy of a host
+// numeric view, for every export that takes one. The check refuses a null view, and null data
+// with a count that is not 0 (-52005: the data must point at `count` values, and is never
+// read otherwise). The vector starts empty, with no allocation; a count of 0 reads nothing;
+// the copy reports -50352 at its own place when the vector cannot have storage for `count`.
 template <class Element, class Host = Element>
 class NumericView : public tNoSteps
 {
@@ -21,7 +24,8 @@ public:
     explicit NumericView(const ArrayView<Host>* view) : view_(view) {}
     bool check(qxerr_Status* status, const qxerr::tStatusLocation& place) const
     {
-        return checkPointer(view_, status, place);
+        if (!checkPointer(view_, status, place)) return false;
+        return view_->count == 0 || checkPointer(view_->data, status, place);
     }
     bool convert(qxerr_Status* status, const qxerr::tStatusLocation& place)
     {

@@ -8,6 +8,7 @@
 
 #include "qxqoru/allocatorControl.h"
 #include "qxzrtfu/frameworkControl.h"
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/taskSimulationControl.h"
 
 #include <gtest/gtest.h>
@@ -286,7 +287,8 @@ TEST_F(TaskExports, TasksOfADestroyedContextStayUsable)
     qxzertaQOR_destroyContext(other, status);
     ASSERT_EQ(status.status.code, 0);
 
-    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"orphan", nQXVUNA100::tSampleMode::finite, 1000, 10));
+    qxzertaQOR_configureSampleClockTiming(task, "", 1000, QXZRTFU_EDGE_RISING,
+                                          QXZRTFU_ACQUISITION_FINITE, 10, status);
     start(task);
     qxzertaQOR_waitUntilTaskDone(task, 1, status);
     EXPECT_EQ(qxzertaQOR_isTaskDone(task, status), 1);
@@ -357,9 +359,10 @@ TEST_F(TaskExports, ResultsAreHandedBackAsZeroOrOneWhateverTheFrameworkReported)
     qxzertaQOR_waitForNextSampleClock(task, 1, &late, status);
     EXPECT_LT(status.status.code, 0);
     EXPECT_EQ(late, 0);
-    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(u"results",
-                                               nQXVUNA100::tSampleMode::hardwareTimedSinglePoint,
-                                               100, 0));
+    HostStatusRecord timed;
+    qxzertaQOR_configureSampleClockTiming(task, "", 100, QXZRTFU_EDGE_RISING,
+                                          QXZRTFU_ACQUISITION_HW_TIMED_SINGLE_POINT, 0, timed);
+    ASSERT_EQ(timed.status.code, 0) << timed.text();
     start(task);
     nQXZRTFUControl::setNextResult("waitForNextSampleClock", 5);
     HostStatusRecord waited;
@@ -503,8 +506,10 @@ TEST_F(TaskExports, SavedTasksLoadAgainAndNoNameWritesOutsideTheStorageFolder)
 TEST_F(TaskExports, ASampleClockWaitAllocatesNothingAndASecondCallerQueuesBehindTheFirst)
 {
     qxzertaQOR_Task* task = create("clocked");
-    ASSERT_TRUE(nQXZRTFUControl::setTaskTiming(
-        u"clocked", nQXVUNA100::tSampleMode::hardwareTimedSinglePoint, 1000, 0));
+    HostStatusRecord timed;
+    qxzertaQOR_configureSampleClockTiming(task, "", 1000, QXZRTFU_EDGE_RISING,
+                                          QXZRTFU_ACQUISITION_HW_TIMED_SINGLE_POINT, 0, timed);
+    ASSERT_EQ(timed.status.code, 0) << timed.text();
     start(task);
     // Once the wait interface is made, a wait allocates nothing in the library.
     HostStatusRecord first;

@@ -18,13 +18,6 @@ namespace nQXZRTFUControl
 QXZRTFU_API void setStorageFolder(const std::string& folder);
 QXZRTFU_API std::string storageFolder();
 
-// Gives the live task `name` this timing, as sample-clock timing from the onboard clock (on
-// demand: back to the default timing), without the checks of the timing operations; false
-// when there is no such task or the rate is negative or not finite. Kept for the callers that
-// came before those operations.
-QXZRTFU_API bool setTaskTiming(const std::u16string& name, nQXVUNA100::tSampleMode mode,
-                               double rate, uint64_t samplesPerChannel);
-
 // The setting `id` of the live task `name`'s timing object; false when there is no such task
 // or setting.
 QXZRTFU_API bool taskSetting(const std::u16string& name, uint32_t id,
