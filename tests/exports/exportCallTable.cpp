@@ -3,6 +3,8 @@
 // the framework declares them. A new family adds its rows here.
 #include "exportCalls.h"
 
+#include "qxzrtfu/simulationValues.h"
+
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -34,6 +36,42 @@ void timeHandedOver(const tSite& site, uint64_t)
 {
     EXPECT_EQ(std::memcmp(&site.time, kTimestampBytes, sizeof site.time), 0);
 }
+
+// The timing and trigger rows pass values the simulation accepts, each kind's a different one.
+constexpr int32_t kFinite = QXZRTFU_ACQUISITION_FINITE;
+constexpr int32_t kRising = QXZRTFU_EDGE_RISING;
+constexpr int32_t kFalling = QXZRTFU_EDGE_FALLING;
+constexpr int32_t kHigh = QXZRTFU_LEVEL_HIGH;
+constexpr int32_t kActiveLow = QXZRTFU_POLARITY_ACTIVE_LOW;
+constexpr int32_t kActiveHigh = QXZRTFU_POLARITY_ACTIVE_HIGH;
+constexpr int32_t kSlopeRising = QXZRTFU_SLOPE_RISING;
+constexpr int32_t kSlopeFalling = QXZRTFU_SLOPE_FALLING;
+constexpr int32_t kInside = QXZRTFU_WINDOW_INSIDE;
+
+ArrayViewString namesView(const char* const* names, uint64_t count) { return {names, count}; }
+tSlot names(std::vector<std::u16string> expected) { return exact(std::move(expected)); }
+tSlot slopes(std::vector<int32_t> expected) { return exact(std::move(expected)); }
+tSlot levels(std::vector<double> expected) { return exact(std::move(expected)); }
+tSlot timestampBytes()
+{
+    std::array<uint8_t, 16> bytes;
+    std::memcpy(bytes.data(), kTimestampBytes, bytes.size());
+    return exact(bytes);
+}
+qxzertaQOR_AbsoluteTime hostTimestamp()
+{
+    qxzertaQOR_AbsoluteTime time;
+    std::memcpy(&time, kTimestampBytes, sizeof time);
+    return time;
+}
+
+// Two source entries, the first denoting two names; a third slope and level go unused.
+const char* const kMultiEdgeSources[] = {"Dev1/ai0:1", "Dev1/ai3"};
+const int32_t kMultiEdgeSlopes[] = {kSlopeRising, kSlopeFalling, kSlopeRising};
+const double kMultiEdgeLevels[] = {0.5, -0.25, 9};
+const ArrayViewString kMultiEdgeSourcesView = {kMultiEdgeSources, 2};
+const ArrayViewI32 kMultiEdgeSlopesView = {kMultiEdgeSlopes, 3};
+const ArrayViewF64 kMultiEdgeLevelsView = {kMultiEdgeLevels, 3};
 }
 
 const std::vector<tExportCall>& exportCalls()
@@ -176,6 +214,186 @@ const std::vector<tExportCall>& exportCalls()
          },
          "WatchdogControl1620", {theTask(), unsignedValue(kClearExpiration), unsignedValue(0)}, 0,
          nullptr},
+        {"qxzertaQOR_configureBurstHandshakingTimingImportClock", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureBurstHandshakingTimingImportClock(
+                 s.task, kFinite, 25, 26.5, "/Dev1/trig1", kRising, kHigh, kActiveLow, s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgBurstHandshakingTimingImportClock",
+         {theTask(), signedValue(kFinite), unsignedValue(25), real(26.5), text("/Dev1/trig1"),
+          signedValue(kRising), signedValue(kHigh), signedValue(kActiveLow)},
+         0, nullptr},
+        {"qxzertaQOR_configureBurstHandshakingTimingExportClock", "", U::plainTask, K::none,
+         [](tSite& s) {
+             static const char* const outputs[] = {"Dev1/trig2:3"};
+             const ArrayViewString view = namesView(outputs, 1);
+             qxzertaQOR_configureBurstHandshakingTimingExportClock(
+                 s.task, kFinite, 27, 28.5, &view, kActiveHigh, kHigh, kActiveLow, s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgBurstHandshakingTimingExportClock",
+         {theTask(), signedValue(kFinite), unsignedValue(27), real(28.5), names({u"Dev1/trig2:3"}),
+          signedValue(kActiveHigh), signedValue(kHigh), signedValue(kActiveLow)},
+         0, nullptr},
+        {"qxzertaQOR_configureChangeDetectionTiming", "", U::plainTask, K::none,
+         [](tSite& s) {
+             static const char* const rising[] = {"Dev1/port0/line0:1"};
+             static const char* const falling[] = {"Dev1/port1/line2", "Dev1/port1/line3"};
+             const ArrayViewString risingView = namesView(rising, 1);
+             const ArrayViewString fallingView = namesView(falling, 2);
+             qxzertaQOR_configureChangeDetectionTiming(s.task, &risingView, &fallingView, kFinite,
+                                                       29, s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgChangeDetectionTiming",
+         {theTask(), names({u"Dev1/port0/line0:1"}), names({u"Dev1/port1/line2", u"Dev1/port1/line3"}),
+          signedValue(kFinite), unsignedValue(29)},
+         0, nullptr},
+        {"qxzertaQOR_configureHandshakingTiming", "", U::plainTask, K::none,
+         [](tSite& s) { qxzertaQOR_configureHandshakingTiming(s.task, kFinite, 30, s.status); return uint64_t{0}; },
+         "MAPICfgHandshakingTiming", {theTask(), signedValue(kFinite), unsignedValue(30)}, 0, nullptr},
+        {"qxzertaQOR_configureImplicitTiming", "", U::plainTask, K::none,
+         [](tSite& s) { qxzertaQOR_configureImplicitTiming(s.task, kFinite, 31, s.status); return uint64_t{0}; },
+         "MAPICfgImplicitTiming", {theTask(), signedValue(kFinite), unsignedValue(31)}, 0, nullptr},
+        {"qxzertaQOR_configurePipelinedSampleClockTiming", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configurePipelinedSampleClockTiming(s.task, "Dev1/trig0", 32.5, kFalling,
+                                                            kFinite, 33, s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgPipelinedSampClkTiming",
+         {theTask(), text("Dev1/trig0"), real(32.5), signedValue(kFalling), signedValue(kFinite),
+          unsignedValue(33)},
+         0, nullptr},
+        {"qxzertaQOR_configureSampleClockTiming", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureSampleClockTiming(s.task, "", 34.5, kRising, kFinite, 35, s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgSampClkTiming",
+         {theTask(), text(""), real(34.5), signedValue(kRising), signedValue(kFinite),
+          unsignedValue(35)},
+         0, nullptr},
+
+        {"qxzertaQOR_configureAnalogEdgeReferenceTrigger", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureAnalogEdgeReferenceTrigger(s.task, "Dev1/ai1", kSlopeFalling, 0.5,
+                                                            36, s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgAnlgEdgeRefTrig",
+         {theTask(), text("Dev1/ai1"), signedValue(kSlopeFalling), real(0.5), unsignedValue(36)}, 0,
+         nullptr},
+        {"qxzertaQOR_configureAnalogEdgeStartTrigger", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureAnalogEdgeStartTrigger(s.task, "Dev2/ai7", kSlopeRising, -3.75,
+                                                        s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgAnlgEdgeStartTrig",
+         {theTask(), text("Dev2/ai7"), signedValue(kSlopeRising), real(-3.75)}, 0, nullptr},
+        // Each source entry's slope and level repeated once per name it denotes.
+        {"qxzertaQOR_configureAnalogMultiEdgeReferenceTrigger", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureAnalogMultiEdgeReferenceTrigger(
+                 s.task, &kMultiEdgeSourcesView, &kMultiEdgeSlopesView, &kMultiEdgeLevelsView, 37,
+                 s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgAnlgMultiEdgeRefTrig",
+         {theTask(), text("Dev1/ai0:1, Dev1/ai3"), slopes({kSlopeRising, kSlopeRising, kSlopeFalling}),
+          levels({0.5, 0.5, -0.25}), unsignedValue(37)},
+         0, nullptr},
+        {"qxzertaQOR_configureAnalogMultiEdgeStartTrigger", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureAnalogMultiEdgeStartTrigger(
+                 s.task, &kMultiEdgeSourcesView, &kMultiEdgeSlopesView, &kMultiEdgeLevelsView,
+                 s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgAnlgMultiEdgeStartTrig",
+         {theTask(), text("Dev1/ai0:1, Dev1/ai3"), slopes({kSlopeRising, kSlopeRising, kSlopeFalling}),
+          levels({0.5, 0.5, -0.25})},
+         0, nullptr},
+        {"qxzertaQOR_configureAnalogWindowReferenceTrigger", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureAnalogWindowReferenceTrigger(s.task, "Dev1/ai2", kInside, 2.5, 1.5,
+                                                              38, s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgAnlgWindowRefTrig",
+         {theTask(), text("Dev1/ai2"), signedValue(kInside), real(2.5), real(1.5), unsignedValue(38)},
+         0, nullptr},
+        {"qxzertaQOR_configureAnalogWindowStartTrigger", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureAnalogWindowStartTrigger(s.task, "Dev1/ai5", kInside, 4.5, -4.5,
+                                                          s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgAnlgWindowStartTrig",
+         {theTask(), text("Dev1/ai5"), signedValue(kInside), real(4.5), real(-4.5)}, 0, nullptr},
+        {"qxzertaQOR_configureDigitalEdgeReferenceTrigger", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureDigitalEdgeReferenceTrigger(s.task, "/Dev1/trig7", kFalling, 39,
+                                                             s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgDigEdgeRefTrig",
+         {theTask(), text("/Dev1/trig7"), signedValue(kFalling), unsignedValue(39)}, 0, nullptr},
+        {"qxzertaQOR_configureDigitalEdgeStartTrigger", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureDigitalEdgeStartTrigger(s.task, "/Dev1/trig4", kRising, s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgDigEdgeStartTrig", {theTask(), text("/Dev1/trig4"), signedValue(kRising)}, 0,
+         nullptr},
+        {"qxzertaQOR_configureDigitalPatternReferenceTrigger", "", U::plainTask, K::none,
+         [](tSite& s) {
+             static const char* const lines[] = {"Dev1/port1/line0:2"};
+             const ArrayViewString view = namesView(lines, 1);
+             qxzertaQOR_configureDigitalPatternReferenceTrigger(
+                 s.task, &view, "01X", QXZRTFU_PATTERN_MATCHES, 40, s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgDigPatternRefTrig",
+         {theTask(), names({u"Dev1/port1/line0:2"}), text("01X"),
+          signedValue(QXZRTFU_PATTERN_MATCHES), unsignedValue(40)},
+         0, nullptr},
+        {"qxzertaQOR_configureDigitalPatternStartTrigger", "", U::plainTask, K::none,
+         [](tSite& s) {
+             static const char* const lines[] = {"Dev1/port2/line7", "Dev1/port2/line0"};
+             const ArrayViewString view = namesView(lines, 2);
+             qxzertaQOR_configureDigitalPatternStartTrigger(
+                 s.task, &view, "10", QXZRTFU_PATTERN_DOES_NOT_MATCH, s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgDigPatternStartTrig",
+         {theTask(), names({u"Dev1/port2/line7", u"Dev1/port2/line0"}), text("10"),
+          signedValue(QXZRTFU_PATTERN_DOES_NOT_MATCH)},
+         0, nullptr},
+        {"qxzertaQOR_configureTimeStartTrigger", "", U::plainTask, K::none,
+         [](tSite& s) {
+             const qxzertaQOR_AbsoluteTime when = hostTimestamp();
+             qxzertaQOR_configureTimeStartTrigger(s.task, &when, QXZRTFU_TIMESCALE_DEVICE, s.status);
+             return uint64_t{0};
+         },
+         "MAPICfgTimeStartTrig",
+         {theTask(), timestampBytes(), signedValue(QXZRTFU_TIMESCALE_DEVICE)}, 0, nullptr},
+        {"qxzertaQOR_disableReferenceTrigger", "", U::plainTask, K::none,
+         [](tSite& s) { qxzertaQOR_disableReferenceTrigger(s.task, s.status); return uint64_t{0}; },
+         "MAPIDisableRefTrig", {theTask()}, 0, nullptr},
+        {"qxzertaQOR_disableStartTrigger", "", U::plainTask, K::none,
+         [](tSite& s) { qxzertaQOR_disableStartTrigger(s.task, s.status); return uint64_t{0}; },
+         "MAPIDisableStartTrig", {theTask()}, 0, nullptr},
+        {"qxzertaQOR_sendSoftwareTrigger", "", U::runningTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_sendSoftwareTrigger(s.task, QXZRTFU_SOFTWARE_TRIGGER_ADVANCE, "trigger 41",
+                                            s.status);
+             return uint64_t{0};
+         },
+         "MAPISendSoftwareTrigger",
+         {theTask(), signedValue(QXZRTFU_SOFTWARE_TRIGGER_ADVANCE), text("trigger 41")}, 0, nullptr},
     };
     return rows;
 }
