@@ -82,6 +82,11 @@ typedef qxzertaQOR_Task* (*CreateTask)(qxzertaQOR_Context*, const char*, const c
 typedef void (*ControlTask)(qxzertaQOR_Task*, uint32_t, uint8_t*, qxerr_Status*);
 typedef uint8_t (*IsTaskDone)(qxzertaQOR_Task*, qxerr_Status*);
 typedef void (*DestroyTask)(qxzertaQOR_Task*, qxerr_Status*);
+typedef void (*ConfigureSampleClockTiming)(qxzertaQOR_Task*, const char*, double, int32_t, int32_t,
+                                           uint64_t, qxerr_Status*);
+typedef void (*ConfigureDigitalEdgeStartTrigger)(qxzertaQOR_Task*, const char*, int32_t,
+                                                 qxerr_Status*);
+typedef void (*WaitUntilTaskDone)(qxzertaQOR_Task*, double, qxerr_Status*);
 
 /* The framework's control actions. */
 enum
@@ -90,7 +95,15 @@ enum
     kActionStop = 1
 };
 
-/* Creates a context and a task in it, starts and stops the task, and gives both back. */
+/* The simulated framework's values of its enumerations (its simulationValues.h). */
+enum
+{
+    kAcquisitionFinite = 14001,
+    kEdgeRising = 14101
+};
+
+/* Creates a context and a task in it, times it with a finite sample clock started by a digital
+ * edge, starts it, waits until it is done, stops it, and gives both back. */
 static int runTask(void* library)
 {
     CreateContext createContext = (CreateContext)lookUp(library, "qxzertaQOR_createContext");
@@ -99,8 +112,14 @@ static int runTask(void* library)
     ControlTask controlTask = (ControlTask)lookUp(library, "qxzertaQOR_controlTask");
     IsTaskDone isTaskDone = (IsTaskDone)lookUp(library, "qxzertaQOR_isTaskDone");
     DestroyTask destroyTask = (DestroyTask)lookUp(library, "qxzertaQOR_destroyTask");
+    ConfigureSampleClockTiming configureTiming =
+        (ConfigureSampleClockTiming)lookUp(library, "qxzertaQOR_configureSampleClockTiming");
+    ConfigureDigitalEdgeStartTrigger configureTrigger = (ConfigureDigitalEdgeStartTrigger)lookUp(
+        library, "qxzertaQOR_configureDigitalEdgeStartTrigger");
+    WaitUntilTaskDone waitUntilDone = (WaitUntilTaskDone)lookUp(library, "qxzertaQOR_waitUntilTaskDone");
     if (createContext == NULL || destroyContext == NULL || createTask == NULL ||
-        controlTask == NULL || isTaskDone == NULL || destroyTask == NULL)
+        controlTask == NULL || isTaskDone == NULL || destroyTask == NULL ||
+        configureTiming == NULL || configureTrigger == NULL || waitUntilDone == NULL)
         return 0;
 
     /* One record for the whole run: a call that meets an error in it does nothing, so the
@@ -110,9 +129,16 @@ static int runTask(void* library)
     report("createContext", &status);
     qxzertaQOR_Task* task = createTask(context, "exampleTask", "", "", 0, &status);
     report("createTask", &status);
+    /* 100 samples at 1 kHz from the onboard clock: done a tenth of a second after the start. */
+    configureTiming(task, "", 1000.0, kEdgeRising, kAcquisitionFinite, 100, &status);
+    report("sampleClockTiming", &status);
+    configureTrigger(task, "/Dev1/trig0", kEdgeRising, &status);
+    report("startTrigger", &status);
     uint8_t changed = 0;
     controlTask(task, kActionStart, &changed, &status);
     report("start", &status);
+    waitUntilDone(task, 10.0, &status);
+    report("waitUntilTaskDone", &status);
     uint8_t done = isTaskDone(task, &status);
     printf("%-20s %s\n", "isTaskDone", done ? "done" : "running");
     controlTask(task, kActionStop, &changed, &status);
