@@ -1,6 +1,6 @@
-// The get templates over the copies of one attribute. So far the set of timing attributes
-// that belong to the trigger-master timing objects rather than the clock master's, by which a
-// timing get chooses its lookup: a fixed table, asked by binary search without allocation.
+// Which timing attributes belong to the trigger-master timing objects rather than the clock
+// master's, so that a timing get of one of them looks there: a fixed table, asked by binary
+// search without allocation.
 #pragma once
 #include <cstdint>
 

@@ -65,7 +65,10 @@ void failEachAllocation(const char* name, Operation operation)
         EXPECT_EQ(nQXQORUControl::liveBlocks(), blocksBefore) << "allocation " << n;
         ASSERT_LT(n, 100u);
     }
-    if (C::line == 513) EXPECT_TRUE(sawElementLine);
+    if (C::line == 513)
+    {
+        EXPECT_TRUE(sawElementLine);
+    }
 }
 
 TYPED_TEST(AttributeAllocationLoop, SetSetAndCommitAndResetNeverHalfCopy)

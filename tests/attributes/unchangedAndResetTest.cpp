@@ -2,7 +2,9 @@
 // argument) and the resets of every kind, run over small tables.
 #include "attributeTestSupport.h"
 
+#include "qxqoru/allocatorControl.h"
 #include "qxzeb/tAttribute.h"
+#include "qxzrtfu/attributeControl.h"
 
 #include <cmath>
 #include <limits>
@@ -144,5 +146,22 @@ TEST(AttributeResets, DefaultBackInStateZeroFlagCleared)
     atDefault.flag = 9;
     EXPECT_EQ(resetStringAttribute(atDefault, status), 0u);
     EXPECT_EQ(atDefault.flag, 9u);
+}
+
+// Reads and writes set their timeouts and timing this way on every call: no allocation.
+TEST(FixedWidthSetAndCommit, AllocatesNothingChangedOrUnchanged)
+{
+    nQXZRTFUControl::tScriptedCommittal committal;
+    tF64Attribute rate(4932, 1000.0);
+    rate.committalStrategy = &committal;
+    tU32Attribute autoStart(1, 0);
+    autoStart.committalStrategy = &committal;
+    tStatus2 status;
+    nQXQORUControl::resetAllocator();
+    setF64AttributeAndCommit(rate, 2, 2000.0, status);
+    setF64AttributeAndCommit(rate, 2, 2000.0, status);
+    setU32AttributeAndCommit(autoStart, 1u, status);
+    EXPECT_EQ(nQXQORUControl::allocationCount(), 0u);
+    EXPECT_EQ(committal.calls, 3u);
 }
 }

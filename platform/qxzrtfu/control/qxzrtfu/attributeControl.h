@@ -77,11 +77,7 @@ struct tScriptedCommittal final : nQXZEB200::iCommittalStrategy
         ++calls;
         seenFields = {attribute.state, attribute.flag};
         if (seen) seen(attribute);
-        if (error != 0)
-        {
-            scriptedError(status, error, __LINE__);
-            return answer;
-        }
+        scriptedError(status, error, __LINE__);
         return answer;
     }
 };
