@@ -29,6 +29,14 @@ constexpr tErrorCode kEmptyString{-200467, "nQXKWEN100::kErrorEmptyString"};
 // A handle of the wrong kind, whichever kind was expected.
 constexpr tErrorCode kInvalidHandle{-200088, "nQXKWEN::kErrorInvalidTask"};
 constexpr tErrorCode kInterfaceNotSupported{-89000, nullptr};
+// Attributes: one the task's state keeps from changing (reported with the framework's own
+// description), and copies of one attribute that disagree, by where they were looked up.
+constexpr tErrorCode kAttributeLocked{-200557, nullptr};
+constexpr tErrorCode kChannelsDifferInTask{-200658, nullptr};
+constexpr tErrorCode kChannelsDifferInName{-200659, nullptr};
+constexpr tErrorCode kChannelsDifferInNames{-200657, nullptr};
+constexpr tErrorCode kTimingObjectsDiffer{-200708, nullptr};
+constexpr tErrorCode kDevicesDiffer{-224506, nullptr};
 
 // String conversions that failed for another reason than a short target.
 constexpr tErrorCode kToWideFailed{-200811, nullptr};
