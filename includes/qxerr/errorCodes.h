@@ -29,6 +29,8 @@ constexpr tErrorCode kEmptyString{-200467, "nQXKWEN100::kErrorEmptyString"};
 // A handle of the wrong kind, whichever kind was expected.
 constexpr tErrorCode kInvalidHandle{-200088, "nQXKWEN::kErrorInvalidTask"};
 constexpr tErrorCode kInterfaceNotSupported{-89000, nullptr};
+// An every-N-samples event type the framework has no registration for.
+constexpr tErrorCode kInvalidEventType{-50003, nullptr};
 
 // String conversions that failed for another reason than a short target.
 constexpr tErrorCode kToWideFailed{-200811, nullptr};
