@@ -120,9 +120,14 @@ TEST_F(EventExports, EachKindRegistersFiresOnceAndUnregistersByItsType)
         const qxevents::tInvoke& fired = invokes.back();
         EXPECT_EQ(fired.code, 0);
         EXPECT_TRUE(fired.offMainThread);
-        if (kind.type == 0x3124 || kind.type == 0x3125) EXPECT_EQ(fired.first, uint64_t(kind.type));
+        if (kind.type == 0x3124 || kind.type == 0x3125)
+        {
+            EXPECT_EQ(fired.first, uint64_t(kind.type));
+        }
         if (kind.type != 0x3120)
+        {
             EXPECT_EQ(kind.type == 0x311F ? fired.first : fired.second, kind.samplesToFire);
+        }
 
         nQXZRTFUControl::clearCallLog();
         qxzertaQOR_unregisterEvent(task, handle, status);

@@ -85,7 +85,10 @@ struct EveryN : tHostCallback<iEveryNSamplesEventCallback, iEveryNSamplesEventCa
     {
         table.invoke = [](iEveryNSamplesEventCallback* self, uint64_t a, uint64_t b,
                           qxerr_Status* status) {
-            owner(self)->record({a, b}, status);
+            tInvoke invoke;
+            invoke.first = a;
+            invoke.second = b;
+            owner(self)->record(invoke, status);
         };
     }
 };
@@ -95,7 +98,9 @@ struct Signal : tHostCallback<iSignalEventCallback, iSignalEventCallbackTable>
     Signal()
     {
         table.invoke = [](iSignalEventCallback* self, uint64_t v, qxerr_Status* status) {
-            owner(self)->record({v, 0}, status);
+            tInvoke invoke;
+            invoke.first = v;
+            owner(self)->record(invoke, status);
         };
     }
 };
