@@ -151,7 +151,8 @@ TEST_F(SimulatedEvents, HandlesStartAtOneAndARefusedActionStaysWithTheCaller)
     EXPECT_EQ(unregister(0x1234), nQXZRTFU::kErrorEventNotRegistered);
     nQXZRTFUControl::forceNextEventHandle(0xFFFFFFFF);
     EXPECT_EQ(signal(new tSignal(journal)), 0xFFFFFFFFu);
-    EXPECT_EQ(signal(new tSignal(journal)), 0u);  // one a type; the next one is its own again
+    tSignal refused(journal);
+    EXPECT_EQ(signal(&refused), 0u);  // one registration a type
     nQXZRTFUControl::reset();
     EXPECT_EQ(nQXZRTFUControl::liveEventActions(), 0);
     EXPECT_EQ(journal.deleted, 5);
