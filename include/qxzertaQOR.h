@@ -194,6 +194,75 @@ typedef char StringObjectSlot5[offsetof(StringObjectTable, data) == 40 ? 1 : -1]
 typedef char StringObjectSlot6[offsetof(StringObjectTable, resize) == 48 ? 1 : -1];
 #endif
 
+/* Event callback objects. Each points to a table of seven slots of which the library uses
+ * three: acquire (slot 4) once when a registration takes the object, release (slot 5) once
+ * when the registration ends, and invoke (slot 6) per event. Slots 0-3 are reserved. An object
+ * whose table pointer is null is never acquired, released or invoked.
+ *
+ * invoke runs on a thread of the framework, never inside the call that registers it, and may
+ * run while the host is inside any other call. Each record it is given is fresh (code 0, no
+ * text) and what the host writes into it is dropped, except the first record of the done
+ * callback: it arrives holding the task's status, and an error left there becomes the task's.
+ * The every-N callback gets the event type and the samples per channel so far; the signal
+ * callback a value of the framework's (its known signal identifiers are the framework's:
+ * QXZRTFU_SIGNAL_SAMPLE_CLOCK in the simulation, whose value is its sample clock's number).
+ * A callback may unregister its own event or destroy its task. */
+typedef struct iEveryNSamplesEventCallback iEveryNSamplesEventCallback;
+typedef struct iEveryNSamplesEventCallbackTable
+{
+    void (*reserved[4])(void);
+    void (*acquire)(iEveryNSamplesEventCallback* self);
+    void (*release)(iEveryNSamplesEventCallback* self);
+    void (*invoke)(iEveryNSamplesEventCallback* self, uint64_t first, uint64_t second,
+                   qxerr_Status* status);
+} iEveryNSamplesEventCallbackTable;
+struct iEveryNSamplesEventCallback
+{
+    const iEveryNSamplesEventCallbackTable* table;
+};
+
+typedef struct iDoneEventCallback iDoneEventCallback;
+typedef struct iDoneEventCallbackTable
+{
+    void (*reserved[4])(void);
+    void (*acquire)(iDoneEventCallback* self);
+    void (*release)(iDoneEventCallback* self);
+    void (*invoke)(iDoneEventCallback* self, qxerr_Status* taskStatus, qxerr_Status* second);
+} iDoneEventCallbackTable;
+struct iDoneEventCallback
+{
+    const iDoneEventCallbackTable* table;
+};
+
+typedef struct iSignalEventCallback iSignalEventCallback;
+typedef struct iSignalEventCallbackTable
+{
+    void (*reserved[4])(void);
+    void (*acquire)(iSignalEventCallback* self);
+    void (*release)(iSignalEventCallback* self);
+    void (*invoke)(iSignalEventCallback* self, uint64_t value, qxerr_Status* status);
+} iSignalEventCallbackTable;
+struct iSignalEventCallback
+{
+    const iSignalEventCallbackTable* table;
+};
+
+#ifdef __cplusplus
+#define QXZERTAQOR_CALLBACK_SLOTS(T)                                                               \
+    static_assert(offsetof(T##Table, acquire) == 32, #T " slot 4");                               \
+    static_assert(offsetof(T##Table, release) == 40, #T " slot 5");                               \
+    static_assert(offsetof(T##Table, invoke) == 48, #T " slot 6");                                \
+    static_assert(offsetof(T, table) == 0, #T " starts with its table");
+#else
+#define QXZERTAQOR_CALLBACK_SLOTS(T)                                                               \
+    typedef char T##Slot4[offsetof(T##Table, acquire) == 32 ? 1 : -1];                            \
+    typedef char T##Slot5[offsetof(T##Table, release) == 40 ? 1 : -1];                            \
+    typedef char T##Slot6[offsetof(T##Table, invoke) == 48 ? 1 : -1];
+#endif
+QXZERTAQOR_CALLBACK_SLOTS(iEveryNSamplesEventCallback)
+QXZERTAQOR_CALLBACK_SLOTS(iDoneEventCallback)
+QXZERTAQOR_CALLBACK_SLOTS(iSignalEventCallback)
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -203,6 +272,12 @@ extern "C" {
 /* Contexts: create and destroy the record that names the context of its tasks. */
 QXZERTAQOR_EXPORT qxzertaQOR_Context* qxzertaQOR_createContext(const char* contextName, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_destroyContext(qxzertaQOR_Context* context, qxerr_Status* status);
+
+/* Events: register the host's every-N-samples, done and signal callbacks with a task, and unregister them. */
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_registerEveryNSamplesEvent(qxzertaQOR_Task* task, uint32_t eventType, uint32_t samples, uint8_t options, iEveryNSamplesEventCallback* callback, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_registerDoneEvent(qxzertaQOR_Task* task, uint8_t options, iDoneEventCallback* callback, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_registerSignalEvent(qxzertaQOR_Task* task, int32_t signalID, uint8_t options, iSignalEventCallback* callback, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_unregisterEvent(qxzertaQOR_Task* task, uint64_t handle, qxerr_Status* status);
 
 /* The software trigger: a trigger sent to a running task. */
 QXZERTAQOR_EXPORT void qxzertaQOR_sendSoftwareTrigger(qxzertaQOR_Task* task, uint32_t trigger, const char* name, qxerr_Status* status);

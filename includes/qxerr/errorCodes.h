@@ -37,6 +37,8 @@ constexpr tErrorCode kChannelsDifferInName{-200659, nullptr};
 constexpr tErrorCode kChannelsDifferInNames{-200657, nullptr};
 constexpr tErrorCode kTimingObjectsDiffer{-200708, nullptr};
 constexpr tErrorCode kDevicesDiffer{-224506, nullptr};
+// An every-N-samples event type the framework has no registration for.
+constexpr tErrorCode kInvalidEventType{-50003, nullptr};
 
 // String conversions that failed for another reason than a short target.
 constexpr tErrorCode kToWideFailed{-200811, nullptr};

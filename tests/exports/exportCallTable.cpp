@@ -26,6 +26,13 @@ constexpr int32_t kUnsupportedFormat = -209008;
 constexpr uint32_t kVerify = 2;            // a control action that changes a created task
 constexpr uint32_t kClearExpiration = 1;   // a watchdog action the simulation accepts
 
+// A callback object with no table: never acquired, released or invoked, so any row may leave
+// its registration to the task's end.
+iEveryNSamplesEventCallback everyNCallback{nullptr};
+iDoneEventCallback doneCallback{nullptr};
+iSignalEventCallback signalCallback{nullptr};
+constexpr int32_t kSampleClockSignal = 14181;  // the simulation's sample clock signal
+
 void resultIsOne(const tSite&, uint64_t result) { EXPECT_EQ(result, 1u); }
 void flagIsOne(const tSite& site, uint64_t) { EXPECT_EQ(site.flag, 1); }
 void flagIsZero(const tSite& site, uint64_t) { EXPECT_EQ(site.flag, 0); }
@@ -394,6 +401,32 @@ const std::vector<tExportCall>& exportCalls()
          },
          "MAPISendSoftwareTrigger",
          {theTask(), signedValue(QXZRTFU_SOFTWARE_TRIGGER_ADVANCE), text("trigger 41")}, 0, nullptr},
+
+        {"qxzertaQOR_registerEveryNSamplesEvent", "", U::plainTask, K::none,
+         [](tSite& s) {
+             return qxzertaQOR_registerEveryNSamplesEvent(s.task, 0x3125, 25, 2, &everyNCallback,
+                                                          s.status);
+         },
+         "registerEveryNSamplesTransferredFromBufferEvent",
+         {theTask(), unsignedValue(25), someAddress(), unsignedValue(2)}, 0, newHandle},
+        {"qxzertaQOR_registerDoneEvent", "", U::plainTask, K::none,
+         [](tSite& s) { return qxzertaQOR_registerDoneEvent(s.task, 0xFF, &doneCallback, s.status); },
+         "registerDoneStatusEvent", {theTask(), someAddress(), unsignedValue(0xFF)}, 0, newHandle},
+        {"qxzertaQOR_registerSignalEvent", "", U::plainTask, K::none,
+         [](tSite& s) {
+             return qxzertaQOR_registerSignalEvent(s.task, kSampleClockSignal, 0x80,
+                                                   &signalCallback, s.status);
+         },
+         "registerSignalEvent",
+         {theTask(), signedValue(kSampleClockSignal), someAddress(), unsignedValue(0x80)}, 0,
+         newHandle},
+        {"qxzertaQOR_unregisterEvent", "", U::plainTask, K::none,
+         [](tSite& s) {
+             const uint64_t handle = qxzertaQOR_registerDoneEvent(s.task, 1, &doneCallback, s.status);
+             qxzertaQOR_unregisterEvent(s.task, handle, s.status);
+             return uint64_t{0};
+         },
+         "unregisterEvent", {theTask(), signedValue(0x3120)}, 0, nullptr},
     };
     return rows;
 }

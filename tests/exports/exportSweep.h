@@ -12,6 +12,7 @@ namespace qxsweep
 enum class tRole
 {
     value,
+    nonZeroValue,  // a value refused when 0 (an event registration's handle)
     pointer,
     contextHandle,
     taskHandle,

@@ -16,6 +16,22 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_destroyContext(static_cast<qxzertaQOR_Context*>(arguments[0]), status); return 0;
          }},
+        {"qxzertaQOR_registerEveryNSamplesEvent", true, {{"task", qxsweep::tRole::taskHandle, false}, {"eventType", qxsweep::tRole::value, false}, {"samples", qxsweep::tRole::value, false}, {"options", qxsweep::tRole::value, false}, {"callback", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_registerEveryNSamplesEvent(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), static_cast<iEveryNSamplesEventCallback*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_registerDoneEvent", true, {{"task", qxsweep::tRole::taskHandle, false}, {"options", qxsweep::tRole::value, false}, {"callback", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_registerDoneEvent(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint8_t*>(arguments[1]), static_cast<iDoneEventCallback*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_registerSignalEvent", true, {{"task", qxsweep::tRole::taskHandle, false}, {"signalID", qxsweep::tRole::value, false}, {"options", qxsweep::tRole::value, false}, {"callback", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_registerSignalEvent(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint8_t*>(arguments[2]), static_cast<iSignalEventCallback*>(arguments[3]), status));
+         }},
+        {"qxzertaQOR_unregisterEvent", false, {{"task", qxsweep::tRole::taskHandle, false}, {"handle", qxsweep::tRole::nonZeroValue, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_unregisterEvent(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint64_t*>(arguments[1]), status); return 0;
+         }},
         {"qxzertaQOR_sendSoftwareTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"trigger", qxsweep::tRole::value, false}, {"name", qxsweep::tRole::pointer, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_sendSoftwareTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), static_cast<const char*>(arguments[2]), status); return 0;

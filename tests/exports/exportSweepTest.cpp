@@ -58,9 +58,16 @@ bool isHandle(tRole role)
            role == tRole::timingSourceHandle;
 }
 
+// A value that must not be 0 gets a 1, so that the check under test is the one that speaks.
+const uint64_t nonZero = 1;
+
 std::vector<void*> dummyArguments(const tExport& e)
 {
-    return std::vector<void*>(e.parameters.size() + 1, dummy);
+    std::vector<void*> arguments(e.parameters.size() + 1, dummy);
+    for (size_t i = 0; i < e.parameters.size(); ++i)
+        if (e.parameters[i].role == tRole::nonZeroValue)
+            arguments[i] = const_cast<uint64_t*>(&nonZero);
+    return arguments;
 }
 
 std::string errorConstant(const qxhost::HostStatusRecord& status)
@@ -110,6 +117,18 @@ TEST_P(ExportSweep, ANullPointerIsRefused)
         const auto& parameter = e.parameters[i];
         if (parameter.role == tRole::value) continue;
         SCOPED_TRACE(parameter.name);
+        if (parameter.role == tRole::nonZeroValue)
+        {
+            // Its null is 0: refused like a null pointer, before any handle is looked at.
+            std::vector<void*> arguments = dummyArguments(e);
+            arguments[i] = dummy;
+            qxhost::HostStatusRecord status;
+            EXPECT_EQ(e.call(arguments.data(), status), 0u);
+            EXPECT_EQ(status.status.code, -52005);
+            EXPECT_EQ(errorConstant(status), "qxaqorerr_invalidParameter");
+            EXPECT_TRUE(nQXZRTFUControl::callLog().empty());
+            continue;
+        }
         std::vector<void*> arguments = dummyArguments(e);
         arguments[i] = nullptr;
         qxhost::HostStatusRecord status;

@@ -11,7 +11,9 @@ step done by the parameter's adapter (source/qxzertaQOR/boundary/adapterSteps.h)
    hand-written helper, which also gets its place set.
 6. Every output handed back, whatever the framework reported.
 
-Steps that can raise take QX_HERE, so each carries its own __LINE__.
+Steps that can raise take QX_HERE, so each carries its own __LINE__; a row's "checkLine"
+names the prescribed line its checks of step 2 report instead, and a place set's place
+written "name=kConstant" takes that prescribed line.
 """
 
 from parameterKinds import ADAPTERS, result_of
@@ -54,18 +56,21 @@ def body(export):
     leave = "return;" if failure is None else "return %s;" % failure
     parameters = export["parameters"]
     pointers = [p for p in parameters if p.kind.pointer]
+    checked = [p for p in parameters if p.kind.checked]
     by_name = {p.name: p for p in parameters}
+    check_place = ("qxerr::placeAt(kFile, %s)" % export["checkLine"]
+                   if "checkLine" in export else "QX_HERE")
 
     lines = ["if (qxzertaQOR::holdsError(status)) %s" % leave]
     for p in parameters:
         lines.append("%s %s(%s);" % (p.kind.adapter, p.adapter, p.name))
     if result_adapter:
         lines.append("%s%s result;" % (ADAPTERS, result_adapter))
-    for p in pointers:
+    for p in checked:
         if p.null_ignored:
             lines.append("if (%s == nullptr) %s" % (p.name, leave))
         else:
-            lines.append("if (!%s.check(status, QX_HERE)) %s" % (p.adapter, leave))
+            lines.append("if (!%s.check(status, %s)) %s" % (p.adapter, check_place, leave))
     if "argumentCheck" in export:
         check, *names = export["argumentCheck"]
         unknown = [n for n in names if n not in by_name]
@@ -84,7 +89,9 @@ def body(export):
             # One raise place per line, so that each report of the helper has a line of its own.
             lines.append("static const qxzertaQOR::%s places{" % export["placeSet"])
             for place in export["placeSetNames"]:
-                lines.append(INDENT + "QX_HERE,  // %s" % place)
+                name, _, line = place.partition("=")
+                where = "qxerr::placeAt(kFile, %s)" % line if line else "QX_HERE"
+                lines.append(INDENT + "%s,  // %s" % (where, name))
             lines.append("};")
             arguments.append("places")
         call = "%s(%s)" % (export["helper"], ", ".join(arguments))

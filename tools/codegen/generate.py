@@ -17,7 +17,9 @@ codegen/tables/ (one JSON file per family):
 A table holds "family", "summary", "includes" (headers of its helpers), "frameworkName" (the
 naming rule: {"prefix", "replace": [[old, new]]} turning qxzertaQOR_name into prefix + Name),
 "placeSets" ({structure: {"helpers": [...], "places": [...]}}: the raise places of helpers,
-declared once; written into codegen/qxzertaQOR/<family>Places.h), "exports" (rows) and
+declared once; written into codegen/qxzertaQOR/<family>Places.h; a place "name=kConstant"
+reports a prescribed line), "prescribedLines" ({kConstant: line}: the named constants of the
+lines fixed for the family's raise places), "exports" (rows) and
 "matrices" (see rows.expand_matrix); a table of C++ exports written by hand holds "cxxExports"
 (their demangled names) instead.
 
@@ -28,7 +30,8 @@ when it has one) or the framework operation: "framework" only where the naming r
 give it, and "frameworkArguments" only where the operation does not take the parameters in
 order (names, "result", numbers, null). "argumentCheck" ([function, parameter names...])
 adds a hand-written check after the null checks, for limits that tie parameters together.
-An include written "<name>" is a system header.
+"checkLine" names the prescribed line the row's argument checks report. An include written
+"<name>" is a system header.
 """
 
 import argparse

@@ -29,7 +29,7 @@ def places_header(table, table_path):
     for set_name, entry in table["placeSets"].items():
         out.append("struct %s\n{\n" % set_name)
         for place in entry["places"]:
-            out.append("    qxerr::tStatusLocation %s;\n" % place)
+            out.append("    qxerr::tStatusLocation %s;\n" % place.partition("=")[0])
         out.append("};\n")
     out.append("}\n")
     return "".join(out)
@@ -47,6 +47,11 @@ def family_source(table, table_path):
         out.append("#include %s\n" % (include if include.startswith("<") else '"%s"' % include))
     out.append("\nnamespace\n{\n")
     out.append('constexpr const char* kFile = "%s.cpp";\n' % family)
+    lines = table.get("prescribedLines", {})
+    if lines:
+        out.append("// The lines these raise places report are fixed: hosts rely on them.\n")
+    for name, line in lines.items():
+        out.append("constexpr uint32_t %s = %d;\n" % (name, line))
     out.append("}\n")
     place_sets = table.get("placeSets", {})
     for export in exports(table):
@@ -124,6 +129,8 @@ def _sweep_role(parameter):
     kind = parameter.kind
     if kind.sweep_handle:
         return "qxsweep::tRole::%sHandle" % kind.sweep_handle
+    if kind.checked and not kind.pointer:
+        return "qxsweep::tRole::nonZeroValue"
     return "qxsweep::tRole::pointer" if kind.pointer else "qxsweep::tRole::value"
 
 

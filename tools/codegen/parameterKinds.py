@@ -10,6 +10,8 @@ and one line here.
   tName[]  a view of 32-bit values, a vector of tName        u32(tName)  the same, unsigned on the host side
   str[], str[list]  names views into a vector or a list      time  a time read by pointer
   text, stringObject  host pointers a helper reads itself
+  everyNCallback, doneCallback, signalCallback  the host's event callback objects
+  registration  an event registration's handle, refused when 0
 
 Outputs, which stand after the parameters: bool (a flag byte), time, f64, i32, u32 (numbers
 by pointer), str (a host string object), list and vector (an item adder of UTF-8 strings).
@@ -38,7 +40,14 @@ KINDS = {
     "str[]": ("const ArrayViewString*", "NamesView<nQXZRTS100::tStringVector>"),
     "str[list]": ("const ArrayViewString*", "NamesView<nQXZRTS100::tStringList>"),
     "time": ("const qxzertaQOR_AbsoluteTime*", "TimeInput"),
+    "everyNCallback": ("iEveryNSamplesEventCallback*", "HostPointer<iEveryNSamplesEventCallback>"),
+    "doneCallback": ("iDoneEventCallback*", "HostPointer<iDoneEventCallback>"),
+    "signalCallback": ("iSignalEventCallback*", "HostPointer<iSignalEventCallback>"),
+    "registration": ("uint64_t", "RegistrationHandle"),
 }
+
+# Values that are checked like pointers: refused (-52005) at their own check.
+CHECKED_VALUES = {"RegistrationHandle"}
 
 OUTPUTS = {
     "bool": ("uint8_t*", "FlagByteOutput"),
@@ -65,6 +74,7 @@ RESULTS = {
     "context": ("qxzertaQOR_Context*", "nullptr", None),
     "task": ("qxzertaQOR_Task*", "nullptr", None),
     "bool": ("uint8_t", "0", "FlagByteResult"),
+    "u64": ("uint64_t", "0", None),
 }
 
 # The handle kinds the export sweep gives a wrong handle of another kind.
@@ -77,6 +87,7 @@ class Kind:
         self.adapter = ADAPTERS + adapter
         # Pointers are tested for null, built, converted; numbers are only passed on.
         self.pointer = c_type.endswith("*")
+        self.checked = self.pointer or adapter in CHECKED_VALUES
         self.sweep_handle = SWEEP_HANDLES.get(c_type)
 
 

@@ -2,6 +2,7 @@
 
 #include "devices.h"
 #include "taskClock.h"
+#include "taskEvents.h"
 
 #include "qxtrazu/iStatus2Description.h"
 #include "qxzrtfu/tCaseForcer.h"
@@ -199,6 +200,7 @@ void destroyTask(tTask* task)
         if (it == s.tasks.end()) return;
         s.tasks.erase(it);
     }
+    nQXZRTFU::endTaskEvents(*task);
     delete task;
 }
 }
@@ -218,7 +220,13 @@ void reset()
         s.nextTaskName.clear();
         tasks.swap(s.tasks);
     }
-    for (tTask* task : tasks) delete task;
+    for (tTask* task : tasks)
+    {
+        nQXZRTFU::endTaskEvents(*task);
+        delete task;
+    }
+    nQXZRTFU::awaitOrphanedEventThreads();
+    nQXZRTFU::resetEventControls();
     nQXZRTFU::resetTaskOperations();
     nQXZRTFU::resetDevices();
     nQXZRTFU::setWallClock(true);

@@ -40,6 +40,9 @@ public:
     tOperation& operator=(const tOperation&) = delete;
 
     bool proceeds() const { return proceeds_; }
+    // Whether a failure is scripted for after the work: an operation that would take
+    // ownership of something leaves it with the caller instead.
+    bool failsAfterWork() const { return failsAfterWork_; }
     nQXTRAZ100::tStatus2& status() { return status_; }
     // Reports an error of the simulation itself, under the rule of precedence.
     void fail(int32_t code, const char* file, uint32_t line);

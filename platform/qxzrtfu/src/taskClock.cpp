@@ -49,6 +49,7 @@ nQXVUNA100::tTiming clockTiming(const tTaskRun& run)
 void startClock(tTaskRun& run)
 {
     run.clock.wallClock = startsOnWallClock.load();
+    ++run.starts;
     run.clock.elapsed = 0;
     run.clock.anchor = steady_clock::now();
 }
@@ -65,6 +66,7 @@ void letPass(tTaskRun& run, std::unique_lock<std::mutex>& guard, double seconds)
     if (!run.clock.wallClock)
     {
         run.clock.elapsed += seconds;
+        run.changed.notify_all();  // the task's event thread follows the clock
         return;
     }
     // In slices of at most an hour, so that no duration overflows; the caller looks again.

@@ -49,6 +49,24 @@ private:
     Host value_;
 };
 
+// An event registration's handle: 0 is what every failed registration returns, never a
+// registration, and is refused like a null pointer, at the place of its own check.
+class RegistrationHandle : public tNoSteps
+{
+public:
+    explicit RegistrationHandle(uint64_t handle) : handle_(handle) {}
+    bool check(qxerr_Status* status, const qxerr::tStatusLocation& place) const
+    {
+        if (handle_ != 0) return true;
+        qxerr::raise(status, qxerr::kInvalidParameter, place);
+        return false;
+    }
+    uint64_t helper() const { return handle_; }
+
+private:
+    uint64_t handle_;
+};
+
 // A host pointer tested for null and given as it is, to a helper that reads it itself.
 template <class T>
 class HostPointer : public tNoSteps

@@ -17,6 +17,10 @@ constexpr int32_t kErrorMalformedChannelList = -200019;
 constexpr int32_t kErrorChannelListTooLong = -200020;   // expands beyond kMaxExpandedNames
 constexpr int32_t kErrorInvalidSampleCount = -200021;   // a finite acquisition of 0 samples
 constexpr int32_t kErrorNoLines = -200022;              // change detection on no line
+constexpr int32_t kErrorEventAlreadyRegistered = -200023;  // a second one of a type
+constexpr int32_t kErrorUnknownSignal = -200024;        // a signal event of an unknown signal
+constexpr int32_t kErrorEventNotRegistered = -200025;   // unregistering a type without one
+constexpr int32_t kErrorInvalidEventCount = -200026;    // every 0 samples, or a null action
 
 // The most names one channel list may expand to.
 constexpr uint64_t kMaxExpandedNames = 65536;

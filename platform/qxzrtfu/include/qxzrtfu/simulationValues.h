@@ -42,6 +42,14 @@
 /* Which trigger a software trigger sends (its signed 32-bit argument). */
 #define QXZRTFU_SOFTWARE_TRIGGER_ADVANCE 14171
 
+/* The signals a signal event can follow (its signed 32-bit identifier); any other is
+   refused. The sample clock's event comes once per sample clock. */
+#define QXZRTFU_SIGNAL_SAMPLE_CLOCK 14181
+
+/* The option bit of a done event's registration that makes it call onDone, without the
+   task's status, instead of onDoneWithStatus. Other bits are passed on and ignored. */
+#define QXZRTFU_DONE_EVENT_WITHOUT_STATUS 0x04
+
 /* The timing type setting (4935): what the last timing operation configured. Sample-clock
    timing is 10388. */
 #define QXZRTFU_TIMING_ON_DEMAND 10380

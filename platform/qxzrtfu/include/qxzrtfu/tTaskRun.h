@@ -17,6 +17,11 @@
 #include <mutex>
 #include <string>
 
+namespace nQXZRTFU
+{
+struct tTaskEvents;  // the task's event registrations and their thread (taskEvents.h)
+}
+
 namespace nQXVUNA100
 {
 enum class tTaskKind
@@ -66,10 +71,12 @@ struct tTaskRun
     tLogging logging;
     tTaskClock clock;
     uint64_t sampleClocks = 0;  // sample clocks waited for since its start
+    uint64_t starts = 0;  // runs begun: event registrations follow the latest
     uint64_t softwareTriggers = 0;  // sent since the task was created
     int stateBeforeStart = 0;  // the tTask::tState a stop returns to
 
     tMutexWrapper mutex;  // the counted mutex of tTaskSyncManager
     std::unique_ptr<iWaitForNextSampleClockExpert> sampleClockWait;
+    std::shared_ptr<nQXZRTFU::tTaskEvents> events;  // null until the first registration
 };
 }
