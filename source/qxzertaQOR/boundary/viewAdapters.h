@@ -14,6 +14,8 @@ namespace qxzertaQOR::boundary
 // A view of host numbers of type `Host`, copied into a vector of the framework's `Element`
 // (the same type, or the framework's enumeration for 32-bit values). The vector starts empty,
 // with no allocation; the copy reports -50352 at its own place when it cannot have storage.
+// A view with a count but no data is refused with the null pointers, before anything is
+// built: there is nothing to read.
 template <class Element, class Host = Element>
 class NumericView : public tNoSteps
 {
@@ -21,7 +23,8 @@ public:
     explicit NumericView(const ArrayView<Host>* view) : view_(view) {}
     bool check(qxerr_Status* status, const qxerr::tStatusLocation& place) const
     {
-        return checkPointer(view_, status, place);
+        return checkPointer(view_, status, place) &&
+               (view_->count == 0 || checkPointer(view_->data, status, place));
     }
     bool convert(qxerr_Status* status, const qxerr::tStatusLocation& place)
     {
