@@ -266,7 +266,7 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
         code = lookUpChannel(name, found);
         if (code != 0) return refused(code, kUsagePhysicalChannel, name);
         if (!kindFits(type, found.kind)) return refused(kErrorWrongChannelKind, kUsagePhysicalChannel, name);
-        if (!measures(found, measurement))
+        if (type == QXZRTFU_CHANNEL_ANALOG_INPUT && !measures(found, measurement))
             return refused(kErrorMeasurementNotMade, kUsagePhysicalChannel, name);
         auto samePhysical = [&](const std::u16string& other) {
             return sameText(withoutLeadingSlash(other), withoutLeadingSlash(name));
