@@ -83,6 +83,38 @@ typedef void (*ControlTask)(qxzertaQOR_Task*, uint32_t, uint8_t*, qxerr_Status*)
 typedef uint8_t (*IsTaskDone)(qxzertaQOR_Task*, qxerr_Status*);
 typedef void (*DestroyTask)(qxzertaQOR_Task*, qxerr_Status*);
 
+typedef void (*CreateAIVoltageChannel)(qxzertaQOR_Task*, const char*, const char*, int32_t, double,
+                                       double, int32_t, const char*, ItemAdderString*,
+                                       qxerr_Status*);
+
+/* An item adder that prints each channel name it is given. */
+static void reserveNames(ItemAdderString* self, uint64_t count, qxerr_Status* status)
+{
+    (void)self;
+    (void)status;
+    printf("%-20s %u channels\n", "names", (unsigned)count);
+}
+static void unusedSlot(void) {}
+static void printName(ItemAdderString* self, const char* name, qxerr_Status* status)
+{
+    (void)self;
+    (void)status;
+    printf("%-20s %s\n", "channel", name);
+}
+static const ItemAdderStringTable kNamePrinterTable = {reserveNames, unusedSlot, printName, NULL};
+
+/* Four voltage inputs of Dev1, -10 V to 10 V; the framework names them after their physical
+ * channels. Terminal configuration and units are passed as the framework's own values. */
+static void addVoltageChannels(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
+{
+    CreateAIVoltageChannel create =
+        (CreateAIVoltageChannel)lookUp(library, "qxzertaQOR_createAIVoltageChannel");
+    ItemAdderString printer = {&kNamePrinterTable};
+    if (create == NULL) return;
+    create(task, "Dev1/ai0:3", "", 10083, -10.0, 10.0, 10348, "", &printer, status);
+    report("createAIVoltage", status);
+}
+
 /* The framework's control actions. */
 enum
 {
@@ -90,7 +122,8 @@ enum
     kActionStop = 1
 };
 
-/* Creates a context and a task in it, starts and stops the task, and gives both back. */
+/* Creates a context and a task in it with four voltage channels, starts and stops the task,
+ * and gives both back. */
 static int runTask(void* library)
 {
     CreateContext createContext = (CreateContext)lookUp(library, "qxzertaQOR_createContext");
@@ -110,6 +143,7 @@ static int runTask(void* library)
     report("createContext", &status);
     qxzertaQOR_Task* task = createTask(context, "exampleTask", "", "", 0, &status);
     report("createTask", &status);
+    addVoltageChannels(library, task, &status);
     uint8_t changed = 0;
     controlTask(task, kActionStart, &changed, &status);
     report("start", &status);
