@@ -246,7 +246,7 @@ std::vector<tArgument> expectedArguments(const tCreator& creator)
 {
     std::vector<tArgument> logged = sentinelsOf(creator).logged;
     if (!physicalFirst(creator)) std::swap(logged[0], logged[1]);
-    if (creator.lists == 2) logged.push_back(nullptr);  // the rosette's callback
+    if (creator.lists == 2) logged.resize(logged.size() + 1);  // null: the rosette's callback
     return logged;
 }
 
