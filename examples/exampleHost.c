@@ -88,6 +88,38 @@ typedef void (*ConfigureDigitalEdgeStartTrigger)(qxzertaQOR_Task*, const char*, 
                                                  qxerr_Status*);
 typedef void (*WaitUntilTaskDone)(qxzertaQOR_Task*, double, qxerr_Status*);
 
+typedef void (*CreateAIVoltageChannel)(qxzertaQOR_Task*, const char*, const char*, int32_t, double,
+                                       double, int32_t, const char*, ItemAdderString*,
+                                       qxerr_Status*);
+
+/* An item adder that prints each channel name it is given. */
+static void reserveNames(ItemAdderString* self, uint64_t count, qxerr_Status* status)
+{
+    (void)self;
+    (void)status;
+    printf("%-20s %u channels\n", "names", (unsigned)count);
+}
+static void unusedSlot(void) {}
+static void printName(ItemAdderString* self, const char* name, qxerr_Status* status)
+{
+    (void)self;
+    (void)status;
+    printf("%-20s %s\n", "channel", name);
+}
+static const ItemAdderStringTable kNamePrinterTable = {reserveNames, unusedSlot, printName, NULL};
+
+/* Four voltage inputs of Dev1, -10 V to 10 V; the framework names them after their physical
+ * channels. Terminal configuration and units are passed as the framework's own values. */
+static void addVoltageChannels(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
+{
+    CreateAIVoltageChannel create =
+        (CreateAIVoltageChannel)lookUp(library, "qxzertaQOR_createAIVoltageChannel");
+    ItemAdderString printer = {&kNamePrinterTable};
+    if (create == NULL) return;
+    create(task, "Dev1/ai0:3", "", 10083, -10.0, 10.0, 10348, "", &printer, status);
+    report("createAIVoltage", status);
+}
+
 /* The framework's control actions. */
 enum
 {
@@ -102,8 +134,9 @@ enum
     kEdgeRising = 14101
 };
 
-/* Creates a context and a task in it, times it with a finite sample clock started by a digital
- * edge, starts it, waits until it is done, stops it, and gives both back. */
+/* Creates a context and a task in it with four voltage channels, times it with a finite sample
+ * clock started by a digital edge, starts it, waits until it is done, stops it, and gives both
+ * back. */
 static int runTask(void* library)
 {
     CreateContext createContext = (CreateContext)lookUp(library, "qxzertaQOR_createContext");
@@ -129,6 +162,7 @@ static int runTask(void* library)
     report("createContext", &status);
     qxzertaQOR_Task* task = createTask(context, "exampleTask", "", "", 0, &status);
     report("createTask", &status);
+    addVoltageChannels(library, task, &status);
     /* 100 samples at 1 kHz from the onboard clock: done a tenth of a second after the start. */
     configureTiming(task, "", 1000.0, kEdgeRising, kAcquisitionFinite, 100, &status);
     report("sampleClockTiming", &status);

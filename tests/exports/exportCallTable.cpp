@@ -2,6 +2,7 @@
 // doubles, flag bytes 1, 2, 0x80 and 0xFF) and the framework operation's slots in the order
 // the framework declares them. A new family adds its rows here.
 #include "exportCalls.h"
+#include "createChannelFunctions/creatorTable.h"
 
 #include "qxzrtfu/simulationValues.h"
 
@@ -428,6 +429,11 @@ const std::vector<tExportCall>& exportCalls()
          },
          "unregisterEvent", {theTask(), signedValue(0x3120)}, 0, nullptr},
     };
-    return rows;
+    static const std::vector<tExportCall> withCreators = [] {
+        std::vector<tExportCall> all = rows;
+        for (const tExportCall& row : qxcreators::exportRows()) all.push_back(row);
+        return all;
+    }();
+    return withCreators;
 }
 }

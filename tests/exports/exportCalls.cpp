@@ -63,7 +63,10 @@ tScene::tScene()
 {
     qxhost::HostStatusRecord status;
     site_.context = qxzertaQOR_createContext(kContextName, status);
-    task(tUses::plainTask) = makeTask(kTaskNames[int(tUses::plainTask)]);
+    qxzertaQOR_Task* plain = task(tUses::plainTask) = makeTask(kTaskNames[int(tUses::plainTask)]);
+    qxhost::RecordingItemAdder<const char*> names;
+    qxzertaQOR_createAIVoltageChannel(plain, "Dev1/ai15", kSceneChannel, 0, -1, 1, 0, "",
+                                      names.get(), status);
     qxzertaQOR_Task* logging = task(tUses::loggingTask) = makeTask(kTaskNames[int(tUses::loggingTask)]);
     qxzertaQOR_configureLogging(logging, "scene.log", 1, "scene group", 1, status);
     qxzertaQOR_Task* running = task(tUses::runningTask) = makeTask(kTaskNames[int(tUses::runningTask)]);

@@ -3,6 +3,7 @@
 // marker in its own slot. The argument test and the allocation loops both run these rows.
 #pragma once
 #include "qxzertaQOR.h"
+#include "host/hostItemAdder.h"
 #include "host/hostStringObject.h"
 
 #include "qxzrtfu/frameworkControl.h"
@@ -42,6 +43,7 @@ struct tSite
     uint8_t flag = 0xAA;
     qxzertaQOR_AbsoluteTime time{};
     qxhost::RecordingStringObject text;
+    qxhost::RecordingItemAdder<const char*> adders[2];  // the channel creators' lists
 };
 
 // One argument slot of the framework operation as the row expects it.
@@ -91,10 +93,11 @@ const std::vector<tExportCall>& exportCalls();
 std::string testName(const tExportCall& row);
 
 // The scene a row runs in, made through the exports: a context named kContextName and one
-// task of each kind, with the storage folder holding kSavedTaskName. Destroying it frees every
+// task of each kind (the plain one with the channel kSceneChannel), with the storage folder holding kSavedTaskName. Destroying it frees every
 // handle it still holds and every one a row made.
 constexpr const char* kContextName = "context name 0";
 constexpr const char* kSavedTaskName = "saved task";
+constexpr const char* kSceneChannel = "channel 20";
 // The sixteen bytes the simulation hands back as the next valid timestamp, all distinct.
 extern const uint8_t kTimestampBytes[16];
 

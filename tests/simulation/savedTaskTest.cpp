@@ -1,5 +1,6 @@
 // Saving, loading and task strings in the simulation: round trips, hostile names that must not
 // reach outside the storage folder, and damaged files that must be refused cleanly.
+#include "qxzrtfu/channelCreation.h"
 #include "qxzrtfu/frameworkControl.h"
 #include "qxzrtfu/taskCreation.h"
 #include "qxzrtfu/taskLifecycle.h"
@@ -165,7 +166,12 @@ TEST_F(SavedTask, NoNameReachesOutsideTheStorageFolder)
         ASSERT_NE(task, nullptr);
         ASSERT_EQ(save(task, u""), 0);
         tStatus2 status;
-        MAPISaveChannel(task, tString(name.c_str()), tString(), tString(), 0, 0, 0, 0, status);
+        nQXZRTS100::tStringList created;
+        MAPICreateAIVoltageChan(task, tString(u"Dev1/ai0"), tString(u"ai0"),
+                                tTerminalConfiguration(0), -1, 1, tVoltageUnits(0), tString(),
+                                created, status);
+        MAPISaveChannel(task, tString(u"ai0"), tString(name.c_str()), tString(), 0, 0, 0, 0,
+                        status);
         EXPECT_EQ(codeOf(status), 0);
         destroy(task);
         tTask* loaded = nullptr;

@@ -1,6 +1,9 @@
 #include "configuring.h"
 
+#include "channelCreations.h"
 #include "taskSupport.h"
+
+#include "qxzrtfu/simulationValues.h"
 
 #include <cstring>
 
@@ -88,9 +91,22 @@ void disableTrigger(const char* name, nQXVUNA100::tTask* task, tGroup trigger,
     if (mayConfigure(operation, *task)) disable(task->run().settings, trigger);
 }
 
+// A sample clock no faster than the slowest device of the task's channels can follow.
+int32_t channelRateCode(const nQXVUNA100::tTaskRun& run)
+{
+    const int32_t timing = run.settings.i32(kSettingTimingType);
+    if (timing != QXZRTFU_TIMING_SAMPLE_CLOCK && timing != QXZRTFU_TIMING_PIPELINED_SAMPLE_CLOCK)
+        return 0;
+    const double slowest = slowestChannelDevice(run);
+    return slowest != 0 && run.settings.f64(kSettingSampleClockRate) > slowest
+               ? kErrorRateOutOfRange
+               : 0;
+}
+
 bool verifies(tOperation& operation, nQXVUNA100::tTask& task)
 {
-    const int32_t code = verifyCode(task.run().settings);
+    int32_t code = verifyCode(task.run().settings);
+    if (code == 0) code = channelRateCode(task.run());
     if (code == 0) return true;
     operation.fail(code, kFile, __LINE__);
     return false;

@@ -127,6 +127,9 @@ int32_t lookUpChannel(const std::u16string& name, tPhysicalChannel& found)
         if (device.name.size() != slash || !take(tail, device.name)) continue;
         if (!channelOf(device, tail.substr(1), found.kind)) return kErrorUnknownPhysicalChannel;
         found.maxSampleRate = device.maxSampleRate;
+        found.voltageInputRanges = device.voltageInputRanges;
+        found.currentInputRanges = device.currentInputRanges;
+        found.measuresEveryAnalogInputKind = device.measuresEveryAnalogInputKind;
         return 0;
     }
     return kErrorUnknownDevice;

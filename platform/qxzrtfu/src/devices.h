@@ -1,7 +1,10 @@
 // The simulated devices, and what a physical channel name denotes on them.
 #pragma once
+#include "qxzrtfu/deviceControl.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace nQXZRTFU
 {
@@ -19,6 +22,10 @@ struct tPhysicalChannel
 {
     tChannelKind kind = tChannelKind::analogInput;
     double maxSampleRate = 0;  // of its device
+    // What its device's analog inputs can do.
+    std::vector<nQXZRTFUControl::tRange> voltageInputRanges;
+    std::vector<nQXZRTFUControl::tRange> currentInputRanges;
+    bool measuresEveryAnalogInputKind = false;
 };
 
 // 0 with `found` filled, or the error the name deserves: kErrorUnknownDevice or

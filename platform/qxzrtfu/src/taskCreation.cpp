@@ -36,6 +36,23 @@ void createSpecial(const char* operationName, nQXVUNA100::tTaskKind kind, tTask*
     nQXZRTFU::createNamedTask(operation, task, name, kind);
 }
 
+// Creates each saved channel again through the checks of its creation, under its own name; a
+// line that does not give back exactly that one channel is damaged.
+nQXZRTFU::tRefusal addSavedChannels(nQXVUNA100::tTaskRun& run,
+                                    const std::vector<nQXZRTFU::tSavedChannel>& channels)
+{
+    for (const nQXZRTFU::tSavedChannel& channel : channels)
+    {
+        std::vector<std::u16string> names;
+        const nQXZRTFU::tRefusal refusal = nQXZRTFU::addChannels(
+            run, *channel.creation, channel.physicalChannel, channel.name, channel.values, names);
+        if (refusal.code != 0) return refusal;
+        if (names.size() != 1 || names[0] != channel.name)
+            return {nQXZRTFU::kErrorSavedFileDamaged, 0, {}};
+    }
+    return {};
+}
+
 // Creates the task `text` describes, under `name` (the text's own name when null).
 void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::string& text,
                     const std::u16string* name)
@@ -63,12 +80,20 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
     tTask* created = nQXZRTFU::createTaskOfKind(operation, name != nullptr ? *name : saved.name,
                                                 saved.kind);
     if (created == nullptr) return;
+    nQXZRTFU::tRefusal refusal;
     {
         std::lock_guard<std::mutex> guard(created->run().lock);
         for (const nQXZRTFU::tSavedConfiguration* group : groups)
             if (group->configuration != nullptr)
                 nQXZRTFU::apply(created->run().settings, *group->configuration, group->values);
         created->run().logging = saved.logging;
+        refusal = addSavedChannels(created->run(), saved.channels);
+    }
+    if (refusal.code != 0)
+    {
+        nQXZRTFU::destroyTask(created);
+        nQXZRTFU::reportRefusal(operation.status(), refusal, kFile, __LINE__);
+        return;
     }
     *task = created;
 }

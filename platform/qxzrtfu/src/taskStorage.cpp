@@ -4,6 +4,9 @@
 #include "taskSupport.h"
 #include "taskText.h"
 
+#include "qxzrtfu/channelErrors.h"
+#include "qxzrtfu/tCaseForcer.h"
+
 namespace
 {
 using nQXVUNA100::tTask;
@@ -23,8 +26,20 @@ nQXZRTFU::tSavedTask snapshot(tTask& task)
         nQXZRTFU::savedConfiguration(task.run().settings, nQXZRTFU::tGroup::startTrigger);
     saved.referenceTrigger =
         nQXZRTFU::savedConfiguration(task.run().settings, nQXZRTFU::tGroup::referenceTrigger);
+    for (const nQXZRTFU::tChannel& channel : task.run().channels)
+        saved.channels.push_back(nQXZRTFU::savedChannel(channel));
     saved.logging = task.run().logging;
     return saved;
+}
+
+// The task's channel of that name (letter case aside), or null.
+const nQXZRTFU::tChannel* channelNamed(const tTask& task, const nQXZRTS100::tString& name)
+{
+    for (const nQXZRTFU::tChannel& channel : const_cast<tTask&>(task).run().channels)
+        if (nQXZRTS100::tLocaleConsideringWideStringComparitor::compare(
+                channel.name.data(), channel.name.size(), name.data(), name.size()) == 0)
+            return &channel;
+    return nullptr;
 }
 
 // A file path cannot hold a NUL: every file system would cut it short there.
@@ -141,13 +156,25 @@ void MAPISaveChannel(tTask* task, const nQXZRTS100::tString& channel,
         operation.fail(nQXZRTFU::kErrorInvalidName, kFile, __LINE__);
         return;
     }
+    std::string text;
+    {
+        std::lock_guard<std::mutex> guard(task->run().lock);
+        const nQXZRTFU::tChannel* saved = channelNamed(*task, channel);
+        if (saved == nullptr)
+        {
+            nQXZRTFU::reportRefusal(status, {nQXZRTFU::kErrorNoSuchChannel,
+                                             nQXZRTFU::kUsageChannelName,
+                                             nQXZRTFU::plainText(channel)},
+                                    kFile, __LINE__);
+            return;
+        }
+        const uint32_t options[4] = {overwrite, allowInteractiveEditing,
+                                     allowInteractiveDeletion, fourth};
+        text = nQXZRTFU::writeChannelText(*saved, task->name(), nQXZRTFU::plainText(author),
+                                          options);
+    }
     const std::u16string name = nQXZRTFU::plainText(saveAs.empty() ? channel : saveAs);
-    const uint32_t options[4] = {overwrite, allowInteractiveEditing, allowInteractiveDeletion,
-                                 fourth};
-    store(operation, nQXZRTFU::storedFileName(name, ".channel"),
-          nQXZRTFU::writeChannelText(nQXZRTFU::plainText(channel), task->name(),
-                                     nQXZRTFU::plainText(author), options),
-          overwrite != 0);
+    store(operation, nQXZRTFU::storedFileName(name, ".channel"), text, overwrite != 0);
 }
 
 void MAPIStartNewFile(tTask* task, const nQXZRTS100::tString& filePath,

@@ -17,9 +17,10 @@ using nQXZRTFU::tSettingValue;
 using nQXZRTFU::tValueType;
 using tFields = std::vector<std::string>;
 
-const char* const kTaskHeader = "qxzrtfu-task 2";
+const char* const kTaskHeader = "qxzrtfu-task 3";
+const char* const kSecondTaskHeader = "qxzrtfu-task 2";
 const char* const kFirstTaskHeader = "qxzrtfu-task 1";
-const char* const kChannelHeader = "qxzrtfu-channel 1";
+const char* const kChannelHeader = "qxzrtfu-channel 2";
 
 const char* const kKinds[] = {"measurement", "watchdogTimer", "switchScanlist"};
 const char* const kModes[] = {"onDemand", "finite", "continuous", "hardwareTimedSinglePoint"};
@@ -350,6 +351,31 @@ bool firstTimingOf(const tFields& line, tSavedConfiguration& saved)
     return true;
 }
 
+std::string channelLine(const nQXZRTFU::tSavedChannel& channel)
+{
+    std::string out = "channel " + channel.creation->operation + " " + escaped(channel.name) +
+                      " " + escaped(channel.physicalChannel);
+    for (const tSettingValue& value : channel.values) writeValue(value, out);
+    return out + "\n";
+}
+
+// Exactly what channelLine writes: a known operation and one value of its type per parameter.
+bool savedChannelOf(const tFields& line, nQXZRTFU::tSavedChannel& channel)
+{
+    if (line.size() < 4 || line[0] != "channel") return false;
+    channel.creation = nQXZRTFU::creationOf(line[1]);
+    if (channel.creation == nullptr || !unescaped(line[2], channel.name) ||
+        !unescaped(line[3], channel.physicalChannel))
+        return false;
+    tFieldReader reader(line, 4);
+    for (const nQXZRTFU::tChannelParameter& parameter : channel.creation->parameters)
+    {
+        channel.values.emplace_back();
+        if (!reader.read(parameter.type, channel.values.back())) return false;
+    }
+    return reader.done();
+}
+
 // A logging path holds no NUL: configuring refuses one, so the writer never writes one.
 bool pathOf(const std::string& field, std::u16string& path)
 {
@@ -376,6 +402,7 @@ std::string writeTaskText(const tSavedTask& task)
                                            &task.referenceTrigger};
     for (std::size_t i = 0; i < 3; ++i)
         out += configurationLine(kGroups[i].key, kGroups[i].none, *groups[i]);
+    for (const tSavedChannel& channel : task.channels) out += channelLine(channel);
     out += "logging " + std::to_string(task.logging.mode) + " " +
            std::to_string(task.logging.operation) + " " + escaped(task.logging.filePath) + " " +
            escaped(task.logging.groupName) + "\n";
@@ -391,7 +418,10 @@ bool readTaskText(const std::string& text, tSavedTask& task)
     if (!split(text, lines) || lines.empty() || lines[0].size() != 2) return false;
     const std::string header = lines[0][0] + " " + lines[0][1];
     const bool first = header == kFirstTaskHeader;
-    if (!(first || header == kTaskHeader) || lines.size() != (first ? 7u : 9u)) return false;
+    const bool withChannels = header == kTaskHeader;
+    if (!(first || withChannels || header == kSecondTaskHeader)) return false;
+    const std::size_t fixedLines = first ? 7u : 9u;
+    if (lines.size() < fixedLines || (!withChannels && lines.size() != fixedLines)) return false;
     if (!is(lines[1], "name", 2) || !unescaped(lines[1][1], task.name) || task.name.empty())
         return false;
 
@@ -413,6 +443,12 @@ bool readTaskText(const std::string& text, tSavedTask& task)
                                  *groups[i]))
                 return false;
     }
+    task.channels.clear();
+    while (at < lines.size() - 3)
+    {
+        task.channels.emplace_back();
+        if (!savedChannelOf(lines[at++], task.channels.back())) return false;
+    }
 
     const auto& logging = lines[at++];
     if (!is(logging, "logging", 5) || !i32Of(logging[1], task.logging.mode) ||
@@ -431,12 +467,31 @@ bool readTaskText(const std::string& text, tSavedTask& task)
     return is(lines[at], "end", 1);
 }
 
-std::string writeChannelText(const std::u16string& channel, const std::u16string& task,
+tSavedChannel savedChannel(const tChannel& channel)
+{
+    tSavedChannel saved;
+    saved.creation = creationOf(channel.operation);
+    saved.name = channel.name;
+    saved.physicalChannel =
+        std::get<std::u16string>(channel.settings.find(kChannelPhysicalChannel)->desired);
+    saved.values = creationValues(channel, *saved.creation);
+    return saved;
+}
+
+std::string writeChannelText(const tChannel& channel, const std::u16string& task,
                              const std::u16string& author, const uint32_t options[4])
 {
     std::string out = std::string(kChannelHeader) + "\n";
-    out += "name " + escaped(channel) + "\n";
+    out += "name " + escaped(channel.name) + "\n";
     out += "task " + escaped(task) + "\n";
+    out += channelLine(savedChannel(channel));
+    for (const tSetting& setting : channel.settings.entries())
+    {
+        out += "setting " + std::to_string(setting.id) + " " + std::to_string(setting.state);
+        for (const tSettingValue* value : {&setting.defaultValue, &setting.desired, &setting.actual})
+            writeValue(*value, out);
+        out += "\n";
+    }
     out += "saved " + escaped(author);
     for (std::size_t i = 0; i < 4; ++i) out += " " + std::to_string(options[i]);
     out += "\nend\n";

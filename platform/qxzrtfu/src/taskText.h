@@ -1,23 +1,31 @@
 // The simulation's own text form of a saved task and of a saved channel: ASCII lines, one
 // setting a line, in a fixed order, every text field escaped so that it holds no space.
 //
-//     qxzrtfu-task 2
+//     qxzrtfu-task 3
 //     name myTask
 //     kind measurement
 //     timing sampleClock % 1000 14101 14001 500
 //     startTrigger digitalEdge /Dev1/trig0 14101
 //     referenceTrigger none
+//     channel MAPICreateAIVoltageChan Voltage0 Dev1/ai0 10083 -10 10 10348 %
 //     logging 0 0 % %
 //     saved author 1 0 0 0
 //     end
 //
 // A timing or trigger line names what configured it (timingConfigurations.h) and gives its
-// arguments in the operation's order; a list is its length followed by its entries. Version 1
-// had "timing <mode> <rate> <samples>" and no triggers; it still loads as sample-clock timing.
+// arguments in the operation's order; a list is its length followed by its entries. A channel
+// line names the operation that created it, the channel's name and physical channel, and the
+// operation's further arguments (channelCreations.h), one line per channel in task order.
+// Version 2 had no channels; version 1 had "timing <mode> <rate> <samples>" and no triggers
+// either, and still loads as sample-clock timing.
+//
+// A saved channel holds its creation line and then one line per setting: identifier, state,
+// default, desired and actual value.
 //
 // A saved file is outside input: the reader accepts exactly what the writer writes and nothing
 // else. It does not check the settings; the loader does that as configuring does.
 #pragma once
+#include "channelCreations.h"
 #include "timingConfigurations.h"
 
 #include "qxzrtfu/tTaskRun.h"
@@ -34,6 +42,15 @@ struct tSavedConfiguration
     tValues values;
 };
 
+// What created one channel: loading creates it again through the same checks.
+struct tSavedChannel
+{
+    const tCreation* creation = nullptr;
+    std::u16string name;
+    std::u16string physicalChannel;
+    tValues values;
+};
+
 struct tSavedTask
 {
     std::u16string name;
@@ -41,6 +58,7 @@ struct tSavedTask
     tSavedConfiguration timing;
     tSavedConfiguration startTrigger;
     tSavedConfiguration referenceTrigger;
+    std::vector<tSavedChannel> channels;
     nQXVUNA100::tLogging logging;
     std::u16string author;
     uint32_t options[4] = {0, 0, 0, 0};
@@ -53,7 +71,10 @@ std::string writeTaskText(const tSavedTask& task);
 // False when `text` is not a saved task; `task` may then hold part of it.
 bool readTaskText(const std::string& text, tSavedTask& task);
 
-std::string writeChannelText(const std::u16string& channel, const std::u16string& task,
+// What created the channel.
+tSavedChannel savedChannel(const tChannel& channel);
+
+std::string writeChannelText(const tChannel& channel, const std::u16string& task,
                              const std::u16string& author, const uint32_t options[4]);
 
 // The text's units as bytes, or false when one is not ASCII.

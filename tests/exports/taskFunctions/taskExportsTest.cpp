@@ -2,6 +2,7 @@
 // handed back whatever the framework reported, the order of saveTaskToString, flag bytes, and
 // waits for the next sample clock from two threads.
 #include "qxzertaQOR.h"
+#include "host/hostItemAdder.h"
 #include "host/hostStatusRecord.h"
 #include "host/hostStringObject.h"
 #include "simulation/parkedSampleClockWait.h"
@@ -453,6 +454,13 @@ TEST_F(TaskExports, EveryFailedAllocationOfSaveTaskToStringIsReported)
 TEST_F(TaskExports, EachFlagByteArrivesWidenedAndUnchangedInItsOwnSlot)
 {
     qxzertaQOR_Task* task = create("flags");
+    {
+        HostStatusRecord status;
+        qxhost::RecordingItemAdder<const char*> names;
+        qxzertaQOR_createAIVoltageChannel(task, "Dev1/ai0", "ai0", 0, -1, 1, 0, "", names.get(),
+                                          status);
+        ASSERT_EQ(status.status.code, 0) << status.text();
+    }
     // Every option gets a value of its own, and every value visits every option; the first
     // option (overwrite) is never 0, so that each save may replace the one before.
     const uint8_t values[] = {1, 2, 0x80, 0xFF};

@@ -6,6 +6,7 @@
 // moves only when the task is waited on, asked whether it is done or advanced, so every run
 // gives the same answers. Either way it decides only when samples are due, never what they are.
 #pragma once
+#include "qxzrtfu/channelSettings.h"
 #include "qxzrtfu/iWaitForNextSampleClockExpert.h"
 #include "qxzrtfu/tSettingStore.h"
 #include "qxzrtfu/tTaskSyncManager.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace nQXZRTFU
 {
@@ -68,6 +70,7 @@ struct tTaskRun
     std::condition_variable changed;  // wakes waits when the task stops or is advanced
     tTaskKind kind = tTaskKind::measurement;
     nQXZRTFU::tSettingStore settings;  // the timing object
+    std::vector<nQXZRTFU::tChannel> channels;  // in task order, all of one channel type
     tLogging logging;
     tTaskClock clock;
     uint64_t sampleClocks = 0;  // sample clocks waited for since its start

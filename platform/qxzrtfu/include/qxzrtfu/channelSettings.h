@@ -1,0 +1,90 @@
+// A channel's settings: its type, physical channel and measurement, and every argument of the
+// operation that created it, each an entry of the same shape as a timing setting (identifier,
+// value type, default, desired and actual value, state). Creation gives each entry its value
+// as default and desired; the actual range of a voltage or current input is the smallest
+// device range that holds the desired one, every other actual value is the desired one.
+#pragma once
+#include "qxzrtfu/api.h"
+#include "qxzrtfu/timingSettings.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nQXZRTFU
+{
+constexpr uint32_t kChannelType = 0x187F;             // i32, QXZRTFU_CHANNEL_...
+constexpr uint32_t kChannelPhysicalChannel = 0x18F5;  // string
+constexpr uint32_t kChannelMeasurement = 0x0695;      // i32, QXZRTFU_MEASUREMENT_... (generic: as given)
+constexpr uint32_t kChannelMin = 0x17DE;              // f64
+constexpr uint32_t kChannelMax = 0x17DD;              // f64
+constexpr uint32_t kChannelTerminalConfiguration = 0x1097;  // i32
+constexpr uint32_t kChannelUnits = 0x1094;            // i32
+constexpr uint32_t kChannelScaleName = 0x17E0;        // string
+constexpr uint32_t kChannelLineGrouping = 0x2101;     // i32 (generic creation)
+constexpr uint32_t kChannelSensitivity = 0x0692;      // f64
+constexpr uint32_t kChannelSensitivityUnits = 0x219C; // i32
+constexpr uint32_t kChannelExcitationSource = 0x17F4; // i32
+constexpr uint32_t kChannelExcitationValue = 0x17F5;  // f64
+constexpr uint32_t kChannelUseExcitForScaling = 0x17FC;  // u32
+constexpr uint32_t kChannelShuntResistorLocation = 0x17F2;  // i32
+constexpr uint32_t kChannelShuntResistorValue = 0x17F3;     // f64
+constexpr uint32_t kChannelThermocoupleType = 0x1050; // i32
+constexpr uint32_t kChannelCJCSource = 0x1035;        // i32
+constexpr uint32_t kChannelCJCValue = 0x1036;         // f64
+constexpr uint32_t kChannelRTDType = 0x1032;          // i32
+constexpr uint32_t kChannelResistanceConfiguration = 0x1881;  // i32
+constexpr uint32_t kChannelR0 = 0x1030;               // f64
+constexpr uint32_t kChannelThermistorA = 0x18C9;      // f64
+constexpr uint32_t kChannelThermistorB = 0x18CB;      // f64
+constexpr uint32_t kChannelThermistorC = 0x18CA;      // f64
+constexpr uint32_t kChannelThermistorR1 = 0x1061;     // f64
+constexpr uint32_t kChannelThresholdLevel = 0x0815;   // f64
+constexpr uint32_t kChannelHysteresis = 0x0816;       // f64
+constexpr uint32_t kChannelStrainBridgeType = 0x0984; // i32
+constexpr uint32_t kChannelGageFactor = 0x0994;       // f64
+constexpr uint32_t kChannelPoissonRatio = 0x0998;     // f64
+constexpr uint32_t kChannelInitialBridgeVoltage = 0x17ED;   // f64
+constexpr uint32_t kChannelNominalGageResistance = 0x2FEA;  // f64
+constexpr uint32_t kChannelLeadWireResistance = 0x17EE;     // f64
+constexpr uint32_t kChannelRosetteType = 0x2FE4;      // i32
+constexpr uint32_t kChannelGageOrientation = 0x2FE5;  // f64
+constexpr uint32_t kChannelRosetteMeasurements = 0x2FE6;    // i32 vector
+constexpr uint32_t kChannelBridgeConfiguration = 0x0087;    // i32
+constexpr uint32_t kChannelNominalBridgeResistance = 0x17EC;  // f64
+constexpr uint32_t kChannelFirstElectricalValue = 0x2F8A;   // f64
+constexpr uint32_t kChannelSecondElectricalValue = 0x2F8B;  // f64
+constexpr uint32_t kChannelElectricalUnits = 0x2F87;  // i32
+constexpr uint32_t kChannelFirstPhysicalValue = 0x2F8C;     // f64
+constexpr uint32_t kChannelSecondPhysicalValue = 0x2F8D;    // f64
+constexpr uint32_t kChannelPhysicalUnits = 0x2F88;    // i32
+constexpr uint32_t kChannelElectricalValues = 0x2F8E; // f64 vector
+constexpr uint32_t kChannelPhysicalValues = 0x2F8F;   // f64 vector
+constexpr uint32_t kChannelForwardCoefficients = 0x2F90;    // f64 vector
+constexpr uint32_t kChannelReverseCoefficients = 0x2F91;    // f64 vector
+
+// The settings of one channel, in the order creation added them.
+class QXZRTFU_API tChannelSettings
+{
+public:
+    // Null for an identifier the channel lacks.
+    const tSetting* find(uint32_t id) const;
+    // A new entry with `value` as its default, desired and actual value, untouched.
+    void add(uint32_t id, tSettingValue value);
+    // The actual value of an entry the channel has.
+    void setActual(uint32_t id, tSettingValue value);
+    const std::vector<tSetting>& entries() const { return entries_; }
+
+private:
+    std::vector<tSetting> entries_;
+};
+
+// A channel of a task.
+struct tChannel
+{
+    std::u16string name;
+    std::string operation;    // the operation that created it
+    double maxSampleRate = 0; // of its device
+    tChannelSettings settings;
+};
+}

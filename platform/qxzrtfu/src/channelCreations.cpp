@@ -1,0 +1,345 @@
+#include "channelCreations.h"
+
+#include "channelLists.h"
+#include "devices.h"
+#include "simulation.h"
+
+#include "qxzrtfu/channelErrors.h"
+#include "qxzrtfu/channelSettings.h"
+#include "qxzrtfu/channelValues.h"
+#include "qxzrtfu/simulationErrors.h"
+#include "qxzrtfu/tCaseForcer.h"
+#include "qxzrtfu/tGenericStatusDescription.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+using namespace nQXZRTFU;
+using nQXZRTFUControl::tRange;
+
+constexpr tValueType I32 = tValueType::i32, U32 = tValueType::u32, F64 = tValueType::f64,
+                     STR = tValueType::string, I32S = tValueType::i32s, F64S = tValueType::f64s;
+
+// The bridge creations of one kind: two points, a table and (where given) a polynomial.
+void addBridges(std::vector<tCreation>& creations, const std::string& kind, int32_t twoPointLin,
+                int32_t table, int32_t polynomial)
+{
+    const std::vector<tChannelParameter> leading = {
+        {kChannelMin, F64}, {kChannelMax, F64}, {kChannelUnits, I32},
+        {kChannelBridgeConfiguration, I32}, {kChannelExcitationSource, I32},
+        {kChannelExcitationValue, F64}, {kChannelNominalBridgeResistance, F64}};
+    auto with = [&](std::vector<tChannelParameter> tail) {
+        std::vector<tChannelParameter> all = leading;
+        all.insert(all.end(), tail.begin(), tail.end());
+        all.push_back({kChannelScaleName, STR});
+        return all;
+    };
+    const std::string prefix = "MAPICreateAI" + kind + "Bridge";
+    creations.push_back({prefix + "TwoPointLinChan", twoPointLin, tRangeKind::none, false,
+                         with({{kChannelFirstElectricalValue, F64},
+                               {kChannelSecondElectricalValue, F64},
+                               {kChannelElectricalUnits, I32},
+                               {kChannelFirstPhysicalValue, F64},
+                               {kChannelSecondPhysicalValue, F64},
+                               {kChannelPhysicalUnits, I32}})});
+    creations.push_back({prefix + "TableChan", table, tRangeKind::none, false,
+                         with({{kChannelElectricalValues, F64S},
+                               {kChannelElectricalUnits, I32},
+                               {kChannelPhysicalValues, F64S},
+                               {kChannelPhysicalUnits, I32}})});
+    if (polynomial != 0)
+        creations.push_back({prefix + "PolynomialChan", polynomial, tRangeKind::none, false,
+                             with({{kChannelForwardCoefficients, F64S},
+                                   {kChannelReverseCoefficients, F64S},
+                                   {kChannelElectricalUnits, I32},
+                                   {kChannelPhysicalUnits, I32}})});
+}
+
+std::vector<tCreation> makeCreations()
+{
+    const tChannelParameter terminal{kChannelTerminalConfiguration, I32}, min{kChannelMin, F64},
+        max{kChannelMax, F64}, units{kChannelUnits, I32}, scale{kChannelScaleName, STR},
+        excitationSource{kChannelExcitationSource, I32},
+        excitationValue{kChannelExcitationValue, F64},
+        resistanceConfiguration{kChannelResistanceConfiguration, I32},
+        shuntLocation{kChannelShuntResistorLocation, I32},
+        shuntValue{kChannelShuntResistorValue, F64};
+    const tChannelParameter thermistor[] = {
+        min, max, units, resistanceConfiguration, excitationSource, excitationValue,
+        {kChannelThermistorA, F64}, {kChannelThermistorB, F64}, {kChannelThermistorC, F64}};
+    std::vector<tChannelParameter> thermistorVex(std::begin(thermistor), std::end(thermistor));
+    thermistorVex.push_back({kChannelThermistorR1, F64});
+
+    std::vector<tCreation> creations = {
+        {"MAPICreateChannel", 0, tRangeKind::none, false,
+         {{kChannelMeasurement, I32}, {kChannelType, I32}, {kChannelLineGrouping, I32}, scale}},
+        {"MAPICreateAIAccel4WireDCVoltageChan", QXZRTFU_MEASUREMENT_ACCEL_4WIRE_DC_VOLTAGE,
+         tRangeKind::none, false,
+         {terminal, min, max, units, {kChannelSensitivity, F64}, {kChannelSensitivityUnits, I32},
+          excitationSource, excitationValue, {kChannelUseExcitForScaling, U32}, scale}},
+        {"MAPICreateAIAccelChargeChan", QXZRTFU_MEASUREMENT_ACCEL_CHARGE, tRangeKind::none, false,
+         {terminal, min, max, units, {kChannelSensitivity, F64}, {kChannelSensitivityUnits, I32},
+          scale}},
+        {"MAPICreateAIChargeChan", QXZRTFU_MEASUREMENT_CHARGE, tRangeKind::none, false,
+         {terminal, min, max, units, scale}},
+        {"MAPICreateAIVoltageChan", QXZRTFU_MEASUREMENT_VOLTAGE, tRangeKind::voltage, false,
+         {terminal, min, max, units, scale}},
+        {"MAPICreateAICurrentChan", QXZRTFU_MEASUREMENT_CURRENT, tRangeKind::current, false,
+         {terminal, min, max, units, shuntLocation, shuntValue, scale}},
+        {"MAPICreateAIVoltageRMSChan", QXZRTFU_MEASUREMENT_VOLTAGE_RMS, tRangeKind::voltage,
+         false, {terminal, min, max, units, scale}},
+        {"MAPICreateAICurrentRMSChan", QXZRTFU_MEASUREMENT_CURRENT_RMS, tRangeKind::current,
+         false, {terminal, min, max, units, shuntLocation, shuntValue, scale}},
+        {"MAPICreateAIThrmcplChan", QXZRTFU_MEASUREMENT_THERMOCOUPLE, tRangeKind::none, false,
+         {min, max, units, {kChannelThermocoupleType, I32}, {kChannelCJCSource, I32},
+          {kChannelCJCValue, F64}, scale}},
+        {"MAPICreateAIRTDChan", QXZRTFU_MEASUREMENT_RTD, tRangeKind::none, false,
+         {min, max, units, {kChannelRTDType, I32}, resistanceConfiguration, excitationSource,
+          excitationValue, {kChannelR0, F64}}},
+        {"MAPICreateAIThrmstrChanIex", QXZRTFU_MEASUREMENT_THERMISTOR_IEX, tRangeKind::none,
+         false, std::vector<tChannelParameter>(std::begin(thermistor), std::end(thermistor))},
+        {"MAPICreateAIThrmstrChanVex", QXZRTFU_MEASUREMENT_THERMISTOR_VEX, tRangeKind::none,
+         false, thermistorVex},
+        {"MAPICreateAIFreqVoltageChan", QXZRTFU_MEASUREMENT_FREQUENCY_VOLTAGE, tRangeKind::none,
+         false,
+         {min, max, units, {kChannelThresholdLevel, F64}, {kChannelHysteresis, F64}, scale}},
+        {"MAPICreateAIResistanceChan", QXZRTFU_MEASUREMENT_RESISTANCE, tRangeKind::none, false,
+         {min, max, units, resistanceConfiguration, excitationSource, excitationValue, scale}},
+        {"MAPICreateAIStrainGageChan", QXZRTFU_MEASUREMENT_STRAIN_GAGE, tRangeKind::none, false,
+         {min, max, units, {kChannelStrainBridgeType, I32}, {kChannelGageFactor, F64},
+          {kChannelPoissonRatio, F64}, excitationSource, excitationValue,
+          {kChannelInitialBridgeVoltage, F64}, {kChannelNominalGageResistance, F64},
+          {kChannelLeadWireResistance, F64}, scale}},
+        {"MAPICreateAIRosetteStrainGageChan", QXZRTFU_MEASUREMENT_ROSETTE_STRAIN_GAGE,
+         tRangeKind::none, true,
+         {min, max, {kChannelRosetteType, I32}, {kChannelGageOrientation, F64},
+          {kChannelRosetteMeasurements, I32S}, {kChannelStrainBridgeType, I32},
+          {kChannelGageFactor, F64}, excitationSource, excitationValue,
+          {kChannelNominalGageResistance, F64}, {kChannelPoissonRatio, F64},
+          {kChannelLeadWireResistance, F64}}},
+    };
+    addBridges(creations, "Force", QXZRTFU_MEASUREMENT_FORCE_BRIDGE_TWO_POINT_LIN,
+               QXZRTFU_MEASUREMENT_FORCE_BRIDGE_TABLE, QXZRTFU_MEASUREMENT_FORCE_BRIDGE_POLYNOMIAL);
+    addBridges(creations, "Pressure", QXZRTFU_MEASUREMENT_PRESSURE_BRIDGE_TWO_POINT_LIN,
+               QXZRTFU_MEASUREMENT_PRESSURE_BRIDGE_TABLE,
+               QXZRTFU_MEASUREMENT_PRESSURE_BRIDGE_POLYNOMIAL);
+    addBridges(creations, "Torque", QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_TWO_POINT_LIN,
+               QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_TABLE, 0);
+    return creations;
+}
+
+const std::vector<tCreation>& creations()
+{
+    static const std::vector<tCreation>* table = new std::vector<tCreation>(makeCreations());
+    return *table;
+}
+
+bool sameText(const std::u16string& a, const std::u16string& b)
+{
+    return nQXZRTS100::tLocaleConsideringWideStringComparitor::compare(a.data(), a.size(), b.data(),
+                                                                       b.size()) == 0;
+}
+
+// A physical channel with and without its leading '/' is the same channel.
+std::u16string withoutLeadingSlash(const std::u16string& name)
+{
+    return !name.empty() && name[0] == u'/' ? name.substr(1) : name;
+}
+
+bool isChannelType(int32_t type)
+{
+    return type >= QXZRTFU_CHANNEL_ANALOG_INPUT && type <= QXZRTFU_CHANNEL_COUNTER_OUTPUT;
+}
+
+bool kindFits(int32_t type, tChannelKind kind)
+{
+    switch (type)
+    {
+    case QXZRTFU_CHANNEL_ANALOG_INPUT:
+        return kind == tChannelKind::analogInput;
+    case QXZRTFU_CHANNEL_ANALOG_OUTPUT:
+        return kind == tChannelKind::analogOutput;
+    case QXZRTFU_CHANNEL_DIGITAL_INPUT:
+    case QXZRTFU_CHANNEL_DIGITAL_OUTPUT:
+        return kind == tChannelKind::line || kind == tChannelKind::port;
+    default:
+        return kind == tChannelKind::counter;
+    }
+}
+
+// A multifunction device's inputs measure voltage and current only.
+bool measures(const tPhysicalChannel& channel, int32_t measurement)
+{
+    if (channel.measuresEveryAnalogInputKind || measurement == 0) return true;
+    return measurement == QXZRTFU_MEASUREMENT_VOLTAGE ||
+           measurement == QXZRTFU_MEASUREMENT_VOLTAGE_RMS ||
+           measurement == QXZRTFU_MEASUREMENT_CURRENT ||
+           measurement == QXZRTFU_MEASUREMENT_CURRENT_RMS;
+}
+
+// The smallest of `ranges` holding [min, max]; false when none does.
+bool smallestRange(const std::vector<tRange>& ranges, double min, double max, tRange& found)
+{
+    bool any = false;
+    for (const tRange& range : ranges)
+        if (range.low <= min && max <= range.high &&
+            (!any || range.high - range.low < found.high - found.low))
+        {
+            found = range;
+            any = true;
+        }
+    return any;
+}
+
+tRefusal refused(int32_t code, int32_t usage = 0, std::u16string subject = std::u16string())
+{
+    return {code, usage, std::move(subject)};
+}
+
+// The names the channels get: one each, one numbered for all, or the physical names.
+tRefusal namesFor(const std::u16string& namesToAssign, const std::vector<std::u16string>& physical,
+                  std::vector<std::u16string>& names)
+{
+    std::vector<std::u16string> given;
+    const int32_t code = expandChannelList(namesToAssign, given);
+    if (code != 0) return refused(code, kUsageChannelName, namesToAssign);
+    if (given.empty())
+        names = physical;
+    else if (given.size() == physical.size())
+        names = given;
+    else if (given.size() == 1)
+        for (std::size_t i = 0; i < physical.size(); ++i)
+        {
+            const std::string number = std::to_string(i);
+            names.push_back(given[0] + std::u16string(number.begin(), number.end()));
+        }
+    else
+        return refused(kErrorNameCountMismatch, kUsageChannelName, namesToAssign);
+    return {};
+}
+
+const tSettingValue* valueOfSetting(const tCreation& creation, const tValues& values, uint32_t id)
+{
+    for (std::size_t i = 0; i < creation.parameters.size(); ++i)
+        if (creation.parameters[i].setting == id) return &values[i];
+    return nullptr;
+}
+}
+
+namespace nQXZRTFU
+{
+const tCreation* creationOf(const std::string& operation)
+{
+    for (const tCreation& creation : creations())
+        if (creation.operation == operation) return &creation;
+    return nullptr;
+}
+
+tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
+                     const std::u16string& physicalChannels, const std::u16string& namesToAssign,
+                     const tValues& values, std::vector<std::u16string>& created)
+{
+    int32_t type = QXZRTFU_CHANNEL_ANALOG_INPUT, measurement = creation.measurement;
+    if (creation.measurement == 0)
+    {
+        type = std::get<int32_t>(*valueOfSetting(creation, values, kChannelType));
+        measurement = std::get<int32_t>(*valueOfSetting(creation, values, kChannelMeasurement));
+        if (!isChannelType(type)) return refused(kErrorValueNotSupported);
+    }
+    std::vector<std::u16string> physical;
+    int32_t code = expandChannelList(physicalChannels, physical);
+    if (code != 0) return refused(code, kUsagePhysicalChannel, physicalChannels);
+    if (physical.empty()) return refused(kErrorNoPhysicalChannel, kUsagePhysicalChannel, physicalChannels);
+    if (!run.channels.empty() &&
+        std::get<int32_t>(run.channels.front().settings.find(kChannelType)->actual) != type)
+        return refused(kErrorChannelTypeMismatch, kUsagePhysicalChannel, physical.front());
+
+    const tSettingValue* min = valueOfSetting(creation, values, kChannelMin);
+    const tSettingValue* max = valueOfSetting(creation, values, kChannelMax);
+    std::vector<tChannel> channels(physical.size());
+    for (std::size_t i = 0; i < physical.size(); ++i)
+    {
+        const std::u16string& name = physical[i];
+        tPhysicalChannel found;
+        code = lookUpChannel(name, found);
+        if (code != 0) return refused(code, kUsagePhysicalChannel, name);
+        if (!kindFits(type, found.kind)) return refused(kErrorWrongChannelKind, kUsagePhysicalChannel, name);
+        if (type == QXZRTFU_CHANNEL_ANALOG_INPUT && !measures(found, measurement))
+            return refused(kErrorMeasurementNotMade, kUsagePhysicalChannel, name);
+        auto samePhysical = [&](const std::u16string& other) {
+            return sameText(withoutLeadingSlash(other), withoutLeadingSlash(name));
+        };
+        for (const tChannel& existing : run.channels)
+            if (samePhysical(std::get<std::u16string>(
+                    existing.settings.find(kChannelPhysicalChannel)->actual)))
+                return refused(kErrorPhysicalChannelInTask, kUsagePhysicalChannel, name);
+        if (std::any_of(physical.begin(), physical.begin() + i, samePhysical))
+            return refused(kErrorPhysicalChannelInTask, kUsagePhysicalChannel, name);
+
+        tChannel& channel = channels[i];
+        channel.operation = creation.operation;
+        channel.maxSampleRate = found.maxSampleRate;
+        channel.settings.add(kChannelType, type);
+        channel.settings.add(kChannelPhysicalChannel, name);
+        channel.settings.add(kChannelMeasurement, measurement);
+        for (std::size_t p = 0; p < creation.parameters.size(); ++p)
+            if (channel.settings.find(creation.parameters[p].setting) == nullptr)
+                channel.settings.add(creation.parameters[p].setting, values[p]);
+        if (min == nullptr || max == nullptr) continue;
+        const double low = std::get<double>(*min), high = std::get<double>(*max);
+        if (!(low < high)) return refused(kErrorMinNotBelowMax, kUsagePhysicalChannel, name);
+        if (creation.range == tRangeKind::none) continue;
+        tRange range{};
+        if (!smallestRange(creation.range == tRangeKind::voltage ? found.voltageInputRanges
+                                                                 : found.currentInputRanges,
+                           low, high, range))
+            return refused(kErrorRangeNotSupported, kUsagePhysicalChannel, name);
+        channel.settings.setActual(kChannelMin, range.low);
+        channel.settings.setActual(kChannelMax, range.high);
+    }
+
+    std::vector<std::u16string> names;
+    const tRefusal naming = namesFor(namesToAssign, physical, names);
+    if (naming.code != 0) return naming;
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
+        auto sameName = [&](const std::u16string& other) { return sameText(other, names[i]); };
+        if (std::any_of(names.begin(), names.begin() + i, sameName) ||
+            std::any_of(run.channels.begin(), run.channels.end(),
+                        [&](const tChannel& existing) { return sameName(existing.name); }))
+            return refused(kErrorDuplicateChannelName, kUsageChannelName, names[i]);
+        channels[i].name = names[i];
+    }
+    for (tChannel& channel : channels) run.channels.push_back(std::move(channel));
+    created = std::move(names);
+    return {};
+}
+
+tValues creationValues(const tChannel& channel, const tCreation& creation)
+{
+    tValues values;
+    for (const tChannelParameter& parameter : creation.parameters)
+        values.push_back(channel.settings.find(parameter.setting)->desired);
+    return values;
+}
+
+void reportRefusal(nQXTRAZ100::tStatus2& status, const tRefusal& refusal, const char* file,
+                   uint32_t line)
+{
+    nQXKWEN100::tGenericStatusDescription description;
+    const bool named = refusal.usage != 0 &&
+                       description.set(refusal.usage, nQXZRTS100::tString(refusal.subject.data(),
+                                                                          refusal.subject.size()));
+    setStatus(status, refusal.code, kComponent, file, line, named ? &description : nullptr);
+}
+
+double slowestChannelDevice(const nQXVUNA100::tTaskRun& run)
+{
+    double slowest = 0;
+    for (const tChannel& channel : run.channels)
+        if (slowest == 0 || channel.maxSampleRate < slowest) slowest = channel.maxSampleRate;
+    return slowest;
+}
+}

@@ -1,0 +1,66 @@
+// What each channel creation operation makes: its measurement, the settings its arguments land
+// in (in the operation's order, after the physical channel and the names) and the range it
+// checks. The operations and the loading of saved tasks both create through addChannels, so
+// that a saved channel is checked as creating it was.
+#pragma once
+#include "timingConfigurations.h"
+
+#include "qxzrtfu/tTask.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nQXZRTFU
+{
+enum class tRangeKind
+{
+    none,     // the range is in the measurement's own units: only min < max is checked
+    voltage,  // within a voltage input range of the device
+    current,  // within a current input range of the device
+};
+
+struct tChannelParameter
+{
+    uint32_t setting;
+    tValueType type;
+};
+
+struct tCreation
+{
+    std::string operation;
+    int32_t measurement;  // 0: the generic creation, whose arguments give type and measurement
+    tRangeKind range;
+    bool callback;        // takes a localized-string callback after its arguments
+    std::vector<tChannelParameter> parameters;
+};
+
+// The creation of that operation, or null.
+const tCreation* creationOf(const std::string& operation);
+
+// What a refused creation reports: its code and the physical channel or name at fault.
+struct tRefusal
+{
+    int32_t code = 0;
+    int32_t usage = 0;  // kUsagePhysicalChannel or kUsageChannelName; 0: nothing named
+    std::u16string subject;
+};
+
+// Adds the channels `physicalChannels` denotes to the task under `namesToAssign`, with
+// `values` (one per parameter, of its type) as their settings; `created` gets their names.
+// On a refusal nothing is added. The caller holds the task's lock.
+tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
+                     const std::u16string& physicalChannels, const std::u16string& namesToAssign,
+                     const tValues& values, std::vector<std::u16string>& created);
+
+// The arguments that created the channel, in its creation's order, as addChannels takes them
+// again for one physical channel under the channel's name.
+tValues creationValues(const tChannel& channel, const tCreation& creation);
+
+// Reports the refusal on the status, with a description naming its subject.
+void reportRefusal(nQXTRAZ100::tStatus2& status, const tRefusal& refusal, const char* file,
+                   uint32_t line);
+
+// The lowest maximum sample rate of the devices of the task's channels; 0 without channels.
+double slowestChannelDevice(const nQXVUNA100::tTaskRun& run);
+}

@@ -1,0 +1,274 @@
+// The creators' own table and the sentinel call behind it.
+#include "creatorTable.h"
+
+#include "qxzrtfu/channelValues.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <utility>
+
+namespace qxcreators
+{
+namespace
+{
+using nQXZRTFUControl::tArgument;
+using Adder = qxhost::RecordingItemAdder<const char*>;
+
+bool isEnumeration(const std::string& kind) { return kind.size() > 1 && kind[0] == 't'; }
+bool isView(const std::string& kind) { return kind.size() > 2 && kind.substr(kind.size() - 2) == "[]"; }
+
+// The strings of the generic creator are the name and then the physical channel; every other
+// creator takes the physical channel first.
+bool physicalFirst(const tCreator& creator) { return std::string(creator.name) != "qxzertaQOR_createChannel"; }
+
+// Every sentinel of one call, kept alive until the call returns.
+struct tSentinels
+{
+    std::deque<std::string> texts;
+    std::deque<std::vector<double>> doubles;
+    std::deque<std::vector<int32_t>> integers;
+    std::deque<ArrayViewF64> f64Views;
+    std::deque<ArrayViewI32> i32Views;
+    std::vector<tArgument> logged;  // in the creator's order
+    std::vector<const void*> values;  // a pointer to each host argument
+    std::deque<double> f64;
+    std::deque<int32_t> i32;
+    std::deque<uint8_t> flags;
+};
+
+tSentinels sentinelsOf(const tCreator& creator)
+{
+    tSentinels s;
+    int strings = 0, views = 0;
+    for (std::size_t i = 0; i < creator.kinds.size(); ++i)
+    {
+        const std::string& kind = creator.kinds[i];
+        const int position = static_cast<int>(i) + 2;  // the task is the first parameter
+        if (kind == "str")
+        {
+            const bool physical = (strings == 0) == physicalFirst(creator);
+            const bool name = !physical && strings < 2;
+            ++strings;
+            s.texts.push_back(physical ? "Dev2/ai" + std::to_string(position % 8)
+                              : name   ? "name " + std::to_string(position)
+                                       : "scale " + std::to_string(position));
+            s.logged.push_back(std::u16string(s.texts.back().begin(), s.texts.back().end()));
+            s.values.push_back(s.texts.back().c_str());
+        }
+        else if (kind == "f64")
+        {
+            // Ascending and small, so that every minimum lies below its maximum within every
+            // voltage and current range of the device.
+            s.f64.push_back(position / 1024.0);
+            s.logged.push_back(s.f64.back());
+            s.values.push_back(&s.f64.back());
+        }
+        else if (kind == "bool")
+        {
+            s.flags.push_back(static_cast<uint8_t>(0x80 + position));
+            s.logged.push_back(uint64_t{s.flags.back()});
+            s.values.push_back(&s.flags.back());
+        }
+        else if (kind == "f64[]")
+        {
+            s.doubles.emplace_back();
+            for (int k = 0; k < 3 + 2 * views; ++k) s.doubles.back().push_back(position + k / 4.0);
+            ++views;
+            s.f64Views.push_back({s.doubles.back().data(), s.doubles.back().size()});
+            s.logged.push_back(s.doubles.back());
+            s.values.push_back(&s.f64Views.back());
+        }
+        else if (isView(kind))
+        {
+            s.integers.push_back({2100 + position, 2200 + position});
+            s.i32Views.push_back({s.integers.back().data(), s.integers.back().size()});
+            s.logged.push_back(s.integers.back());
+            s.values.push_back(&s.i32Views.back());
+        }
+        else
+        {
+            s.i32.push_back(kind == "tChannelType" ? QXZRTFU_CHANNEL_ANALOG_INPUT
+                            : kind == "i32"        ? 3000 + position
+                                                   : 2000 + position);
+            s.logged.push_back(int64_t{s.i32.back()});
+            s.values.push_back(&s.i32.back());
+        }
+    }
+    return s;
+}
+
+template <class T>
+T hostValue(const void* value)
+{
+    if constexpr (std::is_pointer_v<T>)
+        return static_cast<T>(value);
+    else
+        return *static_cast<const T*>(value);
+}
+
+template <class... A, std::size_t... I>
+void callIndexed(void (*f)(qxzertaQOR_Task*, A...), qxzertaQOR_Task* task, const tSentinels& s,
+                 Adder* adders, qxerr_Status* status, std::index_sequence<I...>)
+{
+    auto argument = [&](auto tag, std::size_t i) {
+        using T = typename decltype(tag)::type;
+        if constexpr (std::is_same_v<T, ItemAdderString*>)
+            return adders[i - s.values.size()].get();
+        else if constexpr (std::is_same_v<T, qxerr_Status*>)
+            return status;
+        else
+            return hostValue<T>(s.values[i]);
+    };
+    f(task, argument(std::common_type<A>{}, I)...);
+}
+
+template <class... A>
+void callWith(void (*f)(qxzertaQOR_Task*, A...), qxzertaQOR_Task* task, const tSentinels& s,
+              Adder* adders, qxerr_Status* status)
+{
+    callIndexed(f, task, s, adders, status, std::index_sequence_for<A...>());
+}
+
+template <class... A>
+std::vector<std::type_index> typesOf(void (*)(qxzertaQOR_Task*, A...))
+{
+    std::vector<std::type_index> types = {std::type_index(typeid(A))...};
+    types.pop_back();  // the status
+    return types;
+}
+
+template <auto F>
+tCreator creator(const char* name, const char* operation, std::vector<std::string> kinds, int lists)
+{
+    tCreator row{name, operation, std::move(kinds), lists, nullptr, nullptr};
+    row.signature = [] { return typesOf(F); };
+    row.call = [](const tCreator& self, qxzertaQOR_Task* task, Adder* adders, qxerr_Status* status) {
+        const tSentinels s = sentinelsOf(self);
+        callWith(F, task, s, adders, status);
+    };
+    return row;
+}
+
+template <std::size_t N>
+uint64_t rowCall(qxcalls::tSite& site)
+{
+    const tCreator& row = creators()[N];
+    row.call(row, site.task, site.adders, site.status);
+    return 0;
+}
+
+template <std::size_t... N>
+std::vector<uint64_t (*)(qxcalls::tSite&)> rowCalls(std::index_sequence<N...>)
+{
+    return {&rowCall<N>...};
+}
+
+void namesHandedOver(const qxcalls::tSite& site, uint64_t)
+{
+    EXPECT_EQ(site.adders[0].items.size(), 1u);
+}
+void namesAndGagesHandedOver(const qxcalls::tSite& site, uint64_t)
+{
+    EXPECT_EQ(site.adders[0].items.size(), 1u);
+    EXPECT_EQ(site.adders[1].items.size(), 1u);
+}
+}
+
+const std::vector<tCreator>& creators()
+{
+    using K = std::vector<std::string>;
+    auto bridge = [&](const char* units, K rest) {
+        K kinds = {"str", "str", "f64", "f64", units, "tBridgeConfiguration", "tExcitationSource", "f64", "f64"};
+        kinds.insert(kinds.end(), rest.begin(), rest.end());
+        return kinds;
+    };
+    const K twoPoint = {"f64", "f64", "tBridgeElectricalUnits", "f64", "f64", "tBridgePhysicalUnits", "str"};
+    const K table = {"f64[]", "tBridgeElectricalUnits", "f64[]", "tBridgePhysicalUnits", "str"};
+    const K polynomial = {"f64[]", "f64[]", "tBridgeElectricalUnits", "tBridgePhysicalUnits", "str"};
+    static const std::vector<tCreator> rows = {
+        creator<qxzertaQOR_createChannel>("qxzertaQOR_createChannel", "MAPICreateChannel",
+            {"str", "str", "i32", "tChannelType", "tLineGrouping", "str"}, 1),
+        creator<qxzertaQOR_createAIAccel4WireDCVoltageChannel>("qxzertaQOR_createAIAccel4WireDCVoltageChannel", "MAPICreateAIAccel4WireDCVoltageChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tAccelUnits", "f64", "tAccelSensitivityUnits", "tExcitationSource", "f64", "bool", "str"}, 1),
+        creator<qxzertaQOR_createAIAccelChargeChannel>("qxzertaQOR_createAIAccelChargeChannel", "MAPICreateAIAccelChargeChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tAccelUnits", "f64", "tAccelChargeSensitivityUnits", "str"}, 1),
+        creator<qxzertaQOR_createAIChargeChannel>("qxzertaQOR_createAIChargeChannel", "MAPICreateAIChargeChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tChargeUnits", "str"}, 1),
+        creator<qxzertaQOR_createAIVoltageChannel>("qxzertaQOR_createAIVoltageChannel", "MAPICreateAIVoltageChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tVoltageUnits", "str"}, 1),
+        creator<qxzertaQOR_createAICurrentChannel>("qxzertaQOR_createAICurrentChannel", "MAPICreateAICurrentChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tCurrentUnits", "tCurrentShuntResistorLocation", "f64", "str"}, 1),
+        creator<qxzertaQOR_createAIVoltageRMSChannel>("qxzertaQOR_createAIVoltageRMSChannel", "MAPICreateAIVoltageRMSChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tVoltageUnits", "str"}, 1),
+        creator<qxzertaQOR_createAICurrentRMSChannel>("qxzertaQOR_createAICurrentRMSChannel", "MAPICreateAICurrentRMSChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tCurrentUnits", "tCurrentShuntResistorLocation", "f64", "str"}, 1),
+        creator<qxzertaQOR_createAIThrmcplChannel>("qxzertaQOR_createAIThrmcplChannel", "MAPICreateAIThrmcplChan",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tThermocoupleType", "tCJCSource", "f64", "str"}, 1),
+        creator<qxzertaQOR_createAIRTDChannel>("qxzertaQOR_createAIRTDChannel", "MAPICreateAIRTDChan",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tRTDType", "tResistanceConfiguration", "tExcitationSource", "f64", "f64"}, 1),
+        creator<qxzertaQOR_createAIThrmstrChannelIex>("qxzertaQOR_createAIThrmstrChannelIex", "MAPICreateAIThrmstrChanIex",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tResistanceConfiguration", "tExcitationSource", "f64", "f64", "f64", "f64"}, 1),
+        creator<qxzertaQOR_createAIThrmstrChannelVex>("qxzertaQOR_createAIThrmstrChannelVex", "MAPICreateAIThrmstrChanVex",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tResistanceConfiguration", "tExcitationSource", "f64", "f64", "f64", "f64", "f64"}, 1),
+        creator<qxzertaQOR_createAIFreqVoltageChannel>("qxzertaQOR_createAIFreqVoltageChannel", "MAPICreateAIFreqVoltageChan",
+            {"str", "str", "f64", "f64", "tFrequencyUnits", "f64", "f64", "str"}, 1),
+        creator<qxzertaQOR_createAIResistanceChannel>("qxzertaQOR_createAIResistanceChannel", "MAPICreateAIResistanceChan",
+            {"str", "str", "f64", "f64", "tResistanceUnits", "tResistanceConfiguration", "tExcitationSource", "f64", "str"}, 1),
+        creator<qxzertaQOR_createAIStrainGageChannel>("qxzertaQOR_createAIStrainGageChannel", "MAPICreateAIStrainGageChan",
+            {"str", "str", "f64", "f64", "tStrainUnits", "tStrainGageBridgeType", "f64", "f64", "tExcitationSource", "f64", "f64", "f64", "f64", "str"}, 1),
+        creator<qxzertaQOR_createAIRosetteStrainGageChannel>("qxzertaQOR_createAIRosetteStrainGageChannel", "MAPICreateAIRosetteStrainGageChan",
+            {"str", "str", "f64", "f64", "tStrainGageRosetteType", "f64", "tStrainGageRosetteMeasurementType[]", "tStrainGageBridgeType", "f64", "tExcitationSource", "f64", "f64", "f64", "f64"}, 2),
+        creator<qxzertaQOR_createAIForceBridgeTwoPointLinChannel>("qxzertaQOR_createAIForceBridgeTwoPointLinChannel", "MAPICreateAIForceBridgeTwoPointLinChan", bridge("tForceUnits", twoPoint), 1),
+        creator<qxzertaQOR_createAIForceBridgeTableChannel>("qxzertaQOR_createAIForceBridgeTableChannel", "MAPICreateAIForceBridgeTableChan", bridge("tForceUnits", table), 1),
+        creator<qxzertaQOR_createAIForceBridgePolynomialChannel>("qxzertaQOR_createAIForceBridgePolynomialChannel", "MAPICreateAIForceBridgePolynomialChan", bridge("tForceUnits", polynomial), 1),
+        creator<qxzertaQOR_createAIPressureBridgeTwoPointLinChannel>("qxzertaQOR_createAIPressureBridgeTwoPointLinChannel", "MAPICreateAIPressureBridgeTwoPointLinChan", bridge("tPressureUnits", twoPoint), 1),
+        creator<qxzertaQOR_createAIPressureBridgeTableChannel>("qxzertaQOR_createAIPressureBridgeTableChannel", "MAPICreateAIPressureBridgeTableChan", bridge("tPressureUnits", table), 1),
+        creator<qxzertaQOR_createAIPressureBridgePolynomialChannel>("qxzertaQOR_createAIPressureBridgePolynomialChannel", "MAPICreateAIPressureBridgePolynomialChan", bridge("tPressureUnits", polynomial), 1),
+        creator<qxzertaQOR_createAITorqueBridgeTwoPointLinChannel>("qxzertaQOR_createAITorqueBridgeTwoPointLinChannel", "MAPICreateAITorqueBridgeTwoPointLinChan", bridge("tTorqueUnits", twoPoint), 1),
+        creator<qxzertaQOR_createAITorqueBridgeTableChannel>("qxzertaQOR_createAITorqueBridgeTableChannel", "MAPICreateAITorqueBridgeTableChan", bridge("tTorqueUnits", table), 1),
+    };
+    return rows;
+}
+
+std::type_index hostType(const std::string& kind)
+{
+    if (kind == "str") return typeid(const char*);
+    if (kind == "f64") return typeid(double);
+    if (kind == "bool") return typeid(uint8_t);
+    if (kind == "f64[]") return typeid(const ArrayViewF64*);
+    if (isView(kind)) return typeid(const ArrayViewI32*);
+    if (kind == "i32" || isEnumeration(kind)) return typeid(int32_t);
+    return typeid(void);
+}
+
+std::vector<tArgument> expectedArguments(const tCreator& creator)
+{
+    std::vector<tArgument> logged = sentinelsOf(creator).logged;
+    if (!physicalFirst(creator)) std::swap(logged[0], logged[1]);
+    if (creator.lists == 2) logged.resize(logged.size() + 1);  // null: the rosette's callback
+    return logged;
+}
+
+std::string sentinelName(const tCreator& creator)
+{
+    const tSentinels s = sentinelsOf(creator);
+    return s.texts[physicalFirst(creator) ? 1 : 0];
+}
+
+std::vector<qxcalls::tExportCall> exportRows()
+{
+    static const auto calls = rowCalls(std::make_index_sequence<24>());
+    std::vector<qxcalls::tExportCall> rows;
+    for (std::size_t i = 0; i < creators().size(); ++i)
+    {
+        const tCreator& c = creators()[i];
+        std::vector<qxcalls::tSlot> slots = {qxcalls::theTask()};
+        for (tArgument& argument : expectedArguments(c)) slots.push_back(qxcalls::exact(argument));
+        rows.push_back({c.name, "", qxcalls::tUses::plainTask, qxcalls::tEffect::none, calls[i],
+                        c.operation, slots, 0,
+                        c.lists == 2 ? namesAndGagesHandedOver : namesHandedOver});
+    }
+    return rows;
+}
+}

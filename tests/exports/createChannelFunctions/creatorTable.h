@@ -1,0 +1,42 @@
+// The 24 channel creators typed from their member table, apart from the generator's table:
+// export, framework operation, parameter kinds after the task (in the table's notation) and
+// output lists; and a call of any of them with a distinct sentinel in every place, which the
+// simulation accepts (the physical channel is a real one, the numbers fit every range).
+#pragma once
+#include "exports/exportCalls.h"
+#include "host/hostItemAdder.h"
+
+#include "qxzrtfu/frameworkControl.h"
+
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace qxcreators
+{
+struct tCreator
+{
+    const char* name;
+    const char* operation;
+    std::vector<std::string> kinds;  // after the task, before the adders
+    int lists;
+    std::vector<std::type_index> (*signature)();  // the header's parameter types after the task
+    // Calls the export with the sentinels of `kinds`; the adders get the lists.
+    void (*call)(const tCreator& self, qxzertaQOR_Task* task,
+                 qxhost::RecordingItemAdder<const char*>* adders, qxerr_Status* status);
+};
+
+const std::vector<tCreator>& creators();
+
+// The C type a kind stands for at the boundary.
+std::type_index hostType(const std::string& kind);
+// The sentinels a call gives, by position: what the framework's call log must show for them,
+// in the framework's order (the generic creator's first two strings swapped, a null for the
+// rosette's callback).
+std::vector<nQXZRTFUControl::tArgument> expectedArguments(const tCreator& creator);
+// The names the first list gets: the sentinel name to assign.
+std::string sentinelName(const tCreator& creator);
+
+// The rows of the creators for the argument test and the allocation loops.
+std::vector<qxcalls::tExportCall> exportRows();
+}
