@@ -1,4 +1,5 @@
 #include "simulation.h"
+#include "timedLoopSide.h"
 
 #include "devices.h"
 #include "taskClock.h"
@@ -227,6 +228,7 @@ void reset()
     }
     nQXZRTFU::awaitOrphanedEventThreads();
     nQXZRTFU::resetEventControls();
+    nQXZRTFU::resetTimedLoopControls();
     nQXZRTFU::resetTaskOperations();
     nQXZRTFU::resetDevices();
     nQXZRTFU::setWallClock(true);

@@ -38,6 +38,10 @@ tSettingStore::tSettingStore()
     add(kSettingBurstClockPolarity, int32_t{QXZRTFU_POLARITY_ACTIVE_HIGH});
     add(kSettingChangeRisingLines, strings());
     add(kSettingChangeFallingLines, strings());
+    add(kSettingTimingSourceKind, int32_t{QXZRTFU_TIMING_SOURCE_SAMPLE_CLOCK});
+    add(kSettingTimingSourceName, std::u16string());
+    add(kSettingTimingSourceSignal, uint32_t{0});
+    add(kSettingTimingSourceValue, uint32_t{0});
     for (const tTriggerSettings* trigger : {&kStartTrigger, &kReferenceTrigger})
     {
         add(trigger->type, int32_t{QXZRTFU_TRIGGER_NONE});

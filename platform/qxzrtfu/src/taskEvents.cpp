@@ -1,6 +1,7 @@
 #include "taskEvents.h"
 
 #include "taskClock.h"
+#include "timedLoopSide.h"
 #include "qxzrtfu/simulationValues.h"
 
 #include <atomic>
@@ -74,6 +75,12 @@ tDue findDue(tTask& task, tTaskEvents& hub, double& wait)
             due.slot = slot;
         }
     }
+    // Observers follow the sample clock, ticked after the task's own events of that clock.
+    if (!task.timedLoopSide().manager.empty() && double(hub.observed + 1) < best)
+    {
+        best = double(hub.observed + 1);
+        due.slot = nQXZRTFU::kObserverTicks;
+    }
     if (best <= double(reached))
     {
         due.index = uint64_t(best);
@@ -139,7 +146,13 @@ void runEvents(tTask* task, std::shared_ptr<tTaskEvents> hub)
             std::lock_guard<std::mutex> guard(hub->lock);
             if (hub->quit) break;
             due = findDue(*task, *hub, wait);
-            if (due.slot >= 0)
+            if (due.slot == nQXZRTFU::kObserverTicks)
+            {
+                hub->observed = due.index;
+                hub->inFlight = &task->timedLoopSide().manager;
+                ++hub->flights;
+            }
+            else if (due.slot >= 0)
             {
                 tRegistration& slot = hub->slots[due.slot];
                 if (due.slot == nQXZRTFU::kSlotDone)
@@ -160,7 +173,10 @@ void runEvents(tTask* task, std::shared_ptr<tTaskEvents> hub)
             continue;
         }
         runGuard.unlock();
-        deliver(r, due.index, *hub);
+        if (due.slot == nQXZRTFU::kObserverTicks)
+            task->timedLoopSide().manager.notifyAll(due.index);
+        else
+            deliver(r, due.index, *hub);
         std::vector<tRegistration> doomed;
         bool quit;
         {
@@ -228,6 +244,7 @@ void followRun(tTask& task, tTaskEvents& hub)
         r.covered = 0;
         r.fired = false;
     }
+    hub.observed = 0;
     hub.failed = false;
     hub.taskStatus.releaseImplementation();
     hub.taskStatus._code = 0;

@@ -26,6 +26,7 @@ enum tSlot : int
     kSlotSignal,
     kSlotDone,
     kSlots,
+    kObserverTicks = kSlots,  // not a slot: a tick for the task's signal-event observers
 };
 
 struct tRegistration
@@ -59,6 +60,7 @@ struct tTaskEvents
     uint64_t flights = 0;            // actions begun, so that a waiter sees one end
     std::vector<tRegistration> doomed;  // unregistered while running: deleted when it returns
     uint64_t delivered = 0;
+    uint64_t observed = 0;  // the sample clock its observers were last told of, in this run
     std::thread thread;
     std::thread::id threadId;
 

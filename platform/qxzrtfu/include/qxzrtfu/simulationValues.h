@@ -46,6 +46,14 @@
    refused. The sample clock's event comes once per sample clock. */
 #define QXZRTFU_SIGNAL_SAMPLE_CLOCK 14181
 
+/* The timing source a timed loop follows (setting 12560): the task's sample clock until one of
+   the configureTimingSource... operations names another. */
+#define QXZRTFU_TIMING_SOURCE_SAMPLE_CLOCK 0
+#define QXZRTFU_TIMING_SOURCE_SIGNAL_FROM_TASK 1
+#define QXZRTFU_TIMING_SOURCE_FREQUENCY 2
+#define QXZRTFU_TIMING_SOURCE_DIGITAL_EDGE_USING_COUNTER 3
+#define QXZRTFU_TIMING_SOURCE_DIGITAL_CHANGE_DETECTION 4
+
 /* The option bit of a done event's registration that makes it call onDone, without the
    task's status, instead of onDoneWithStatus. Other bits are passed on and ignored. */
 #define QXZRTFU_DONE_EVENT_WITHOUT_STATUS 0x04

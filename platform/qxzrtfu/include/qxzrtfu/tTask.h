@@ -4,13 +4,23 @@
 #include "qxzrtfu/api.h"
 #include "qxzrtfu/tTaskRun.h"
 #include "qxzrtfu/vocabulary.h"
+#include "qxkelu/tClass.h"
+#include "qxkelu/tObject.h"
 #include "qxtrazu/tStatus2.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace nQXZRTFU
+{
+struct tTimedLoopSide;  // the task's observer manager and state object (timedLoopSide.h)
+}
 
 namespace nQXVUNA100
 {
+class tTaskStateObject;
+
 class QXZRTFU_API tTask
 {
 public:
@@ -24,7 +34,12 @@ public:
         done,
     };
 
-    tTask(uint64_t id, std::u16string name) : id_(id), name_(std::move(name)) {}
+    tTask(uint64_t id, std::u16string name);
+    // Deletes the observers its observer manager still holds.
+    virtual ~tTask();
+    // The task's object of `type` (its observer manager), or null.
+    virtual nQXKEL100::tObject* getInterface(const nQXKEL100::tClass& type,
+                                             nQXTRAZ100::tStatus2& status);
     tTask(const tTask&) = delete;
     tTask& operator=(const tTask&) = delete;
 
@@ -41,11 +56,15 @@ public:
         return run_.sampleClockWait.get();
     }
     void initializeWaitForNextSampleClockExperttInterface(nQXTRAZ100::tStatus2& status);
+    // What a timed loop asks the task's state of; null when the task has none.
+    tTaskStateObject* getStateObject();
+    nQXZRTFU::tTimedLoopSide& timedLoopSide() { return *timedLoop_; }
 
 private:
     uint64_t id_;
     std::u16string name_;
     tState state_ = tState::created;
     tTaskRun run_;
+    std::unique_ptr<nQXZRTFU::tTimedLoopSide> timedLoop_;
 };
 }

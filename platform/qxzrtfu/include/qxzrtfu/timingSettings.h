@@ -30,6 +30,11 @@ constexpr uint32_t kSettingBurstClockOutputs = 4877;   // string vector
 constexpr uint32_t kSettingBurstClockPolarity = 4878;  // i32
 constexpr uint32_t kSettingChangeRisingLines = 4879;   // string vector
 constexpr uint32_t kSettingChangeFallingLines = 4881;  // string vector
+// The timing source a timed loop follows (timingSourceOperations.h).
+constexpr uint32_t kSettingTimingSourceKind = 12560;    // i32, QXZRTFU_TIMING_SOURCE_...
+constexpr uint32_t kSettingTimingSourceName = 12561;    // string
+constexpr uint32_t kSettingTimingSourceSignal = 12562;  // u32
+constexpr uint32_t kSettingTimingSourceValue = 12563;   // u32; the counter form's value
 
 // The identifiers of one trigger's settings.
 struct tTriggerSettings
