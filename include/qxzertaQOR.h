@@ -263,6 +263,32 @@ QXZERTAQOR_CALLBACK_SLOTS(iEveryNSamplesEventCallback)
 QXZERTAQOR_CALLBACK_SLOTS(iDoneEventCallback)
 QXZERTAQOR_CALLBACK_SLOTS(iSignalEventCallback)
 
+/* The host scheduler's action, handed to a timing source: a pointer to two functions in this
+ * order. A C++ object whose first two virtual functions are
+ *     void reportError(int32_t code, const char* text);
+ *     iSchedulerAction* getAlternateAction();
+ * has the same layout and may be passed in its place. The library keeps the pointer without
+ * owning it: the action lives at least as long as the timing source and its observers.
+ * reportError may run on a thread of the framework (a run-time error of the task). */
+typedef struct iSchedulerAction iSchedulerAction;
+typedef struct iSchedulerActionTable
+{
+    void (*reportError)(iSchedulerAction* self, int32_t code, const char* text);
+    iSchedulerAction* (*getAlternateAction)(iSchedulerAction* self);
+} iSchedulerActionTable;
+struct iSchedulerAction
+{
+    const iSchedulerActionTable* table;
+};
+#ifdef __cplusplus
+static_assert(offsetof(iSchedulerActionTable, reportError) == 0, "scheduler action slot 0");
+static_assert(offsetof(iSchedulerActionTable, getAlternateAction) == 8, "scheduler action slot 1");
+static_assert(offsetof(iSchedulerAction, table) == 0, "a scheduler action starts with its table");
+#else
+typedef char iSchedulerActionSlot0[offsetof(iSchedulerActionTable, reportError) == 0 ? 1 : -1];
+typedef char iSchedulerActionSlot1[offsetof(iSchedulerActionTable, getAlternateAction) == 8 ? 1 : -1];
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -305,6 +331,14 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_registerDoneEvent(qxzertaQOR_Task* task, u
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_registerSignalEvent(qxzertaQOR_Task* task, int32_t signalID, uint8_t options, iSignalEventCallback* callback, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_unregisterEvent(qxzertaQOR_Task* task, uint64_t handle, qxerr_Status* status);
 
+/* Timing sources: a task's signal events driving the host's timed-loop scheduler. */
+QXZERTAQOR_EXPORT qxzertaQOR_TimingSource* qxzertaQOR_createTimingSource(qxzertaQOR_Task* task, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_destroyTimingSource(qxzertaQOR_TimingSource* timingSource, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_setSchedulerAction(qxzertaQOR_TimingSource* timingSource, iSchedulerAction* action, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint32_t qxzertaQOR_addSignalEventObserver(qxzertaQOR_TimingSource* timingSource, uint32_t environment, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_removeSignalEventObserver(qxzertaQOR_TimingSource* timingSource, uint32_t id, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_reportError(qxzertaQOR_TimingSource* timingSource, int32_t code, const char* arg3, int32_t encoding, qxerr_Status* status);
+
 /* The software trigger: a trigger sent to a running task. */
 QXZERTAQOR_EXPORT void qxzertaQOR_sendSoftwareTrigger(qxzertaQOR_Task* task, uint32_t trigger, const char* name, qxerr_Status* status);
 
@@ -336,6 +370,12 @@ QXZERTAQOR_EXPORT void qxzertaQOR_configureHandshakingTiming(qxzertaQOR_Task* ta
 QXZERTAQOR_EXPORT void qxzertaQOR_configureImplicitTiming(qxzertaQOR_Task* task, int32_t acquisitionType, uint64_t samplesPerChannel, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_configurePipelinedSampleClockTiming(qxzertaQOR_Task* task, const char* source, double rate, int32_t activeEdge, int32_t acquisitionType, uint64_t samplesPerChannel, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_configureSampleClockTiming(qxzertaQOR_Task* task, const char* source, double rate, int32_t activeEdge, int32_t acquisitionType, uint64_t samplesPerChannel, qxerr_Status* status);
+
+/* Timing-source configuration: the signal a timed loop on the task follows. */
+QXZERTAQOR_EXPORT void qxzertaQOR_configureTimingSourceSignalFromTask(qxzertaQOR_Task* task, const char* source, uint32_t signal, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureTimingSourceFrequency(qxzertaQOR_Task* task, const char* source, uint32_t signal, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureTimingSourceDigitalEdgeUsingCounter(qxzertaQOR_Task* task, const char* source, uint32_t signal, uint32_t value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_configureTimingSourceDigitalChangeDetection(qxzertaQOR_Task* task, const char* source, uint32_t signal, qxerr_Status* status);
 
 /* Triggers: configure or disable a task's start and reference triggers. */
 QXZERTAQOR_EXPORT void qxzertaQOR_configureAnalogEdgeReferenceTrigger(qxzertaQOR_Task* task, const char* source, int32_t slope, double level, uint32_t pretriggerSamples, qxerr_Status* status);

@@ -14,6 +14,9 @@ struct tErrorCode
 
 // Arguments and host objects.
 constexpr tErrorCode kInvalidParameter{-52005, "qxaqorerr_invalidParameter"};
+constexpr tErrorCode kBadPointer{-50004, "qxqorerr_badPointer"};
+// A selector (a text encoding) of no known value.
+constexpr tErrorCode kBadSelector{-50003, "qxqorerr_badSelector"};
 constexpr tErrorCode kFeatureUnsupported{-52002, "qxaqorerr_featureUnsupported"};
 constexpr tErrorCode kBufferTooSmall{-52019, "qxaqorerr_bufferTooSmall"};
 constexpr tErrorCode kResourceNotFound{-52006, "qxaqorerr_resourceNotFound"};
@@ -24,6 +27,8 @@ constexpr tErrorCode kAllocationFailed{-50352, nullptr};
 
 // The library's own faults and the framework's names for what it refuses.
 constexpr tErrorCode kSoftwareFault{-50150, "qxqorerr_softwareFault"};
+// The timing sources' name for the same fault.
+constexpr tErrorCode kTimingSourceFault{-50150, "(-150 + -50000)"};
 constexpr tErrorCode kNameChanged{-50256, "(-256 + -50000)"};
 constexpr tErrorCode kEmptyString{-200467, "nQXKWEN100::kErrorEmptyString"};
 // A handle of the wrong kind, whichever kind was expected.
@@ -37,6 +42,11 @@ constexpr tErrorCode kChannelsDifferInName{-200659, nullptr};
 constexpr tErrorCode kChannelsDifferInNames{-200657, nullptr};
 constexpr tErrorCode kTimingObjectsDiffer{-200708, nullptr};
 constexpr tErrorCode kDevicesDiffer{-224506, nullptr};
+// Timed loops: a task that already runs, or has signal events of its own.
+constexpr tErrorCode kTimedLoopTaskRunning{-200740,
+                                           "nQXKWEN::kErrorTimingSrcTaskStartedBeforeTimedLoop"};
+constexpr tErrorCode kTimedLoopHasSignalEvents{
+    -200948, "nQXKWEN::kErrorCannotHaveTimedLoopAndZertaSignalEventsInSameTask"};
 // An every-N-samples event type the framework has no registration for.
 constexpr tErrorCode kInvalidEventType{-50003, nullptr};
 

@@ -3,6 +3,7 @@
 // tag. A new record kind joins both lists.
 #include "qxzertaQOR/Context.h"
 #include "qxzertaQOR/Task.h"
+#include "qxzertaQOR/TimingSource.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,8 +13,10 @@ namespace qxzertaQOR
 namespace
 {
 constexpr std::size_t kLargestTagEnd =
-    std::max({offsetof(Task, tag) + sizeof(uint32_t), offsetof(Context, tag) + sizeof(uint32_t)});
-constexpr std::size_t kSmallestRecord = std::min({sizeof(Task), sizeof(Context)});
+    std::max({offsetof(Task, tag) + sizeof(uint32_t), offsetof(Context, tag) + sizeof(uint32_t),
+              offsetof(TimingSource, tag) + sizeof(uint32_t)});
+constexpr std::size_t kSmallestRecord =
+    std::min({sizeof(Task), sizeof(Context), sizeof(TimingSource)});
 static_assert(kSmallestRecord >= kLargestTagEnd,
               "every record kind reaches past the tag of every other kind");
 }

@@ -128,6 +128,30 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_unregisterEvent(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint64_t*>(arguments[1]), status); return 0;
          }},
+        {"qxzertaQOR_createTimingSource", true, {{"task", qxsweep::tRole::taskHandle, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_createTimingSource(static_cast<qxzertaQOR_Task*>(arguments[0]), status));
+         }},
+        {"qxzertaQOR_destroyTimingSource", false, {{"timingSource", qxsweep::tRole::timingSourceHandle, true}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_destroyTimingSource(static_cast<qxzertaQOR_TimingSource*>(arguments[0]), status); return 0;
+         }},
+        {"qxzertaQOR_setSchedulerAction", false, {{"timingSource", qxsweep::tRole::timingSourceHandle, false}, {"action", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setSchedulerAction(static_cast<qxzertaQOR_TimingSource*>(arguments[0]), static_cast<iSchedulerAction*>(arguments[1]), status); return 0;
+         }},
+        {"qxzertaQOR_addSignalEventObserver", true, {{"timingSource", qxsweep::tRole::timingSourceHandle, false}, {"environment", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_addSignalEventObserver(static_cast<qxzertaQOR_TimingSource*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), status));
+         }},
+        {"qxzertaQOR_removeSignalEventObserver", false, {{"timingSource", qxsweep::tRole::timingSourceHandle, false}, {"id", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_removeSignalEventObserver(static_cast<qxzertaQOR_TimingSource*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), status); return 0;
+         }},
+        {"qxzertaQOR_reportError", false, {{"timingSource", qxsweep::tRole::timingSourceHandle, false}, {"code", qxsweep::tRole::value, false}, {"arg3", qxsweep::tRole::pointer, false}, {"encoding", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_reportError(static_cast<qxzertaQOR_TimingSource*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<const char*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), status); return 0;
+         }},
         {"qxzertaQOR_sendSoftwareTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"trigger", qxsweep::tRole::value, false}, {"name", qxsweep::tRole::pointer, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_sendSoftwareTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), static_cast<const char*>(arguments[2]), status); return 0;
@@ -231,6 +255,22 @@ inline std::vector<tExport> sweepExports()
         {"qxzertaQOR_configureSampleClockTiming", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"rate", qxsweep::tRole::value, false}, {"activeEdge", qxsweep::tRole::value, false}, {"acquisitionType", qxsweep::tRole::value, false}, {"samplesPerChannel", qxsweep::tRole::value, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_configureSampleClockTiming(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const double*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), *static_cast<const int32_t*>(arguments[4]), *static_cast<const uint64_t*>(arguments[5]), status); return 0;
+         }},
+        {"qxzertaQOR_configureTimingSourceSignalFromTask", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"signal", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureTimingSourceSignalFromTask(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_configureTimingSourceFrequency", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"signal", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureTimingSourceFrequency(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_configureTimingSourceDigitalEdgeUsingCounter", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"signal", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureTimingSourceDigitalEdgeUsingCounter(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_configureTimingSourceDigitalChangeDetection", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"signal", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_configureTimingSourceDigitalChangeDetection(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
          }},
         {"qxzertaQOR_configureAnalogEdgeReferenceTrigger", false, {{"task", qxsweep::tRole::taskHandle, false}, {"source", qxsweep::tRole::pointer, false}, {"slope", qxsweep::tRole::value, false}, {"level", qxsweep::tRole::value, false}, {"pretriggerSamples", qxsweep::tRole::value, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {

@@ -12,8 +12,9 @@ step done by the parameter's adapter (source/qxzertaQOR/boundary/adapterSteps.h)
 6. Every output handed back, whatever the framework reported.
 
 Steps that can raise take QX_HERE, so each carries its own __LINE__; a row's "checkLine"
-names the prescribed line its checks of step 2 report instead, and a place set's place
-written "name=kConstant" takes that prescribed line.
+names the prescribed line its checks of step 2 report instead, its "makeLine" the one its
+temporaries of step 3 report, and a place set's place written "name=kConstant" takes that
+prescribed line.
 """
 
 from parameterKinds import ADAPTERS, result_of
@@ -61,6 +62,9 @@ def body(export):
     check_place = ("qxerr::placeAt(kFile, %s)" % export["checkLine"]
                    if "checkLine" in export else "QX_HERE")
 
+    make_place = ("qxerr::placeAt(kFile, %s)" % export["makeLine"]
+                  if "makeLine" in export else "QX_HERE")
+
     lines = ["if (qxzertaQOR::holdsError(status)) %s" % leave]
     for p in parameters:
         lines.append("%s %s(%s);" % (p.kind.adapter, p.adapter, p.name))
@@ -78,7 +82,7 @@ def body(export):
             raise SystemExit("%s: argumentCheck names unknown parameters %r" % (export["name"], unknown))
         lines.append("if (!%s(%s, status, QX_HERE)) %s" % (check, ", ".join(names), leave))
     for p in pointers:
-        lines.append("if (!%s.make(status, QX_HERE)) %s" % (p.adapter, leave))
+        lines.append("if (!%s.make(status, %s)) %s" % (p.adapter, make_place, leave))
     for p in pointers:
         if not p.output:
             lines.append("if (!%s.convert(status, QX_HERE)) %s" % (p.adapter, leave))

@@ -30,7 +30,8 @@ when it has one) or the framework operation: "framework" only where the naming r
 give it, and "frameworkArguments" only where the operation does not take the parameters in
 order (names, "result", numbers, null). "argumentCheck" ([function, parameter names...])
 adds a hand-written check after the null checks, for limits that tie parameters together.
-"checkLine" names the prescribed line the row's argument checks report. An include written
+"checkLine" names the prescribed line the row's argument checks report, "makeLine" the one
+its temporaries report when they cannot be had. An include written
 "<name>" is a system header.
 """
 

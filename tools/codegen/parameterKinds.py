@@ -5,13 +5,14 @@ and one line here.
 
   str  a UTF-8 text converted to a framework wide string    f64, i32, u32, u64  numbers
   u32(i32)  an unsigned 32-bit host value the framework takes as a signed one
-  bool a one-byte boolean, zero-extended                     task, context  handles
+  bool a one-byte boolean, zero-extended           task, context, timingSource  handles
   f64[], i32[], u32[]  numeric views, copied into a vector   tName  an enumeration nQXZRTA100::tName
   tName[]  a view of 32-bit values, a vector of tName        u32(tName)  the same, unsigned on the host side
   str[], str[list]  names views into a vector or a list      time  a time read by pointer
   text, stringObject  host pointers a helper reads itself
   everyNCallback, doneCallback, signalCallback  the host's event callback objects
   registration  an event registration's handle, refused when 0
+  schedulerAction  the host scheduler's action object
 
 Outputs, which stand after the parameters: bool (a flag byte), time, f64, i32, u32 (numbers
 by pointer), str (a host string object), list and vector (an item adder of UTF-8 strings).
@@ -28,6 +29,7 @@ KINDS = {
     "stringObject": ("StringObject*", "HostPointer<StringObject>"),
     "context": ("qxzertaQOR_Context*", "ContextHandle"),
     "task": ("qxzertaQOR_Task*", "TaskHandle"),
+    "timingSource": ("qxzertaQOR_TimingSource*", "TimingSourceHandle"),
     "i32": ("int32_t", "Value<int32_t>"),
     "u32": ("uint32_t", "Value<uint32_t>"),
     "u64": ("uint64_t", "Value<uint64_t>"),
@@ -44,6 +46,7 @@ KINDS = {
     "doneCallback": ("iDoneEventCallback*", "HostPointer<iDoneEventCallback>"),
     "signalCallback": ("iSignalEventCallback*", "HostPointer<iSignalEventCallback>"),
     "registration": ("uint64_t", "RegistrationHandle"),
+    "schedulerAction": ("iSchedulerAction*", "HostPointer<iSchedulerAction>"),
 }
 
 # Values that are checked like pointers: refused (-52005) at their own check.
@@ -73,12 +76,15 @@ RESULTS = {
     "void": ("void", None, None),
     "context": ("qxzertaQOR_Context*", "nullptr", None),
     "task": ("qxzertaQOR_Task*", "nullptr", None),
+    "timingSource": ("qxzertaQOR_TimingSource*", "nullptr", None),
     "bool": ("uint8_t", "0", "FlagByteResult"),
+    "u32": ("uint32_t", "0", None),
     "u64": ("uint64_t", "0", None),
 }
 
 # The handle kinds the export sweep gives a wrong handle of another kind.
-SWEEP_HANDLES = {"qxzertaQOR_Context*": "context", "qxzertaQOR_Task*": "task"}
+SWEEP_HANDLES = {"qxzertaQOR_Context*": "context", "qxzertaQOR_Task*": "task",
+                 "qxzertaQOR_TimingSource*": "timingSource"}
 
 
 class Kind:

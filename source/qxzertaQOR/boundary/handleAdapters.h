@@ -3,6 +3,7 @@
 #pragma once
 #include "qxzertaQOR/Context.h"
 #include "qxzertaQOR/Task.h"
+#include "qxzertaQOR/TimingSource.h"
 #include "qxzertaQOR/boundary/adapterSteps.h"
 
 namespace qxzertaQOR::boundary
@@ -35,6 +36,10 @@ public:
     using RecordHandle::RecordHandle;
     nQXVUNA100::tTask* framework() const { return record_->frameworkTask; }
 };
+
+// Only helpers take a timing source.
+using TimingSourceHandle =
+    RecordHandle<qxzertaQOR_TimingSource, TimingSource, getTimingSourceFromHandle>;
 
 // Only helpers take a context: it names the context of the tasks they create.
 using ContextHandle = RecordHandle<qxzertaQOR_Context, Context, getContextFromHandle>;
