@@ -80,7 +80,7 @@ TEST_P(ExportArguments, EachMarkerReachesItsOwnSlot)
         return;
     }
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(nQXZRTFUControl::callCount(row.operation), 1u);
+    EXPECT_EQ(nQXZRTFUControl::callCount(row.operation), row.operationCalls);
     const nQXZRTFUControl::tCall& call = log.back();
     ASSERT_EQ(call.operation, row.operation);
     ASSERT_EQ(call.arguments.size(), row.slots.size());

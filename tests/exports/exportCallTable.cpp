@@ -34,6 +34,25 @@ iDoneEventCallback doneCallback{nullptr};
 iSignalEventCallback signalCallback{nullptr};
 constexpr int32_t kSampleClockSignal = 14181;  // the simulation's sample clock signal
 
+// A scheduler action that takes every call and is its own alternate.
+void ignoreError(iSchedulerAction*, int32_t, const char*) {}
+iSchedulerAction* itself(iSchedulerAction* self) { return self; }
+const iSchedulerActionTable kQuietActionTable{ignoreError, itself};
+iSchedulerAction quietAction{&kQuietActionTable};
+
+// Runs `use` on a timing source of the row's task with the quiet action, then frees it.
+template <class Use>
+uint64_t withTimingSource(tSite& s, Use&& use)
+{
+    qxzertaQOR_TimingSource* source = qxzertaQOR_createTimingSource(s.task, s.status);
+    qxzertaQOR_setSchedulerAction(source, &quietAction, s.status);
+    const uint64_t result = use(source);
+    qxerr_Status quiet = *s.status;
+    quiet.code = 0;
+    qxzertaQOR_destroyTimingSource(source, &quiet);
+    return result;
+}
+
 void resultIsOne(const tSite&, uint64_t result) { EXPECT_EQ(result, 1u); }
 void flagIsOne(const tSite& site, uint64_t) { EXPECT_EQ(site.flag, 1); }
 void flagIsZero(const tSite& site, uint64_t) { EXPECT_EQ(site.flag, 0); }
@@ -428,6 +447,84 @@ const std::vector<tExportCall>& exportCalls()
              return uint64_t{0};
          },
          "unregisterEvent", {theTask(), signedValue(0x3120)}, 0, nullptr},
+        {"qxzertaQOR_createTimingSource", "", U::plainTask, K::none,
+         [](tSite& s) {
+             return withTimingSource(s, [](qxzertaQOR_TimingSource* source) { return bits(source); });
+         },
+         // The pre-check and the record each look the observer manager up.
+         "getInterface", {theTask(), unsignedValue(400)}, 0, newHandle, 2},
+        {"qxzertaQOR_destroyTimingSource", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_TimingSource* source = qxzertaQOR_createTimingSource(s.task, s.status);
+             nQXZRTFUControl::clearCallLog();
+             qxzertaQOR_destroyTimingSource(source, s.status);
+             return uint64_t{0};
+         },
+         nullptr, {}, 0, nullptr},
+        {"qxzertaQOR_setSchedulerAction", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_TimingSource* source = qxzertaQOR_createTimingSource(s.task, s.status);
+             nQXZRTFUControl::clearCallLog();
+             qxzertaQOR_setSchedulerAction(source, &quietAction, s.status);
+             qxzertaQOR_destroyTimingSource(source, s.status);
+             return uint64_t{0};
+         },
+         nullptr, {}, 0, nullptr},
+        {"qxzertaQOR_addSignalEventObserver", "", U::plainTask, K::none,
+         [](tSite& s) {
+             return withTimingSource(s, [&](qxzertaQOR_TimingSource* source) {
+                 return uint64_t{qxzertaQOR_addSignalEventObserver(source, 0x51, s.status)};
+             });
+         },
+         "addObserver", {someAddress()}, 0, newHandle},
+        {"qxzertaQOR_removeSignalEventObserver", "", U::plainTask, K::none,
+         [](tSite& s) {
+             return withTimingSource(s, [&](qxzertaQOR_TimingSource* source) {
+                 const uint32_t id = qxzertaQOR_addSignalEventObserver(source, 0x51, s.status);
+                 qxzertaQOR_removeSignalEventObserver(source, id, s.status);
+                 return uint64_t{0};
+             });
+         },
+         "removeObserver", {unsignedValue(1)}, 0, nullptr},
+        {"qxzertaQOR_reportError", "", U::plainTask, K::none,
+         [](tSite& s) {
+             return withTimingSource(s, [&](qxzertaQOR_TimingSource* source) {
+                 nQXZRTFUControl::clearCallLog();
+                 qxzertaQOR_reportError(source, -200279, "error 61", 0, s.status);
+                 return uint64_t{0};
+             });
+         },
+         nullptr, {}, 0, nullptr},
+        {"qxzertaQOR_configureTimingSourceSignalFromTask", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureTimingSourceSignalFromTask(s.task, "source 71", 0x2F, s.status);
+             return uint64_t{0};
+         },
+         "configureTimingSourceSignalFromTask", {theTask(), text("source 71"), unsignedValue(0x2F)},
+         0, nullptr},
+        {"qxzertaQOR_configureTimingSourceFrequency", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureTimingSourceFrequency(s.task, "source 72", 0x30, s.status);
+             return uint64_t{0};
+         },
+         "configureTimingSourceFrequency", {theTask(), text("source 72"), unsignedValue(0x30)}, 0,
+         nullptr},
+        {"qxzertaQOR_configureTimingSourceDigitalEdgeUsingCounter", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureTimingSourceDigitalEdgeUsingCounter(s.task, "source 73", 0x31, 1000,
+                                                                     s.status);
+             return uint64_t{0};
+         },
+         "configureTimingSourceDigitalEdgeUsingCounter",
+         {theTask(), text("source 73"), unsignedValue(0x31), unsignedValue(1000)}, 0, nullptr},
+        {"qxzertaQOR_configureTimingSourceDigitalChangeDetection", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_configureTimingSourceDigitalChangeDetection(s.task, "source 74", 0x32,
+                                                                    s.status);
+             return uint64_t{0};
+         },
+         "configureTimingSourceDigitalChangeDetection",
+         {theTask(), text("source 74"), unsignedValue(0x32)}, 0, nullptr},
     };
     static const std::vector<tExportCall> withCreators = [] {
         std::vector<tExportCall> all = rows;

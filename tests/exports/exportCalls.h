@@ -82,6 +82,8 @@ struct tExportCall
     int32_t code;                   // what the undisturbed call reports
     // The results handed back, checked after an undisturbed call; null: nothing to check.
     void (*handBack)(const tSite& site, uint64_t result);
+    // How often the call makes that operation, by design; the last is the one checked.
+    uint64_t operationCalls = 1;
 };
 
 // A failing test names its row by the export and the label.

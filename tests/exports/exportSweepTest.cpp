@@ -27,18 +27,22 @@ struct tHandles
 {
     qxzertaQOR_Context* context = nullptr;
     qxzertaQOR_Task* task = nullptr;
+    qxzertaQOR_TimingSource* timingSource = nullptr;
 
     tHandles()
     {
         qxhost::HostStatusRecord status;
         context = qxzertaQOR_createContext("sweep", status);
         task = qxzertaQOR_createTask(context, "sweep task", "", "", 0, status);
+        timingSource = qxzertaQOR_createTimingSource(task, status);
         EXPECT_EQ(status.status.code, 0);
         EXPECT_NE(task, nullptr);
+        EXPECT_NE(timingSource, nullptr);
     }
     ~tHandles()
     {
         qxhost::HostStatusRecord status;
+        qxzertaQOR_destroyTimingSource(timingSource, status);
         qxzertaQOR_destroyTask(task, status);
         qxzertaQOR_destroyContext(context, status);
     }
@@ -48,6 +52,7 @@ struct tHandles
         std::vector<void*> others;
         if (role != tRole::contextHandle) others.push_back(context);
         if (role != tRole::taskHandle) others.push_back(task);
+        if (role != tRole::timingSourceHandle) others.push_back(timingSource);
         return others;
     }
 };
