@@ -29,7 +29,8 @@ TimingSource::TimingSource(Task* task, qxerr_Status* status) : tag(kTimingSource
     });
 }
 
-TimingSource::~TimingSource() { tag = 0; }
+// Through a volatile access: a store into an object that ends here would be dropped.
+TimingSource::~TimingSource() { *static_cast<volatile uint32_t*>(&tag) = 0; }
 
 TimingSource* getTimingSourceFromHandle(qxzertaQOR_TimingSource* handle, qxerr_Status* status)
 {

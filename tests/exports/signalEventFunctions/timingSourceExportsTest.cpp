@@ -55,6 +55,9 @@ public:
     using EventTask::task;
     using EventTask::time;
 
+    CAction action;
+    qxevents::Signal signal;
+
     qxzertaQOR_TimingSource* create(qxerr_Status* status)
     {
         return qxzertaQOR_createTimingSource(task, status);
@@ -135,8 +138,8 @@ TEST_F(TimingSources, AWarningOnEntryStaysThroughTheRoad)
 
 TEST_F(TimingSources, EveryPreCheckStopsCreationAndLeavesNothing)
 {
-    CAction a;
-    qxevents::Signal signal;
+    // The tasks, and with them what they hold of these, go in TearDown.
+    CAction& a = action;
     using tArrange = std::function<void(qxzertaQOR_Task*, const std::u16string&)>;
     struct tRow
     {
