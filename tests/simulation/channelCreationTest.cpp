@@ -8,6 +8,7 @@
 #include "qxzrtfu/channelCreation.h"
 #include "qxzrtfu/channelErrors.h"
 #include "qxzrtfu/channelValues.h"
+#include "qxzrtfu/deviceControl.h"
 #include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/taskCreation.h"
 #include "qxzrtfu/taskStorage.h"
@@ -163,6 +164,35 @@ TEST_F(SimulatedChannels, AChannelKeepsItsCreationAsSettingsWithTheDeviceRangeAs
     EXPECT_EQ(settings.entries().size(), 8u);
 }
 
+TEST_F(SimulatedChannels, TheActualRangeIsTheSmallestOfTheDeviceThatHoldsTheDesiredOne)
+{
+    // Listed largest first, so that the first range holding the desired one is not the answer.
+    nQXZRTFUControl::tDeviceDescription device;
+    device.name = u"Dev7";
+    device.analogInputs = 4;
+    device.voltageInputRanges = {{-10, 10}, {-1, 1}, {-5, 5}, {-0.1, 2}};
+    device.maxSampleRate = 1e3;
+    const struct
+    {
+        double min, max, low, high;
+    } cases[] = {{-0.5, 0.75, -1, 1}, {-2, 3, -5, 5}, {0, 1.5, -0.1, 2}, {-6, 1, -10, 10}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.min);
+        nQXZRTFUControl::reset();
+        nQXZRTFUControl::addDevice(device);
+        task = create(u"t");
+        tStatus2 status;
+        tStringList created;
+        voltage(task, u"Dev7/ai0", u"", c.min, c.max, created, status);
+        ASSERT_EQ(codeOf(status), 0);
+        std::vector<nQXZRTFU::tChannel> channels;
+        ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", channels));
+        EXPECT_EQ(channels[0].settings.find(nQXZRTFU::kChannelMin)->actual, nQXZRTFU::tSettingValue(c.low));
+        EXPECT_EQ(channels[0].settings.find(nQXZRTFU::kChannelMax)->actual, nQXZRTFU::tSettingValue(c.high));
+    }
+}
+
 TEST_F(SimulatedChannels, VerifyRefusesARateAboveTheSlowestDeviceOfTheChannels)
 {
     tStatus2 status;
@@ -175,6 +205,9 @@ TEST_F(SimulatedChannels, VerifyRefusesARateAboveTheSlowestDeviceOfTheChannels)
     voltage(task, u"Dev2/ai0", u"", -1, 1, created, status);
     ASSERT_EQ(codeOf(status), 0);
     EXPECT_EQ(control(2), -200011);  // Dev2 only to 100 kHz
+    voltage(task, u"Dev1/ai1", u"", -1, 1, created, status);
+    ASSERT_EQ(codeOf(status), 0);
+    EXPECT_EQ(control(2), -200011);  // the slowest, not the last added, sets the limit
 }
 
 class SavedChannels : public SimulatedTiming
