@@ -1,7 +1,8 @@
 /* An example host with event callbacks: a finite task of 1000 samples at 1 kHz tells it of every
  * 100 samples acquired and of its end. The callbacks come on the library's threads; they only
  * note what they were told, and the main thread prints it once the task is done, so that the
- * output is the same on every run. */
+ * output is the same on every run. A timing source links the task to a scheduler action with
+ * one signal-event observer, as a timed loop would; the host sends an error text through it. */
 #include <pthread.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -101,6 +102,27 @@ static void onDone(iDoneEventCallback* self, qxerr_Status* taskStatus, qxerr_Sta
 static const iDoneEventCallbackTable kDoneTable = {
     {unusedSlot, unusedSlot, unusedSlot, unusedSlot}, acquireDone, releaseDone, onDone};
 
+/* The scheduler action: prints the errors it is told of; it has no alternate. */
+static void onSchedulerError(iSchedulerAction* self, int32_t code, const char* text)
+{
+    (void)self;
+    printf("scheduler action     error %d: %s\n", (int)code, text);
+}
+static iSchedulerAction* noAlternate(iSchedulerAction* self)
+{
+    (void)self;
+    return NULL;
+}
+static const iSchedulerActionTable kSchedulerTable = {onSchedulerError, noAlternate};
+
+typedef qxzertaQOR_TimingSource* (*CreateTimingSource)(qxzertaQOR_Task*, qxerr_Status*);
+typedef void (*DestroyTimingSource)(qxzertaQOR_TimingSource*, qxerr_Status*);
+typedef void (*SetSchedulerAction)(qxzertaQOR_TimingSource*, iSchedulerAction*, qxerr_Status*);
+typedef uint32_t (*AddObserver)(qxzertaQOR_TimingSource*, uint32_t, qxerr_Status*);
+typedef void (*RemoveObserver)(qxzertaQOR_TimingSource*, uint32_t, qxerr_Status*);
+typedef void (*ReportError)(qxzertaQOR_TimingSource*, int32_t, const char*, int32_t,
+                            qxerr_Status*);
+
 typedef qxzertaQOR_Context* (*CreateContext)(const char*, qxerr_Status*);
 typedef void (*DestroyContext)(qxzertaQOR_Context*, qxerr_Status*);
 typedef qxzertaQOR_Task* (*CreateTask)(qxzertaQOR_Context*, const char*, const char*, const char*,
@@ -119,6 +141,8 @@ enum
     kActionStart = 0,
     kActionStop = 1,
     kEveryNAcquiredIntoBuffer = 0x3124,
+    kEnvironment = 1,
+    kTextAsIs = 1, /* the error text passes unconverted */
     /* The simulated framework's values of its enumerations (its simulationValues.h). */
     kAcquisitionFinite = 14001,
     kEdgeRising = 14101
@@ -137,13 +161,26 @@ static int runTask(void* library)
         (RegisterEveryN)lookUp(library, "qxzertaQOR_registerEveryNSamplesEvent");
     RegisterDone registerDone = (RegisterDone)lookUp(library, "qxzertaQOR_registerDoneEvent");
     UnregisterEvent unregisterEvent = (UnregisterEvent)lookUp(library, "qxzertaQOR_unregisterEvent");
+    CreateTimingSource createTimingSource =
+        (CreateTimingSource)lookUp(library, "qxzertaQOR_createTimingSource");
+    DestroyTimingSource destroyTimingSource =
+        (DestroyTimingSource)lookUp(library, "qxzertaQOR_destroyTimingSource");
+    SetSchedulerAction setSchedulerAction =
+        (SetSchedulerAction)lookUp(library, "qxzertaQOR_setSchedulerAction");
+    AddObserver addObserver = (AddObserver)lookUp(library, "qxzertaQOR_addSignalEventObserver");
+    RemoveObserver removeObserver =
+        (RemoveObserver)lookUp(library, "qxzertaQOR_removeSignalEventObserver");
+    ReportError reportError = (ReportError)lookUp(library, "qxzertaQOR_reportError");
     if (createContext == NULL || destroyContext == NULL || createTask == NULL ||
         controlTask == NULL || destroyTask == NULL || configureTiming == NULL ||
-        registerEveryN == NULL || registerDone == NULL || unregisterEvent == NULL)
+        registerEveryN == NULL || registerDone == NULL || unregisterEvent == NULL ||
+        createTimingSource == NULL || destroyTimingSource == NULL || setSchedulerAction == NULL ||
+        addObserver == NULL || removeObserver == NULL || reportError == NULL)
         return 0;
 
     iEveryNSamplesEventCallback everyN = {&kEveryNTable};
     iDoneEventCallback done = {&kDoneTable};
+    iSchedulerAction scheduler = {&kSchedulerTable};
     journal.mainThread = pthread_self();
 
     qxerr_Status status = {0, 0, reallocJson, NULL};
@@ -159,6 +196,13 @@ static int runTask(void* library)
     report("registerEveryN", &status);
     registerDone(task, 0, &done, &status);
     report("registerDone", &status);
+    /* On the idle task: a timing source, its action, and one observer of its sample clock. */
+    qxzertaQOR_TimingSource* source = createTimingSource(task, &status);
+    report("createTimingSource", &status);
+    setSchedulerAction(source, &scheduler, &status);
+    report("setSchedulerAction", &status);
+    const uint32_t observer = addObserver(source, kEnvironment, &status);
+    report("addObserver", &status);
     uint8_t changed = 0;
     controlTask(task, kActionStart, &changed, &status);
     report("start", &status);
@@ -168,6 +212,13 @@ static int runTask(void* library)
     while (status.code >= 0 && !journal.done) pthread_cond_wait(&journalFinished, &journalLock);
     pthread_mutex_unlock(&journalLock);
 
+    reportError(source, -200279, "the loop fell behind", kTextAsIs, &status);
+    report("reportError", &status);
+    /* The timing source goes before its task. */
+    removeObserver(source, observer, &status);
+    report("removeObserver", &status);
+    destroyTimingSource(source, &status);
+    report("destroyTimingSource", &status);
     unregisterEvent(task, everyNHandle, &status);
     report("unregisterEveryN", &status);
     controlTask(task, kActionStop, &changed, &status);

@@ -39,7 +39,10 @@ void expectReport(const qxhost::HostStatusRecord& status, int32_t code, const ch
         return;
     }
     EXPECT_EQ(r.value("file", ""), file);
-    if (line != 0) EXPECT_EQ(r.value("line", 0u), line);
+    if (line != 0)
+    {
+        EXPECT_EQ(r.value("line", 0u), line);
+    }
     EXPECT_EQ(r.value("component", ""), "qxzertaQOR");
     if (constant == nullptr)
         EXPECT_FALSE(r.contains("error_constant"));

@@ -71,7 +71,10 @@ protected:
         ASSERT_EQ(call.arguments.size(), GetParam().counter ? 4u : 3u);
         EXPECT_EQ(std::get<std::u16string>(call.arguments[1]), text);
         EXPECT_EQ(std::get<uint64_t>(call.arguments[2]), kSignal);
-        if (GetParam().counter) EXPECT_EQ(std::get<uint64_t>(call.arguments[3]), kValue);
+        if (GetParam().counter)
+        {
+            EXPECT_EQ(std::get<uint64_t>(call.arguments[3]), kValue);
+        }
         EXPECT_EQ(call.incomingCode, incomingCode);
     }
     void expectPlace(const qxhost::HostStatusRecord& status, int32_t code, uint32_t line,
