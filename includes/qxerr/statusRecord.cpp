@@ -174,7 +174,8 @@ bool copyStatusRecord(qxerr_Status* destination, const qxerr_Status* source)
     if (!takesPrecedence(destination->code, source->code)) return false;
     destination->code = source->code;
     resetStatusJson(destination);
-    if (source->json != nullptr) setStatusJson(destination, source->json);
+    // A source's text may have been written by a host callback: read only up to its capacity.
+    if (source->json != nullptr) setStatusJson(destination, readableStatusText(source));
     return true;
 }
 
@@ -196,7 +197,9 @@ bool mergeStatusRecord(qxerr_Status* destination, qxerr_Status* source)
         }
         return true;
     }
-    setStatusJson(destination, source->json);
+    // The local records the library hands to a host's item adders and string objects come
+    // back with whatever the host wrote: a text without its NUL is not read past its buffer.
+    setStatusJson(destination, readableStatusText(source));
     return true;
 }
 
