@@ -162,7 +162,10 @@ uint8_t resizeStatusBuffer(qxerr_Status* status, uint32_t newCapacity)
     uint32_t size = libraryBufferSize(newCapacity);
     char* buffer = static_cast<char*>(std::malloc(size));
     if (buffer == nullptr) return 0;
-    initJsonBuffer(buffer, size, status->json != nullptr ? status->json : "{}");
+    // Host callbacks are handed the library's records: an old text without its NUL is not
+    // read past its buffer, and the new one starts empty.
+    const char* text = readableStatusText(status);
+    initJsonBuffer(buffer, size, text != nullptr ? text : "{}");
     std::free(status->json);
     status->json = buffer;
     status->jsonCapacity = size;
