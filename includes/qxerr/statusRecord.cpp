@@ -162,7 +162,10 @@ uint8_t resizeStatusBuffer(qxerr_Status* status, uint32_t newCapacity)
     uint32_t size = libraryBufferSize(newCapacity);
     char* buffer = static_cast<char*>(std::malloc(size));
     if (buffer == nullptr) return 0;
-    initJsonBuffer(buffer, size, status->json != nullptr ? status->json : "{}");
+    // Host callbacks are handed the library's records: an old text without its NUL is not
+    // read past its buffer, and the new one starts empty.
+    const char* text = readableStatusText(status);
+    initJsonBuffer(buffer, size, text != nullptr ? text : "{}");
     std::free(status->json);
     status->json = buffer;
     status->jsonCapacity = size;
@@ -174,7 +177,8 @@ bool copyStatusRecord(qxerr_Status* destination, const qxerr_Status* source)
     if (!takesPrecedence(destination->code, source->code)) return false;
     destination->code = source->code;
     resetStatusJson(destination);
-    if (source->json != nullptr) setStatusJson(destination, source->json);
+    // A source's text may have been written by a host callback: read only up to its capacity.
+    if (source->json != nullptr) setStatusJson(destination, readableStatusText(source));
     return true;
 }
 
@@ -196,7 +200,9 @@ bool mergeStatusRecord(qxerr_Status* destination, qxerr_Status* source)
         }
         return true;
     }
-    setStatusJson(destination, source->json);
+    // The local records the library hands to a host's item adders and string objects come
+    // back with whatever the host wrote: a text without its NUL is not read past its buffer.
+    setStatusJson(destination, readableStatusText(source));
     return true;
 }
 

@@ -256,6 +256,19 @@ TEST(StatusReport, ResizeStatusBufferGivesPowersOfTwoFrom512)
     }
 }
 
+// The library's records are handed to host callbacks, which can leave a buffer with no NUL
+// in it; growing it then starts the new buffer empty instead of reading past the old one.
+TEST(StatusReport, ResizeStatusBufferDoesNotReadAnUnterminatedTextPastItsBuffer)
+{
+    LibraryRecord record(-7, R"({"k":"v"})");
+    std::memset(record.status.json, 'x', record.status.jsonCapacity);
+
+    EXPECT_NE(qxerr::resizeStatusBuffer(record.get(), 1024), 0);
+    EXPECT_EQ(record.status.jsonCapacity, 1024u);
+    EXPECT_EQ(record.text(), "{}");
+    EXPECT_TRUE(qxhost::statusKeepsContract(record.status));
+}
+
 TEST(StatusReport, SetStatusJsonAsksForTheTextsLengthPlusTwo)
 {
     HostStatusRecord record;

@@ -79,6 +79,25 @@ TEST(StatusTransfer, CopyNeverChangesItsSource)
     EXPECT_EQ(source.text(), text);
 }
 
+// A local record comes back from a host's callback with whatever the host wrote into it: a
+// buffer with no NUL in it gives its code and an empty report, and is not read past its end.
+TEST(StatusTransfer, ASourceTextWithoutItsNulIsNotReadPastItsBuffer)
+{
+    for (bool merge : {false, true})
+    {
+        SCOPED_TRACE(merge ? "merge" : "copy");
+        LibraryRecord source(-7, R"({"host":1})");
+        std::memset(source.status.json, 'x', source.status.jsonCapacity);
+        HostStatusRecord destination(3, R"({"warning":1})", 16);
+
+        EXPECT_TRUE(merge ? qxerr::mergeStatusRecord(destination, source.get())
+                          : qxerr::copyStatusRecord(destination, source.get()));
+        EXPECT_EQ(destination.status.code, -7);
+        EXPECT_EQ(destination.text(), "{}");
+        EXPECT_TRUE(destination.keepsContract());
+    }
+}
+
 TEST(StatusTransfer, ALocalRecordReportsIntoItsTargetWhenClosed)
 {
     const qxerr::tStatusLocation location{"f.cpp", 3, qxerr::kComponent};
