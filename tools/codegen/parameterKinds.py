@@ -12,6 +12,8 @@ and one line here.
   text, stringObject  host pointers a helper reads itself
   everyNCallback, doneCallback, signalCallback  the host's event callback objects
   registration  an event registration's handle, refused when 0
+  selector  a u32 choosing between the two operations a row names ("framework": [zero, other]);
+            not passed on
 
 Outputs, which stand after the parameters: bool (a flag byte), time, f64, i32, u32 (numbers
 by pointer), str (a host string object), list and vector (an item adder of UTF-8 strings).
@@ -44,6 +46,7 @@ KINDS = {
     "doneCallback": ("iDoneEventCallback*", "HostPointer<iDoneEventCallback>"),
     "signalCallback": ("iSignalEventCallback*", "HostPointer<iSignalEventCallback>"),
     "registration": ("uint64_t", "RegistrationHandle"),
+    "selector": ("uint32_t", "Selector"),
 }
 
 # Values that are checked like pointers: refused (-52005) at their own check.
@@ -84,6 +87,7 @@ SWEEP_HANDLES = {"qxzertaQOR_Context*": "context", "qxzertaQOR_Task*": "task"}
 class Kind:
     def __init__(self, c_type, adapter):
         self.c_type = c_type
+        self.selector = adapter == "Selector"
         self.adapter = ADAPTERS + adapter
         # Pointers are tested for null, built, converted; numbers are only passed on.
         self.pointer = c_type.endswith("*")

@@ -34,6 +34,7 @@ struct tSentinels
     std::vector<const void*> values;  // a pointer to each host argument
     std::deque<double> f64;
     std::deque<int32_t> i32;
+    std::deque<uint32_t> u32;
     std::deque<uint8_t> flags;
 };
 
@@ -49,10 +50,14 @@ tSentinels sentinelsOf(const tCreator& creator)
         {
             const bool physical = (strings == 0) == physicalFirst(creator);
             const bool name = !physical && strings < 2;
+            // A string right after the leading two is a counter's source terminal.
+            const bool terminal = strings == 2 && i == 2;
             ++strings;
-            s.texts.push_back(physical ? "Dev2/ai" + std::to_string(position % 8)
-                              : name   ? "name " + std::to_string(position)
-                                       : "scale " + std::to_string(position));
+            s.texts.push_back(physical && creator.physical ? std::string(creator.physical)
+                              : physical ? "Dev2/ai" + std::to_string(position % 8)
+                              : name     ? "name " + std::to_string(position)
+                              : terminal ? "/Dev1/trig" + std::to_string(position % 8)
+                                         : "scale " + std::to_string(position));
             s.logged.push_back(std::u16string(s.texts.back().begin(), s.texts.back().end()));
             s.values.push_back(s.texts.back().c_str());
         }
@@ -69,6 +74,14 @@ tSentinels sentinelsOf(const tCreator& creator)
             s.flags.push_back(static_cast<uint8_t>(0x80 + position));
             s.logged.push_back(uint64_t{s.flags.back()});
             s.values.push_back(&s.flags.back());
+        }
+        else if (kind == "u32" || kind == "selector")
+        {
+            // Every bit in use; a selector choosing the line operation is 0, and is not passed on.
+            const bool line = std::string(creator.operation).find("LineChan") != std::string::npos;
+            s.u32.push_back(kind == "selector" && line ? 0u : 0xFFFF0000u + position);
+            if (kind == "u32") s.logged.push_back(uint64_t{s.u32.back()});
+            s.values.push_back(&s.u32.back());
         }
         else if (kind == "f64[]")
         {
@@ -139,9 +152,10 @@ std::vector<std::type_index> typesOf(void (*)(qxzertaQOR_Task*, A...))
 }
 
 template <auto F>
-tCreator creator(const char* name, const char* operation, std::vector<std::string> kinds, int lists)
+tCreator creator(const char* name, const char* operation, std::vector<std::string> kinds, int lists,
+                 const char* physical = nullptr)
 {
-    tCreator row{name, operation, std::move(kinds), lists, nullptr, nullptr};
+    tCreator row{name, operation, std::move(kinds), lists, nullptr, nullptr, physical};
     row.signature = [] { return typesOf(F); };
     row.call = [](const tCreator& self, qxzertaQOR_Task* task, Adder* adders, qxerr_Status* status) {
         const tSentinels s = sentinelsOf(self);
@@ -227,6 +241,52 @@ const std::vector<tCreator>& creators()
         creator<qxzertaQOR_createAIPressureBridgePolynomialChannel>("qxzertaQOR_createAIPressureBridgePolynomialChannel", "MAPICreateAIPressureBridgePolynomialChan", bridge("tPressureUnits", polynomial), 1),
         creator<qxzertaQOR_createAITorqueBridgeTwoPointLinChannel>("qxzertaQOR_createAITorqueBridgeTwoPointLinChannel", "MAPICreateAITorqueBridgeTwoPointLinChan", bridge("tTorqueUnits", twoPoint), 1),
         creator<qxzertaQOR_createAITorqueBridgeTableChannel>("qxzertaQOR_createAITorqueBridgeTableChannel", "MAPICreateAITorqueBridgeTableChan", bridge("tTorqueUnits", table), 1),
+        creator<qxzertaQOR_createAOVoltageChannel>("qxzertaQOR_createAOVoltageChannel", "MAPICreateAOVoltageChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tVoltageUnits", "str"}, 1, "Dev1/ao0"),
+        creator<qxzertaQOR_createAOCurrentChannel>("qxzertaQOR_createAOCurrentChannel", "MAPICreateAOCurrentChan",
+            {"str", "str", "f64", "f64", "tCurrentUnits", "str"}, 1, "Dev1/ao1"),
+        creator<qxzertaQOR_createAOFuncGenChannel>("qxzertaQOR_createAOFuncGenChannel", "MAPICreateAOFuncGenChan",
+            {"str", "str", "tFuncGenType", "f64", "f64", "f64"}, 1, "Dev1/ao0"),
+        creator<qxzertaQOR_createDIChannel>("qxzertaQOR_createDIChannel", "MAPICreateDILineChan",
+            {"str", "str", "selector"}, 1, "Dev1/port0/line0:3"),
+        creator<qxzertaQOR_createDOChannel>("qxzertaQOR_createDOChannel", "MAPICreateDOPortChan",
+            {"str", "str", "selector"}, 1, "Dev1/port1"),
+        creator<qxzertaQOR_createCIFreqChannel>("qxzertaQOR_createCIFreqChannel", "MAPICreateCIFreqChan",
+            {"str", "str", "f64", "f64", "tFrequencyUnits", "tEdge", "tCounterFrequencyMethod", "f64", "u32", "str"}, 1, "Dev1/ctr0"),
+        creator<qxzertaQOR_createCIPeriodChannel>("qxzertaQOR_createCIPeriodChannel", "MAPICreateCIPeriodChan",
+            {"str", "str", "f64", "f64", "tTimeUnits", "tEdge", "tCounterFrequencyMethod", "f64", "u32", "str"}, 1, "Dev1/ctr1"),
+        creator<qxzertaQOR_createCICountEdgesChannel>("qxzertaQOR_createCICountEdgesChannel", "MAPICreateCICountEdgesChan",
+            {"str", "str", "tEdge", "u32", "tCountDirection"}, 1, "Dev1/ctr2"),
+        creator<qxzertaQOR_createCIDutyCycleChannel>("qxzertaQOR_createCIDutyCycleChannel", "MAPICreateCIDutyCycleChan",
+            {"str", "str", "f64", "f64", "tEdge", "str"}, 1, "Dev1/ctr3"),
+        creator<qxzertaQOR_createCIPulseWidthChannel>("qxzertaQOR_createCIPulseWidthChannel", "MAPICreateCIPulseWidthChan",
+            {"str", "str", "f64", "f64", "tTimeUnits", "tEdge", "str"}, 1, "Dev1/ctr0"),
+        creator<qxzertaQOR_createCISemiPeriodChannel>("qxzertaQOR_createCISemiPeriodChannel", "MAPICreateCISemiPeriodChan",
+            {"str", "str", "f64", "f64", "tTimeUnits", "str"}, 1, "Dev1/ctr1"),
+        creator<qxzertaQOR_createCITwoEdgeSepChannel>("qxzertaQOR_createCITwoEdgeSepChannel", "MAPICreateCITwoEdgeSepChan",
+            {"str", "str", "f64", "f64", "tTimeUnits", "tEdge", "tEdge", "str"}, 1, "Dev1/ctr2"),
+        creator<qxzertaQOR_createCILinEncoderChannel>("qxzertaQOR_createCILinEncoderChannel", "MAPICreateCILinEncoderChan",
+            {"str", "str", "tEncoderType", "bool", "f64", "tEncoderZIndexPhase", "tLengthUnits", "f64", "f64", "str"}, 1, "Dev1/ctr3"),
+        creator<qxzertaQOR_createCIAngEncoderChannel>("qxzertaQOR_createCIAngEncoderChannel", "MAPICreateCIAngEncoderChan",
+            {"str", "str", "tEncoderType", "bool", "f64", "tEncoderZIndexPhase", "tAngleUnits", "u32", "f64", "str"}, 1, "Dev1/ctr0"),
+        creator<qxzertaQOR_createCILinVelocityChannel>("qxzertaQOR_createCILinVelocityChannel", "MAPICreateCILinVelocityChan",
+            {"str", "str", "f64", "f64", "tEncoderType", "tVelocityUnits", "f64", "str"}, 1, "Dev1/ctr1"),
+        creator<qxzertaQOR_createCIAngVelocityChannel>("qxzertaQOR_createCIAngVelocityChannel", "MAPICreateCIAngVelocityChan",
+            {"str", "str", "f64", "f64", "tEncoderType", "tAngularVelocityUnits", "u32", "str"}, 1, "Dev1/ctr2"),
+        creator<qxzertaQOR_createCIGPSTimestampChannel>("qxzertaQOR_createCIGPSTimestampChannel", "MAPICreateCIGPSTimestampChan",
+            {"str", "str", "tTimeUnits", "tGpsSignalType", "str"}, 1, "Dev1/ctr3"),
+        creator<qxzertaQOR_createCIPulseChannelFreq>("qxzertaQOR_createCIPulseChannelFreq", "MAPICreateCIPulseChanFreq",
+            {"str", "str", "f64", "f64", "tFrequencyUnits"}, 1, "Dev1/ctr0"),
+        creator<qxzertaQOR_createCIPulseChannelTime>("qxzertaQOR_createCIPulseChannelTime", "MAPICreateCIPulseChanTime",
+            {"str", "str", "f64", "f64", "tTimeUnits"}, 1, "Dev1/ctr1"),
+        creator<qxzertaQOR_createCIPulseChannelTicks>("qxzertaQOR_createCIPulseChannelTicks", "MAPICreateCIPulseChanTicks",
+            {"str", "str", "str", "f64", "f64"}, 1, "Dev1/ctr2"),
+        creator<qxzertaQOR_createCOPulseChannelFreq>("qxzertaQOR_createCOPulseChannelFreq", "MAPICreateCOPulseChanFreq",
+            {"str", "str", "tFrequencyUnits", "tLevel", "f64", "f64", "f64"}, 1, "Dev1/ctr0"),
+        creator<qxzertaQOR_createCOPulseChannelTime>("qxzertaQOR_createCOPulseChannelTime", "MAPICreateCOPulseChanTime",
+            {"str", "str", "tTimeUnits", "tLevel", "f64", "f64", "f64"}, 1, "Dev1/ctr1"),
+        creator<qxzertaQOR_createCOPulseChannelTicks>("qxzertaQOR_createCOPulseChannelTicks", "MAPICreateCOPulseChanTicks",
+            {"str", "str", "str", "tLevel", "u32", "u32", "u32"}, 1, "Dev1/ctr2"),
     };
     return rows;
 }
@@ -236,6 +296,7 @@ std::type_index hostType(const std::string& kind)
     if (kind == "str") return typeid(const char*);
     if (kind == "f64") return typeid(double);
     if (kind == "bool") return typeid(uint8_t);
+    if (kind == "u32" || kind == "selector") return typeid(uint32_t);
     if (kind == "f64[]") return typeid(const ArrayViewF64*);
     if (isView(kind)) return typeid(const ArrayViewI32*);
     if (kind == "i32" || isEnumeration(kind)) return typeid(int32_t);
@@ -258,14 +319,16 @@ std::string sentinelName(const tCreator& creator)
 
 std::vector<qxcalls::tExportCall> exportRows()
 {
-    static const auto calls = rowCalls(std::make_index_sequence<24>());
+    static const auto calls = rowCalls(std::make_index_sequence<kCreatorCount>());
     std::vector<qxcalls::tExportCall> rows;
     for (std::size_t i = 0; i < creators().size(); ++i)
     {
         const tCreator& c = creators()[i];
         std::vector<qxcalls::tSlot> slots = {qxcalls::theTask()};
         for (tArgument& argument : expectedArguments(c)) slots.push_back(qxcalls::exact(argument));
-        rows.push_back({c.name, "", qxcalls::tUses::plainTask, qxcalls::tEffect::none, calls[i],
+        // The plain task holds an analog input channel; other types go to a task without one.
+        const qxcalls::tUses uses = c.physical ? qxcalls::tUses::loggingTask : qxcalls::tUses::plainTask;
+        rows.push_back({c.name, "", uses, qxcalls::tEffect::none, calls[i],
                         c.operation, slots, 0,
                         c.lists == 2 ? namesAndGagesHandedOver : namesHandedOver});
     }

@@ -190,3 +190,5 @@ QXZRTFU_DECLARE_BRIDGE_CHANNELS(Torque, tTorqueUnits)
 QXZRTFU_DECLARE_POLYNOMIAL_BRIDGE_CHANNEL(Force, tForceUnits)
 QXZRTFU_DECLARE_POLYNOMIAL_BRIDGE_CHANNEL(Pressure, tPressureUnits)
 }
+
+#include "qxzrtfu/outputDigitalCounterCreation.h"
