@@ -909,6 +909,396 @@ QXZERTAQOR_EXPORT void qxzertaQOR_createAITorqueBridgeTableChannel(qxzertaQOR_Ta
     arg16Arg.handBack(status);
 }
 
+QXZERTAQOR_EXPORT void qxzertaQOR_createAITorqueBridgePolynomialChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, double arg10, const ArrayViewF64* arg11, const ArrayViewF64* arg12, int32_t arg13, int32_t arg14, const char* arg15, ItemAdderString* arg16, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTorqueUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::NumericView<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::NumericView<double> arg12Arg(arg12);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeElectricalUnits, int32_t> arg13Arg(arg13);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgePhysicalUnits, int32_t> arg14Arg(arg14);
+    qxzertaQOR::boundary::Utf8String arg15Arg(arg15);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg16Arg(arg16);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!arg15Arg.check(status, QX_HERE)) return;
+    if (!arg16Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!arg15Arg.make(status, QX_HERE)) return;
+    if (!arg16Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    if (!arg12Arg.convert(status, QX_HERE)) return;
+    if (!arg15Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAITorqueBridgePolynomialChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), arg14Arg.framework(), arg15Arg.framework(), arg16Arg.framework(), frameworkStatus);
+    });
+    arg16Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIVoltageChannelWithExcit(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, int32_t arg8, int32_t arg9, double arg10, uint8_t arg11, const char* arg12, ItemAdderString* arg13, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVoltageUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeConfiguration, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::FlagByte arg11Arg(arg11);
+    qxzertaQOR::boundary::Utf8String arg12Arg(arg12);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg13Arg(arg13);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg12Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIVoltageChanWithExcit(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), frameworkStatus);
+    });
+    arg13Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIBridgeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, double arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIBridgeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAITempBuiltInSensorChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, ItemAdderString* arg5, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTemperatureUnits, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg5Arg(arg5);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg5Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg5Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAITempBuiltInSensorChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), frameworkStatus);
+    });
+    arg5Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIPosLVDTChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, double arg7, int32_t arg8, int32_t arg9, double arg10, double arg11, int32_t arg12, const char* arg13, ItemAdderString* arg14, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLengthUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLVDTSensitivityUnits, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::Value<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tACExcitWireMode, int32_t> arg12Arg(arg12);
+    qxzertaQOR::boundary::Utf8String arg13Arg(arg13);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg14Arg(arg14);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!arg14Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!arg14Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg13Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIPosLVDTChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), arg14Arg.framework(), frameworkStatus);
+    });
+    arg14Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIPosRVDTChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, double arg7, int32_t arg8, int32_t arg9, double arg10, double arg11, int32_t arg12, const char* arg13, ItemAdderString* arg14, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAngleUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tRVDTSensitivityUnits, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::Value<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tACExcitWireMode, int32_t> arg12Arg(arg12);
+    qxzertaQOR::boundary::Utf8String arg13Arg(arg13);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg14Arg(arg14);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!arg14Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!arg14Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg13Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIPosRVDTChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), arg14Arg.framework(), frameworkStatus);
+    });
+    arg14Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIPosEddyCurrProxProbeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, double arg7, int32_t arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLengthUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEddyCurrentProxProbeSensitivityUnits, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIPosEddyCurrProxProbeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIAccelChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, double arg8, int32_t arg9, int32_t arg10, double arg11, const char* arg12, ItemAdderString* arg13, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAccelUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAccelSensitivityUnits, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Value<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::Utf8String arg12Arg(arg12);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg13Arg(arg13);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg12Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIAccelChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), frameworkStatus);
+    });
+    arg13Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIVelocityIEPEChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, double arg8, int32_t arg9, int32_t arg10, double arg11, const char* arg12, ItemAdderString* arg13, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVelocityUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVelocityIEPESensorSensitivityUnits, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Value<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::Utf8String arg12Arg(arg12);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg13Arg(arg13);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg12Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIVelocityIEPEChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), frameworkStatus);
+    });
+    arg13Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIForceIEPEChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, double arg8, int32_t arg9, int32_t arg10, double arg11, const char* arg12, ItemAdderString* arg13, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tForceUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tForceIEPESensorSensitivityUnits, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Value<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::Utf8String arg12Arg(arg12);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg13Arg(arg13);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg12Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIForceIEPEChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), frameworkStatus);
+    });
+    arg13Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIMicrophoneChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, int32_t arg5, double arg6, double arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tSoundPressureUnits, int32_t> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIMicrophoneChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
 QXZERTAQOR_EXPORT void qxzertaQOR_createAOVoltageChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, const char* arg8, ItemAdderString* arg9, qxerr_Status* status)
 {
     if (qxzertaQOR::holdsError(status)) return;

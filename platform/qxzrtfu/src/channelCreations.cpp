@@ -126,7 +126,9 @@ std::vector<tCreation> makeCreations()
                QXZRTFU_MEASUREMENT_PRESSURE_BRIDGE_TABLE,
                QXZRTFU_MEASUREMENT_PRESSURE_BRIDGE_POLYNOMIAL);
     addBridges(creations, "Torque", QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_TWO_POINT_LIN,
-               QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_TABLE, 0);
+               QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_TABLE,
+               QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_POLYNOMIAL);
+    addFurtherAnalogInputCreations(creations);
     addOutputDigitalCounterCreations(creations);
     return creations;
 }

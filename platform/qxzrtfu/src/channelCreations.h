@@ -59,6 +59,9 @@ void createChannels(const char* name, nQXVUNA100::tTask* task,
                     nQXZRTS100::tStringList& names, nQXTRAZ100::tStatus2& status,
                     const void* callback = nullptr, nQXZRTS100::tStringList* gages = nullptr);
 
+// The further analog input creations, appended to `creations`.
+void addFurtherAnalogInputCreations(std::vector<tCreation>& creations);
+
 // The analog output, digital and counter creations, appended to `creations`.
 void addOutputDigitalCounterCreations(std::vector<tCreation>& creations);
 

@@ -29,7 +29,7 @@ struct tCreator
 };
 
 const std::vector<tCreator>& creators();
-constexpr std::size_t kCreatorCount = 47;
+constexpr std::size_t kCreatorCount = 58;
 
 // The C type a kind stands for at the boundary.
 std::type_index hostType(const std::string& kind);

@@ -1,12 +1,7 @@
 // The digital creators' selector (0 the line operation, any other value the port operation,
 // never passed on) and the counter creators' flag bytes, whole u32, three strings and edges.
-#include "host/hostItemAdder.h"
-#include "host/hostStatusRecord.h"
+#include "creatorTaskFixture.h"
 
-#include "qxzertaQOR.h"
-#include "qxzrtfu/frameworkControl.h"
-
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstring>
@@ -15,45 +10,8 @@
 
 namespace
 {
-using nQXZRTFUControl::tArgument;
-using qxhost::HostStatusRecord;
-using Adder = qxhost::RecordingItemAdder<const char*>;
 
-class DigitalCounterCreators : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        nQXZRTFUControl::reset();
-        nQXZRTFUControl::setCallLogging(true);
-        context = qxzertaQOR_createContext("digital and counter", status);
-        ASSERT_NE(context, nullptr) << status.text();
-    }
-    void TearDown() override
-    {
-        HostStatusRecord end;
-        for (qxzertaQOR_Task* made : tasks) qxzertaQOR_destroyTask(made, end);
-        qxzertaQOR_destroyContext(context, end);
-        nQXZRTFUControl::reset();
-    }
-    qxzertaQOR_Task* newTask()
-    {
-        tasks.push_back(qxzertaQOR_createTask(context, ("t" + std::to_string(tasks.size())).c_str(),
-                                              "", "", 0, status));
-        return tasks.back();
-    }
-    static std::vector<tArgument> lastCall(const char* operation)
-    {
-        const auto log = nQXZRTFUControl::callLog();
-        for (auto it = log.rbegin(); it != log.rend(); ++it)
-            if (it->operation == operation) return it->arguments;
-        return {};
-    }
-
-    HostStatusRecord status;
-    qxzertaQOR_Context* context = nullptr;
-    std::vector<qxzertaQOR_Task*> tasks;
-};
+using DigitalCounterCreators = CreatorTasks;
 
 TEST_F(DigitalCounterCreators, TheSelectorChoosesTheOperationAndReachesNeither)
 {

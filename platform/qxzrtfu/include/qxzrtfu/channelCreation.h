@@ -189,6 +189,8 @@ QXZRTFU_DECLARE_BRIDGE_CHANNELS(Pressure, tPressureUnits)
 QXZRTFU_DECLARE_BRIDGE_CHANNELS(Torque, tTorqueUnits)
 QXZRTFU_DECLARE_POLYNOMIAL_BRIDGE_CHANNEL(Force, tForceUnits)
 QXZRTFU_DECLARE_POLYNOMIAL_BRIDGE_CHANNEL(Pressure, tPressureUnits)
+QXZRTFU_DECLARE_POLYNOMIAL_BRIDGE_CHANNEL(Torque, tTorqueUnits)
 }
 
+#include "qxzrtfu/furtherAnalogInputCreation.h"
 #include "qxzrtfu/outputDigitalCounterCreation.h"

@@ -26,8 +26,8 @@ enum tTimeUnits : int32_t {};
 enum tCountDirection : int32_t {};
 enum tEncoderType : int32_t {};
 enum tEncoderZIndexPhase : int32_t {};
-enum tAngleUnits : int32_t {};
-enum tVelocityUnits : int32_t {};
+enum tAngleUnits : int32_t;
+enum tVelocityUnits : int32_t;
 enum tAngularVelocityUnits : int32_t {};
 enum tGpsSignalType : int32_t {};
 }
