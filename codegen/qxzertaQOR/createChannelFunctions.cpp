@@ -1299,6 +1299,602 @@ QXZERTAQOR_EXPORT void qxzertaQOR_createAIMicrophoneChannel(qxzertaQOR_Task* tas
     arg11Arg.handBack(status);
 }
 
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIVoltageChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, const char* arg8, ItemAdderString* arg9, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVoltageUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Utf8String arg8Arg(arg8);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg9Arg(arg9);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg8Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg8Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg8Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIVoltageChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), frameworkStatus);
+    });
+    arg9Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAICurrentChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tCurrentUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tCurrentShuntResistorLocation, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAICurrentChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIThrmcplChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTemperatureUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tCJCSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIThrmcplChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIRTDChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTemperatureUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tResistanceConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIRTDChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIThrmstrChannelIex(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTemperatureUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tResistanceConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIThrmstrChanIex(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIThrmstrChannelVex(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, double arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTemperatureUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tResistanceConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIThrmstrChanVex(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIResistanceChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tResistanceUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tResistanceConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIResistanceChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIStrainGageChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, double arg7, double arg8, int32_t arg9, double arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tStrainUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIStrainGageChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIForceBridgeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tForceUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIForceBridgeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIPressureBridgeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tPressureUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIPressureBridgeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAITorqueBridgeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTorqueUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAITorqueBridgeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIBridgeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIBridgeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIVoltageChannelWithExcit(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVoltageUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIVoltageChanWithExcit(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIPosLVDTChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, double arg9, int32_t arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLengthUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tACExcitWireMode, int32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIPosLVDTChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIPosRVDTChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, double arg9, int32_t arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAngleUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tACExcitWireMode, int32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIPosRVDTChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIAccelChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAccelUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIAccelChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIForceIEPEChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tForceUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIForceIEPEChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIMicrophoneChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, int32_t arg5, double arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tSoundPressureUnits, int32_t> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIMicrophoneChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
 QXZERTAQOR_EXPORT void qxzertaQOR_createAOVoltageChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, const char* arg8, ItemAdderString* arg9, qxerr_Status* status)
 {
     if (qxzertaQOR::holdsError(status)) return;

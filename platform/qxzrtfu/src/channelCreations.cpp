@@ -2,6 +2,7 @@
 
 #include "channelLists.h"
 #include "devices.h"
+#include "sensorDescriptions.h"
 #include "simulation.h"
 
 #include "qxzrtfu/channelErrors.h"
@@ -129,6 +130,7 @@ std::vector<tCreation> makeCreations()
                QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_TABLE,
                QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_POLYNOMIAL);
     addFurtherAnalogInputCreations(creations);
+    addSensorDescriptionCreations(creations);
     addOutputDigitalCounterCreations(creations);
     return creations;
 }
@@ -327,6 +329,13 @@ const tCreation* creationOf(const std::string& operation)
     return nullptr;
 }
 
+const tCreation* sensorDescriptionCreationOf(int32_t measurement)
+{
+    for (const tCreation& creation : creations())
+        if (creation.fromSensorDescription && creation.measurement == measurement) return &creation;
+    return nullptr;
+}
+
 tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
                      const std::u16string& physicalChannels, const std::u16string& namesToAssign,
                      const tValues& values, std::vector<std::u16string>& created)
@@ -374,6 +383,11 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
         }
         if (type == QXZRTFU_CHANNEL_ANALOG_INPUT && !measures(found, measurement))
             return refused(kErrorMeasurementNotMade, kUsagePhysicalChannel, name);
+        nQXZRTFUControl::tSensorDescription description;
+        if (creation.fromSensorDescription && !sensorDescriptionOf(name, description))
+            return refused(kErrorNoSensorDescription, kUsagePhysicalChannel, name);
+        if (creation.fromSensorDescription && description.sensorKind != measurement)
+            return refused(kErrorSensorKindMismatch, kUsagePhysicalChannel, name);
         if (creation.entries == tEntries::lines) channel.lines = entryLines[i];
         if (creation.entries == tEntries::ports) channel.lines = portLines(name, found.linesPerPort);
         for (const std::u16string& part : coverage(name, channel.lines))
@@ -399,6 +413,13 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
         for (std::size_t p = 0; p < creation.parameters.size(); ++p)
             if (channel.settings.find(creation.parameters[p].setting) == nullptr)
                 channel.settings.add(creation.parameters[p].setting, values[p]);
+        for (const tChannelParameter& given : creation.described)
+        {
+            const tSettingValue* value = describedValue(description, given.setting);
+            if (value == nullptr || typeOf(*value) != given.type)
+                return refused(kErrorSensorKindMismatch, kUsagePhysicalChannel, name);
+            channel.settings.add(given.setting, *value);
+        }
         if (min == nullptr || max == nullptr) continue;
         const double low = std::get<double>(*min), high = std::get<double>(*max);
         if (!(low < high)) return refused(kErrorMinNotBelowMax, kUsagePhysicalChannel, name);

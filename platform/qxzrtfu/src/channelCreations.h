@@ -48,6 +48,10 @@ struct tCreation
     std::vector<tChannelParameter> parameters;
     int32_t type = QXZRTFU_CHANNEL_ANALOG_INPUT;  // of the channels made (but for the generic one)
     tEntries entries = tEntries::channels;
+    // Made from sensor descriptions of its measurement: the settings they give, after the
+    // parameters.
+    bool fromSensorDescription = false;
+    std::vector<tChannelParameter> described = {};
 };
 
 // The one path of every creation operation: logs the call, checks and adds the channels of
@@ -62,11 +66,16 @@ void createChannels(const char* name, nQXVUNA100::tTask* task,
 // The further analog input creations, appended to `creations`.
 void addFurtherAnalogInputCreations(std::vector<tCreation>& creations);
 
+// The sensor-description creations, appended to `creations`.
+void addSensorDescriptionCreations(std::vector<tCreation>& creations);
+
 // The analog output, digital and counter creations, appended to `creations`.
 void addOutputDigitalCounterCreations(std::vector<tCreation>& creations);
 
 // The creation of that operation, or null.
 const tCreation* creationOf(const std::string& operation);
+// The creation that makes channels of `measurement` from sensor descriptions, or null.
+const tCreation* sensorDescriptionCreationOf(int32_t measurement);
 
 // What a refused creation reports: its code and the physical channel or name at fault.
 struct tRefusal

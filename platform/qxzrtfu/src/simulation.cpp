@@ -1,4 +1,5 @@
 #include "simulation.h"
+#include "sensorDescriptions.h"
 
 #include "devices.h"
 #include "taskClock.h"
@@ -229,6 +230,7 @@ void reset()
     nQXZRTFU::resetEventControls();
     nQXZRTFU::resetTaskOperations();
     nQXZRTFU::resetDevices();
+    nQXZRTFU::resetSensorDescriptions();
     nQXZRTFU::setWallClock(true);
 }
 

@@ -2,6 +2,7 @@
 #include "creatorTable.h"
 
 #include "qxzrtfu/channelValues.h"
+#include "qxzrtfu/sensorDescriptionControl.h"
 
 #include <gtest/gtest.h>
 
@@ -153,12 +154,18 @@ std::vector<std::type_index> typesOf(void (*)(qxzertaQOR_Task*, A...))
 
 template <auto F>
 tCreator creator(const char* name, const char* operation, std::vector<std::string> kinds, int lists,
-                 const char* physical = nullptr)
+                 const char* physical = nullptr, int32_t sensor = 0)
 {
-    tCreator row{name, operation, std::move(kinds), lists, nullptr, nullptr, physical};
+    tCreator row{name, operation, std::move(kinds), lists, nullptr, nullptr, physical, sensor};
     row.signature = [] { return typesOf(F); };
     row.call = [](const tCreator& self, qxzertaQOR_Task* task, Adder* adders, qxerr_Status* status) {
         const tSentinels s = sentinelsOf(self);
+        if (self.sensor != 0)
+        {
+            const std::string physical = self.physical;
+            nQXZRTFUControl::setSensorDescription(std::u16string(physical.begin(), physical.end()),
+                                                  nQXZRTFUControl::builtInSensorDescription(self.sensor));
+        }
         callWith(F, task, s, adders, status);
     };
     return row;
@@ -262,6 +269,42 @@ const std::vector<tCreator>& creators()
             {"str", "str", "tTerminalConfiguration", "f64", "f64", "tForceUnits", "f64", "tForceIEPESensorSensitivityUnits", "tExcitationSource", "f64", "str"}, 1),
         creator<qxzertaQOR_createAIMicrophoneChannel>("qxzertaQOR_createAIMicrophoneChannel", "MAPICreateAIMicrophoneChan",
             {"str", "str", "tTerminalConfiguration", "tSoundPressureUnits", "f64", "f64", "tExcitationSource", "f64", "str"}, 1),
+        creator<qxzertaQOR_createTEDSAIVoltageChannel>("qxzertaQOR_createTEDSAIVoltageChannel", "MAPICreateTEDSAIVoltageChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tVoltageUnits", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_VOLTAGE),
+        creator<qxzertaQOR_createTEDSAICurrentChannel>("qxzertaQOR_createTEDSAICurrentChannel", "MAPICreateTEDSAICurrentChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tCurrentUnits", "tCurrentShuntResistorLocation", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_CURRENT),
+        creator<qxzertaQOR_createTEDSAIThrmcplChannel>("qxzertaQOR_createTEDSAIThrmcplChannel", "MAPICreateTEDSAIThrmcplChan",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tCJCSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_THERMOCOUPLE),
+        creator<qxzertaQOR_createTEDSAIRTDChannel>("qxzertaQOR_createTEDSAIRTDChannel", "MAPICreateTEDSAIRTDChan",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tResistanceConfiguration", "tExcitationSource", "f64"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_RTD),
+        creator<qxzertaQOR_createTEDSAIThrmstrChannelIex>("qxzertaQOR_createTEDSAIThrmstrChannelIex", "MAPICreateTEDSAIThrmstrChanIex",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tResistanceConfiguration", "tExcitationSource", "f64"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_THERMISTOR_IEX),
+        creator<qxzertaQOR_createTEDSAIThrmstrChannelVex>("qxzertaQOR_createTEDSAIThrmstrChannelVex", "MAPICreateTEDSAIThrmstrChanVex",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tResistanceConfiguration", "tExcitationSource", "f64", "f64"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_THERMISTOR_VEX),
+        creator<qxzertaQOR_createTEDSAIResistanceChannel>("qxzertaQOR_createTEDSAIResistanceChannel", "MAPICreateTEDSAIResistanceChan",
+            {"str", "str", "f64", "f64", "tResistanceUnits", "tResistanceConfiguration", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_RESISTANCE),
+        creator<qxzertaQOR_createTEDSAIStrainGageChannel>("qxzertaQOR_createTEDSAIStrainGageChannel", "MAPICreateTEDSAIStrainGageChan",
+            {"str", "str", "f64", "f64", "tStrainUnits", "f64", "f64", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_STRAIN_GAGE),
+        creator<qxzertaQOR_createTEDSAIForceBridgeChannel>("qxzertaQOR_createTEDSAIForceBridgeChannel", "MAPICreateTEDSAIForceBridgeChan",
+            {"str", "str", "f64", "f64", "tForceUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_FORCE_BRIDGE),
+        creator<qxzertaQOR_createTEDSAIPressureBridgeChannel>("qxzertaQOR_createTEDSAIPressureBridgeChannel", "MAPICreateTEDSAIPressureBridgeChan",
+            {"str", "str", "f64", "f64", "tPressureUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_PRESSURE_BRIDGE),
+        creator<qxzertaQOR_createTEDSAITorqueBridgeChannel>("qxzertaQOR_createTEDSAITorqueBridgeChannel", "MAPICreateTEDSAITorqueBridgeChan",
+            {"str", "str", "f64", "f64", "tTorqueUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_TORQUE_BRIDGE),
+        creator<qxzertaQOR_createTEDSAIBridgeChannel>("qxzertaQOR_createTEDSAIBridgeChannel", "MAPICreateTEDSAIBridgeChan",
+            {"str", "str", "f64", "f64", "tBridgeUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_BRIDGE),
+        creator<qxzertaQOR_createTEDSAIVoltageChannelWithExcit>("qxzertaQOR_createTEDSAIVoltageChannelWithExcit", "MAPICreateTEDSAIVoltageChanWithExcit",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tVoltageUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_VOLTAGE_WITH_EXCITATION),
+        creator<qxzertaQOR_createTEDSAIPosLVDTChannel>("qxzertaQOR_createTEDSAIPosLVDTChannel", "MAPICreateTEDSAIPosLVDTChan",
+            {"str", "str", "f64", "f64", "tLengthUnits", "tExcitationSource", "f64", "f64", "tACExcitWireMode", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_POSITION_LVDT),
+        creator<qxzertaQOR_createTEDSAIPosRVDTChannel>("qxzertaQOR_createTEDSAIPosRVDTChannel", "MAPICreateTEDSAIPosRVDTChan",
+            {"str", "str", "f64", "f64", "tAngleUnits", "tExcitationSource", "f64", "f64", "tACExcitWireMode", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_POSITION_RVDT),
+        creator<qxzertaQOR_createTEDSAIAccelChannel>("qxzertaQOR_createTEDSAIAccelChannel", "MAPICreateTEDSAIAccelChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tAccelUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_ACCELERATION),
+        creator<qxzertaQOR_createTEDSAIForceIEPEChannel>("qxzertaQOR_createTEDSAIForceIEPEChannel", "MAPICreateTEDSAIForceIEPEChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tForceUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_FORCE_IEPE),
+        creator<qxzertaQOR_createTEDSAIMicrophoneChannel>("qxzertaQOR_createTEDSAIMicrophoneChannel", "MAPICreateTEDSAIMicrophoneChan",
+            {"str", "str", "tTerminalConfiguration", "tSoundPressureUnits", "f64", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_SOUND_PRESSURE_MICROPHONE),
         creator<qxzertaQOR_createAOVoltageChannel>("qxzertaQOR_createAOVoltageChannel", "MAPICreateAOVoltageChan",
             {"str", "str", "tTerminalConfiguration", "f64", "f64", "tVoltageUnits", "str"}, 1, "Dev1/ao0"),
         creator<qxzertaQOR_createAOCurrentChannel>("qxzertaQOR_createAOCurrentChannel", "MAPICreateAOCurrentChan",
@@ -348,7 +391,7 @@ std::vector<qxcalls::tExportCall> exportRows()
         std::vector<qxcalls::tSlot> slots = {qxcalls::theTask()};
         for (tArgument& argument : expectedArguments(c)) slots.push_back(qxcalls::exact(argument));
         // The plain task holds an analog input channel; other types go to a task without one.
-        const qxcalls::tUses uses = c.physical ? qxcalls::tUses::loggingTask : qxcalls::tUses::plainTask;
+        const qxcalls::tUses uses = c.physical && c.sensor == 0 ? qxcalls::tUses::loggingTask : qxcalls::tUses::plainTask;
         rows.push_back({c.name, "", uses, qxcalls::tEffect::none, calls[i],
                         c.operation, slots, 0,
                         c.lists == 2 ? namesAndGagesHandedOver : namesHandedOver});

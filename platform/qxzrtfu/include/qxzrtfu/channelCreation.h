@@ -194,3 +194,4 @@ QXZRTFU_DECLARE_POLYNOMIAL_BRIDGE_CHANNEL(Torque, tTorqueUnits)
 
 #include "qxzrtfu/furtherAnalogInputCreation.h"
 #include "qxzrtfu/outputDigitalCounterCreation.h"
+#include "qxzrtfu/sensorDescriptionCreation.h"

@@ -17,6 +17,8 @@ constexpr int32_t kErrorNameCountMismatch = -200108;     // neither none, one no
 constexpr int32_t kErrorNoSuchChannel = -200109;         // not a channel of the task
 constexpr int32_t kErrorNoPhysicalChannel = -200110;     // an empty physical channel list
 constexpr int32_t kErrorNotATerminal = -200111;          // a source terminal of no device
+constexpr int32_t kErrorNoSensorDescription = -200112;   // an input without a sensor description
+constexpr int32_t kErrorSensorKindMismatch = -200113;    // a description of another sensor kind
 
 constexpr int32_t kUsagePhysicalChannel = 1;
 constexpr int32_t kUsageChannelName = 2;
