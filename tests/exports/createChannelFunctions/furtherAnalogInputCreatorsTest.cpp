@@ -1,4 +1,5 @@
-// The further analog input creators: their arities, the polynomial torque bridge's two views
+// The further analog input creators: their arities (and those of the sensor-description
+// creators), the polynomial torque bridge's two views
 // (passed as given, empty, refused when null, a failed copy stopping the call), the voltage
 // with excitation's flag byte and the built-in sensor's two strings.
 #include "creatorTable.h"
@@ -14,10 +15,28 @@ namespace
 {
 using FurtherAnalogInputCreators = CreatorTasks;
 
-TEST_F(FurtherAnalogInputCreators, EachTakesItsCountOfParameters)
+TEST_F(FurtherAnalogInputCreators, EachAndEverySensorDescriptionCreatorTakesItsCountOfParameters)
 {
     // With the task, the item adders and the status record.
     const std::map<std::string, std::size_t> arities = {
+        {"qxzertaQOR_createTEDSAIVoltageChannel", 10},
+        {"qxzertaQOR_createTEDSAICurrentChannel", 12},
+        {"qxzertaQOR_createTEDSAIThrmcplChannel", 11},
+        {"qxzertaQOR_createTEDSAIRTDChannel", 11},
+        {"qxzertaQOR_createTEDSAIThrmstrChannelIex", 11},
+        {"qxzertaQOR_createTEDSAIThrmstrChannelVex", 12},
+        {"qxzertaQOR_createTEDSAIResistanceChannel", 12},
+        {"qxzertaQOR_createTEDSAIStrainGageChannel", 13},
+        {"qxzertaQOR_createTEDSAIForceBridgeChannel", 11},
+        {"qxzertaQOR_createTEDSAIPressureBridgeChannel", 11},
+        {"qxzertaQOR_createTEDSAITorqueBridgeChannel", 11},
+        {"qxzertaQOR_createTEDSAIBridgeChannel", 11},
+        {"qxzertaQOR_createTEDSAIVoltageChannelWithExcit", 12},
+        {"qxzertaQOR_createTEDSAIPosLVDTChannel", 13},
+        {"qxzertaQOR_createTEDSAIPosRVDTChannel", 13},
+        {"qxzertaQOR_createTEDSAIAccelChannel", 12},
+        {"qxzertaQOR_createTEDSAIForceIEPEChannel", 12},
+        {"qxzertaQOR_createTEDSAIMicrophoneChannel", 11},
         {"qxzertaQOR_createAITorqueBridgePolynomialChannel", 17},
         {"qxzertaQOR_createAIVoltageChannelWithExcit", 14},
         {"qxzertaQOR_createAIBridgeChannel", 13},
