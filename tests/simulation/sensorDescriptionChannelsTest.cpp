@@ -41,6 +41,14 @@ void thermocouple(tTask* task, const char16_t* physical, tStringList& names, tSt
                                 tCJCSource(0), 25, tString(), names, status);
 }
 
+// Its description gives the same settings as an accelerometer's.
+void forceSensor(tTask* task, const char16_t* physical, tStringList& names, tStatus2& status)
+{
+    MAPICreateTEDSAIForceIEPEChan(task, tString(physical), tString(), tTerminalConfiguration(0), -50,
+                                  50, tForceUnits(0), tExcitationSource(0), 0.004, tString(), names,
+                                  status);
+}
+
 TEST_F(SensorDescriptions, AnInputWithoutOneOrWithAnotherKindIsRefusedByName)
 {
     EXPECT_TRUE(nQXZRTFUControl::clearSensorDescription(u"/DEV2/ai7"));
@@ -62,6 +70,7 @@ TEST_F(SensorDescriptions, AnInputWithoutOneOrWithAnotherKindIsRefusedByName)
         {"a description cleared", accelerometer, u"Dev2/ai7", nQXZRTFU::kErrorNoSensorDescription},
         {"a thermocouple's description", accelerometer, u"Dev2/ai4", nQXZRTFU::kErrorSensorKindMismatch},
         {"an accelerometer's description", thermocouple, u"Dev2/ai5", nQXZRTFU::kErrorSensorKindMismatch},
+        {"an accelerometer's description for a force sensor", forceSensor, u"Dev2/ai5", nQXZRTFU::kErrorSensorKindMismatch},
         {"a description lacking a value", accelerometer, u"Dev2/ai2", nQXZRTFU::kErrorSensorKindMismatch},
         {"the second of two inputs", accelerometer, u"Dev2/ai5:6", nQXZRTFU::kErrorSensorKindMismatch},
     };
