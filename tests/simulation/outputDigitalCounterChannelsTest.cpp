@@ -2,6 +2,7 @@
 // physical channel it names, and a task of each type whose channels, types and line counts
 // the test control shows, carried unchanged through the task string.
 #include "simulatedTaskFixture.h"
+#include "taskStrings.h"
 
 #include "qxzrtfu/channelControl.h"
 #include "qxzrtfu/channelCreation.h"
@@ -130,28 +131,6 @@ TEST_F(OutputDigitalCounterChannels, EachRefusalNamesItsPhysicalChannelAndCreate
     }
 }
 
-std::string textOf(tTask* task)
-{
-    tStatus2 status;
-    nQXDUX100::tURL url(nQXZRTS100::tWideString(u"file:///x"), status);
-    tString text;
-    MAPISaveTaskToString(url, task, tString(), nQXDUX100::tURL::kSimulationText, text, status);
-    EXPECT_EQ(SimulatedTiming::codeOf(status), 0);
-    return std::string(text.data(), text.data() + text.size());
-}
-
-tTask* fromText(const std::string& text)
-{
-    tTask* made = nullptr;
-    tStatus2 status;
-    const std::u16string wide(text.begin(), text.end());
-    MAPICreateTaskFromString(&made, tString(wide.data(), wide.size()),
-                             nQXDUX100::tURL::kSimulationText, tString(), nullptr,
-                             tCreateTaskFlag(0), status);
-    EXPECT_EQ(SimulatedTiming::codeOf(status), 0);
-    return made;
-}
-
 TEST_F(OutputDigitalCounterChannels, ATaskOfEachTypeShowsItsChannelsAndSurvivesItsTaskString)
 {
     const struct
@@ -200,10 +179,12 @@ TEST_F(OutputDigitalCounterChannels, ATaskOfEachTypeShowsItsChannelsAndSurvivesI
             EXPECT_EQ(before[i].lines.size(), c.lines[i]);
         }
 
-        const std::string text = textOf(made);
+        int32_t code = 0;
+        const std::string text = savedTaskText(made, code);
+        ASSERT_EQ(code, 0);
         destroy(made);
-        tTask* again = fromText(text);
-        ASSERT_NE(again, nullptr) << text;
+        tTask* again = taskFromText(text, code);
+        ASSERT_NE(again, nullptr) << code << text;
         const std::vector<nQXZRTFU::tChannel> after = channelsOf(c.task);
         ASSERT_EQ(after.size(), before.size());
         for (std::size_t i = 0; i < after.size(); ++i)
@@ -218,7 +199,7 @@ TEST_F(OutputDigitalCounterChannels, ATaskOfEachTypeShowsItsChannelsAndSurvivesI
                 EXPECT_EQ(after[i].settings.entries()[k].actual, before[i].settings.entries()[k].actual);
             }
         }
-        EXPECT_EQ(textOf(again), text);
+        EXPECT_EQ(savedTaskText(again, code), text);
         destroy(again);
     }
 }

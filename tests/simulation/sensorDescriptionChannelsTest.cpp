@@ -2,6 +2,7 @@
 // kind, refused naming the physical channel; Dev2's built-in ones and those the test control
 // sets giving the left-out values to the channel's settings, carried through the task string.
 #include "simulatedTaskFixture.h"
+#include "taskStrings.h"
 
 #include "qxzrtfu/channelControl.h"
 #include "qxzrtfu/channelCreation.h"
@@ -108,15 +109,11 @@ TEST_F(SensorDescriptions, TheLeftOutValuesComeFromTheDescriptionAndSurviveTheTa
     EXPECT_EQ(before[1].settings.find(nQXZRTFU::kChannelSensitivity)->actual, tSettingValue(42.5));
     EXPECT_EQ(before[1].settings.find(nQXZRTFU::kChannelExcitationValue)->actual, tSettingValue(0.004));
 
-    nQXDUX100::tURL url(nQXZRTS100::tWideString(u"file:///x"), status);
-    tString text;
-    MAPISaveTaskToString(url, task, tString(), nQXDUX100::tURL::kSimulationText, text, status);
-    ASSERT_EQ(codeOf(status), 0);
+    int32_t code = 0;
+    const std::string text = savedTaskText(task, code);
+    ASSERT_EQ(code, 0);
     MAPIDestroyTask(task, nullptr, status);
-    tTask* again = nullptr;
-    MAPICreateTaskFromString(&again, text, nQXDUX100::tURL::kSimulationText, tString(), nullptr,
-                             tCreateTaskFlag(0), status);
-    ASSERT_EQ(codeOf(status), 0);
+    ASSERT_NE(taskFromText(text, code), nullptr) << code;
     std::vector<nQXZRTFU::tChannel> after;
     ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", after));
     ASSERT_EQ(after.size(), before.size());

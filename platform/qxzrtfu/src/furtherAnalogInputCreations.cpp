@@ -1,22 +1,13 @@
 // What the further analog input creation operations make: their settings in the operations'
 // order.
-#include "channelCreations.h"
-
-#include "qxzrtfu/channelSettings.h"
+#include "channelParameters.h"
 
 namespace nQXZRTFU
 {
 void addFurtherAnalogInputCreations(std::vector<tCreation>& creations)
 {
-    constexpr tValueType I32 = tValueType::i32, U32 = tValueType::u32, F64 = tValueType::f64,
-                         STR = tValueType::string;
-    const tChannelParameter terminal{kChannelTerminalConfiguration, I32}, min{kChannelMin, F64},
-        max{kChannelMax, F64}, units{kChannelUnits, I32}, scale{kChannelScaleName, STR},
-        sensitivity{kChannelSensitivity, F64}, sensitivityUnits{kChannelSensitivityUnits, I32},
-        excitationSource{kChannelExcitationSource, I32},
-        excitationValue{kChannelExcitationValue, F64},
-        bridgeConfiguration{kChannelBridgeConfiguration, I32},
-        excitationFrequency{kChannelExcitationFrequency, F64},
+    using namespace parameters;
+    const tChannelParameter excitationFrequency{kChannelExcitationFrequency, F64},
         wireMode{kChannelACExcitWireMode, I32};
     const tRangeKind none = tRangeKind::none;
     const std::vector<tChannelParameter> differential = {
@@ -33,7 +24,7 @@ void addFurtherAnalogInputCreations(std::vector<tCreation>& creations)
           {kChannelUseExcitForScaling, U32}, scale}},
         {"MAPICreateAIBridgeChan", QXZRTFU_MEASUREMENT_BRIDGE, none, false,
          {min, max, units, bridgeConfiguration, excitationSource, excitationValue,
-          {kChannelNominalBridgeResistance, F64}, scale}},
+          nominalBridgeResistance, scale}},
         {"MAPICreateAITempBuiltInSensorChan", QXZRTFU_MEASUREMENT_TEMPERATURE_BUILT_IN_SENSOR,
          none, false, {units}},
         {"MAPICreateAIPosLVDTChan", QXZRTFU_MEASUREMENT_POSITION_LVDT, none, false, differential},

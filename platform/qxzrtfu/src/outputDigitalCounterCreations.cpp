@@ -1,17 +1,13 @@
 // What the analog output, digital and counter creation operations make: their settings in
 // the operations' order and what their physical channel lists denote.
-#include "channelCreations.h"
-
-#include "qxzrtfu/channelSettings.h"
+#include "channelParameters.h"
 
 namespace nQXZRTFU
 {
 void addOutputDigitalCounterCreations(std::vector<tCreation>& creations)
 {
-    constexpr tValueType I32 = tValueType::i32, U32 = tValueType::u32, F64 = tValueType::f64,
-                         STR = tValueType::string;
-    const tChannelParameter min{kChannelMin, F64}, max{kChannelMax, F64},
-        units{kChannelUnits, I32}, scale{kChannelScaleName, STR}, edge{kChannelEdge, I32},
+    using namespace parameters;
+    const tChannelParameter edge{kChannelEdge, I32},
         method{kChannelCounterMethod, I32}, measurementTime{kChannelMeasurementTime, F64},
         divisor{kChannelDivisor, U32}, encoderType{kChannelEncoderType, I32},
         zIndexEnable{kChannelZIndexEnable, U32}, zIndexValue{kChannelZIndexValue, F64},
@@ -24,7 +20,7 @@ void addOutputDigitalCounterCreations(std::vector<tCreation>& creations)
 
     const tCreation added[] = {
         {"MAPICreateAOVoltageChan", QXZRTFU_MEASUREMENT_AO_VOLTAGE, tRangeKind::voltageOutput,
-         false, {{kChannelTerminalConfiguration, I32}, min, max, units, scale}, AO},
+         false, {terminal, min, max, units, scale}, AO},
         {"MAPICreateAOCurrentChan", QXZRTFU_MEASUREMENT_AO_CURRENT, tRangeKind::currentOutput,
          false, {min, max, units, scale}, AO},
         {"MAPICreateAOFuncGenChan", QXZRTFU_MEASUREMENT_AO_FUNCTION_GENERATOR, none, false,

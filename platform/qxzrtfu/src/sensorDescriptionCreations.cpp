@@ -1,23 +1,13 @@
 // What the sensor-description creation operations make: their settings in the operations'
 // order, then those their sensor descriptions give.
-#include "channelCreations.h"
-
-#include "qxzrtfu/channelSettings.h"
+#include "channelParameters.h"
 
 namespace nQXZRTFU
 {
 void addSensorDescriptionCreations(std::vector<tCreation>& creations)
 {
-    constexpr tValueType I32 = tValueType::i32, U32 = tValueType::u32, F64 = tValueType::f64,
-                         STR = tValueType::string;
-    const tChannelParameter terminal{kChannelTerminalConfiguration, I32}, min{kChannelMin, F64},
-        max{kChannelMax, F64}, units{kChannelUnits, I32}, scale{kChannelScaleName, STR},
-        sensitivity{kChannelSensitivity, F64}, sensitivityUnits{kChannelSensitivityUnits, I32},
-        excitationSource{kChannelExcitationSource, I32},
-        excitationValue{kChannelExcitationValue, F64},
-        resistanceConfiguration{kChannelResistanceConfiguration, I32},
-        bridgeConfiguration{kChannelBridgeConfiguration, I32},
-        nominalBridgeResistance{kChannelNominalBridgeResistance, F64},
+    using namespace parameters;
+    const tChannelParameter resistanceConfiguration{kChannelResistanceConfiguration, I32},
         thermistorA{kChannelThermistorA, F64}, thermistorB{kChannelThermistorB, F64},
         thermistorC{kChannelThermistorC, F64};
     const tRangeKind none = tRangeKind::none;
