@@ -5,7 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "qxzertaQOR.h"
+#include "hostRecord.h"
 
 /* The version exports are C++ functions: a C host finds them by their mangled names and calls
  * them with the same calling convention (a reference is passed as a pointer, and the one-field
@@ -17,13 +17,6 @@ typedef struct
 typedef HostVersion (*GetVersion)(int32_t* status);
 typedef void (*CompareVersion)(const HostVersion* newest, const HostVersion* oldest,
                                int32_t* status, const char* component);
-
-static void* lookUp(void* library, const char* name)
-{
-    void* symbol = dlsym(library, name);
-    if (symbol == NULL) fprintf(stderr, "missing export %s\n", name);
-    return symbol;
-}
 
 static int checkVersions(void* library)
 {
@@ -44,35 +37,6 @@ static int checkVersions(void* library)
     compare(&current, &current, &status, "exampleHost");
     printf("version check: status %d\n", (int)status);
     return status >= 0;
-}
-
-/* The host's side of the status record: a buffer from this host's heap, grown on request,
- * keeping the text, zeroing the new bytes and ending in the marker 'J'. */
-static uint8_t reallocJson(qxerr_Status* status, uint32_t newCapacity)
-{
-    if (newCapacity == 0)
-    {
-        free(status->json);
-        status->json = NULL;
-        status->jsonCapacity = 0;
-        return 1;
-    }
-    if (newCapacity <= status->jsonCapacity) return 1;
-    char* grown = (char*)realloc(status->json, newCapacity);
-    if (grown == NULL) return 0;
-    if (status->jsonCapacity == 0) grown[0] = 0;
-    else grown[status->jsonCapacity - 1] = 0; /* the old marker */
-    memset(grown + status->jsonCapacity, 0, newCapacity - status->jsonCapacity);
-    grown[newCapacity - 1] = 'J';
-    status->json = grown;
-    status->jsonCapacity = newCapacity;
-    return 1;
-}
-
-static void report(const char* step, const qxerr_Status* status)
-{
-    printf("%-20s status %d %s\n", step, (int)status->code,
-           status->json != NULL ? status->json : "");
 }
 
 typedef qxzertaQOR_Context* (*CreateContext)(const char*, qxerr_Status*);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and builds examples/exampleHost.c against the
-# installed files twice, through the CMake package (tests/consumer/) and through pkg-config;
-# both must print what the in-tree example prints.
+# installed files twice, through the CMake package (tests/consumer/) and through pkg-config,
+# and examples/eventHost.c through pkg-config; each must print what its in-tree build prints.
 #   tools/consumer-test.sh <build-dir>
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,4 +38,11 @@ env -u LD_LIBRARY_PATH "$work/cmake-host/exampleHost" "$soname" >"$work/cmake.tx
 env -u LD_LIBRARY_PATH "$work/pkg-config-host" "$soname" >"$work/pkg-config.txt"
 diff "$work/in-tree.txt" "$work/cmake.txt"
 diff "$work/in-tree.txt" "$work/pkg-config.txt"
+
+# The event host too, built the pkg-config way, against the in-tree one.
+cc -std=c99 -Wall -Wextra -Werror "$top/examples/eventHost.c" -o "$work/pkg-config-event-host" \
+  $(pkg-config --cflags --libs qxzertaQOR) -Wl,-rpath,"$libdir" -ldl -pthread
+LD_LIBRARY_PATH="$build" "$build/eventHost" "$soname" >"$work/in-tree-events.txt"
+env -u LD_LIBRARY_PATH "$work/pkg-config-event-host" "$soname" >"$work/pkg-config-events.txt"
+diff "$work/in-tree-events.txt" "$work/pkg-config-events.txt"
 echo "consumer test passed: the CMake package and pkg-config hosts print what the in-tree host prints"

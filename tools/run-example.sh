@@ -5,3 +5,4 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/tools/install-deps.sh"
 bash "$top/tools/build.sh" "$top/build"
 "$top/build/exampleHost" "$top/build/libqxzertaQOR.so"
+"$top/build/eventHost" "$top/build/libqxzertaQOR.so"

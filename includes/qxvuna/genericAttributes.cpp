@@ -1,7 +1,13 @@
 #include "qxvuna/genericAttributes.h"
 
+#include "qxerr/errorCodes.h"
+#include "qxtraz/frameworkRaise.h"
+#include "qxtraz/statusDescriptions.h"
+#include "qxzeb/attributeEquality.h"
+
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace nQXVUNA100
 {
@@ -45,4 +51,294 @@ bool isTriggerAttribute(uint32_t id)
         [](const tIDRange& range, uint32_t value) { return range.last < value; });
     return found != std::end(kTriggerAttributes) && found->first <= id;
 }
+}
+
+namespace nQXVUNA100
+{
+namespace
+{
+using nQXTRAZ100::tStatus2;
+using nQXZEB200::iAttribute;
+using nQXZEB200::tAttribute;
+using nQXZEB200::tAttributeObservable;
+
+constexpr const char* kFile = "genericAttributes.cpp";
+// The prescribed lines of the timing get's reports.
+constexpr uint32_t kTimingListAllocationLine = 1398;
+constexpr uint32_t kTimingDifferenceLine = 1463;
+
+// How a copy is taken: as the plain class, as the observable class or else the plain one,
+// or as the observable class only.
+enum class tView
+{
+    plain,
+    observableOrPlain,
+    observableOnly,
+};
+
+// Which value of a copy counts.
+enum class tValue
+{
+    actual,  // refreshed by the copy's retrieval strategy first
+    desired,
+};
+
+template <class A>
+struct tClasses;
+template <class T, class S>
+struct tClasses<tAttribute<T, S>>
+{
+    using tObservable = tAttributeObservable<T, S>;
+};
+
+// The copy as the instance's class, or null with the bare -89000 (unless an error stands).
+template <class A, tView view>
+A* viewAs(iAttribute* attribute, tStatus2& status)
+{
+    if (attribute != nullptr)
+    {
+        if (view != tView::plain)
+        {
+            using tObservable = typename tClasses<A>::tObservable;
+            if (void* observable = attribute->dynamicCast(&tObservable::___classID))
+                return static_cast<tObservable*>(observable);
+        }
+        if (view != tView::observableOnly)
+            if (void* plain = attribute->dynamicCast(&A::___classID)) return static_cast<A*>(plain);
+    }
+    qxerr::raiseBare(status, qxerr::kInterfaceNotSupported);
+    return nullptr;
+}
+
+template <class A, tValue value>
+const tValueOf<A>& valueOf(A& attribute, tStatus2& status)
+{
+    if constexpr (value == tValue::actual)
+    {
+        attribute._invokeRetrievalStrategy(status);
+        return attribute.actualValue;
+    }
+    else
+    {
+        return attribute.desiredValue;
+    }
+}
+
+// Whether a copy ran out of storage somewhere: fixed-width values never do.
+template <class T>
+bool copyFailed(const T&)
+{
+    return false;
+}
+bool copyFailed(const nQXZRTS100::tString& value) { return value.allocationFailed(); }
+template <class E>
+bool copyFailed(const nQXZRTS100::vector<E>& value)
+{
+    if (value.allocationFailed()) return true;
+    for (const E& element : value)
+        if (copyFailed(element)) return true;
+    return false;
+}
+
+struct tWalk
+{
+    bool taken = false;     // the first copy's value is in the working copy
+    bool differed = false;  // a later copy holds another value
+};
+
+// The one walk of every family: the first copy's value into `working`, then each further
+// copy compared with it, until the first difference or error.
+template <class A, tView view, tValue value, class Container>
+tWalk walk(const Container& attributes, tValueOf<A>& working, tStatus2& status)
+{
+    tWalk result;
+    for (iAttribute* attribute : attributes)
+    {
+        if (status.isFatal()) break;
+        A* typed = viewAs<A, view>(attribute, status);
+        if (typed == nullptr) break;
+        const tValueOf<A>& seen = valueOf<A, value>(*typed, status);
+        if (!result.taken)
+        {
+            working = seen;
+            if (copyFailed(working))
+            {
+                qxerr::raise(status, qxerr::kAllocationFailed, QX_HERE);
+                break;
+            }
+            result.taken = true;
+        }
+        else if (status.isNotFatal() && !nQXZEB200::attributeValuesEqual(seen, working))
+        {
+            result.differed = true;
+            break;
+        }
+    }
+    return result;
+}
+
+// The end of a channel or timing get: nothing read from a list that reported success with no
+// attribute is a missing attribute; a value is handed over only when no error stands.
+template <class A, tView view, tValue value, class Report>
+void walkAndHandOver(const tAttributeList& attributes, tValueOf<A>& output, tStatus2& status,
+                     Report reportDifference)
+{
+    if (status.isFatal()) return;
+    if (attributes.empty())
+    {
+        qxerr::raiseBare(status, qxerr::kInterfaceNotSupported);
+        return;
+    }
+    tValueOf<A> working{};
+    if (walk<A, view, value>(attributes, working, status).differed) reportDifference();
+    if (status.isNotFatal()) output = std::move(working);
+}
+
+template <class A, tView view, tValue value>
+void channelGet(tTask& task, const nQXZRTS100::tStringList& names, nQXZRTA100::tAttributeID id,
+                tValueOf<A>& output, tStatus2& status)
+{
+    verifyAttributes(task, status);
+    tAttributeList attributes;
+    getChannelAttributeList(task, id, names, attributes, status);
+    if (attributes.allocationFailed() && status.isNotFatal())
+        qxerr::raise(status, qxerr::kAllocationFailed, QX_HERE);
+    // The code says how many names the caller gave, not how many channels they stood for.
+    walkAndHandOver<A, view, value>(attributes, output, status, [&] {
+        if (names.empty())
+            qxtraz::setStatusWithAttributeID(id, qxerr::kChannelsDifferInTask, QX_HERE, status);
+        else if (names.size() == 1)
+            qxtraz::setStatusWithAttributeID(id, qxerr::kChannelsDifferInName, QX_HERE, status);
+        else
+            qxtraz::setStatusWithAttributeID(id, qxerr::kChannelsDifferInNames, QX_HERE, status);
+    });
+}
+
+template <class A, tView view, tValue value>
+void timingGet(tTask& task, const nQXZRTS100::tStringList& names, nQXZRTA100::tAttributeID id,
+               tValueOf<A>& output, tStatus2& status)
+{
+    if (status.isFatal()) return;
+    verifyAttributes(task, status);
+    tAttributeList attributes;
+    if (isTriggerAttribute(id))
+        getTriggerMasterTimingAttributePtrList(task, names, id, attributes, status);
+    else
+        getClockMasterTimingAttributePtrList(task, names, id, attributes, status);
+    if (attributes.allocationFailed() && status.isNotFatal())
+        qxerr::raise(status, qxerr::kAllocationFailed,
+                     qxerr::placeAt(kFile, kTimingListAllocationLine));
+    walkAndHandOver<A, view, value>(attributes, output, status, [&] {
+        qxtraz::setStatusWithAttributeID(id, qxerr::kTimingObjectsDiffer,
+                                         qxerr::placeAt(kFile, kTimingDifferenceLine), status);
+    });
+}
+}
+
+template <class A>
+void getChannelAttributeValue(tTask& task, const nQXZRTS100::tStringList& names,
+                              nQXZRTA100::tAttributeID id, tValueOf<A>& value, tStatus2& status)
+{
+    channelGet<A, tView::plain, tValue::actual>(task, names, id, value, status);
+}
+
+template <class A>
+void getChannelObservableAttributeValue(tTask& task, const nQXZRTS100::tStringList& names,
+                                        nQXZRTA100::tAttributeID id, tValueOf<A>& value,
+                                        tStatus2& status)
+{
+    channelGet<A, tView::observableOrPlain, tValue::actual>(task, names, id, value, status);
+}
+
+template <class A>
+void getDesiredChannelAttributeValue(tTask& task, const nQXZRTS100::tStringList& names,
+                                     nQXZRTA100::tAttributeID id, tValueOf<A>& value,
+                                     tStatus2& status)
+{
+    channelGet<A, tView::plain, tValue::desired>(task, names, id, value, status);
+}
+
+template <class A>
+void getTimingAttributeValue(tTask& task, const nQXZRTS100::tStringList& names,
+                             nQXZRTA100::tAttributeID id, tValueOf<A>& value, tStatus2& status)
+{
+    timingGet<A, tView::plain, tValue::actual>(task, names, id, value, status);
+}
+
+template <class A>
+void getTimingObservableAttributeValue(tTask& task, const nQXZRTS100::tStringList& names,
+                                       nQXZRTA100::tAttributeID id, tValueOf<A>& value,
+                                       tStatus2& status)
+{
+    timingGet<A, tView::observableOnly, tValue::actual>(task, names, id, value, status);
+}
+
+template <class A>
+void getDesiredTimingAttributeValue(tTask& task, const nQXZRTS100::tStringList& names,
+                                    nQXZRTA100::tAttributeID id, tValueOf<A>& value,
+                                    tStatus2& status)
+{
+    timingGet<A, tView::plain, tValue::desired>(task, names, id, value, status);
+}
+
+// The first device's value is handed over as soon as it is read and stays whatever follows.
+template <class A>
+void getDeviceAttributeValue(tTask& task, nQXZRTA100::tAttributeID id, tValueOf<A>& value,
+                             tStatus2& status)
+{
+    verifyAttributes(task, status);
+    tAttributeVector attributes;
+    getDeviceAttributePtrVtr(task, id, attributes, status);
+    tValueOf<A> working{};
+    const tWalk walked = walk<A, tView::plain, tValue::actual>(attributes, working, status);
+    if (walked.taken) value = std::move(working);
+    if (walked.differed)
+        qxtraz::setStatusWithAttributeID(id, qxerr::kDevicesDiffer, QX_HERE, status);
+}
+
+using namespace nQXZEB200;
+#define QX_GET(family, A) \
+    template void family<A>(tTask&, const nQXZRTS100::tStringList&, nQXZRTA100::tAttributeID, \
+                            tValueOf<A>&, tStatus2&);
+QX_GET(getChannelAttributeValue, tAbsoluteTimeAttribute)
+QX_GET(getChannelAttributeValue, tU32Attribute)
+QX_GET(getChannelAttributeValue, tF64Attribute)
+QX_GET(getChannelAttributeValue, tF64VectorAttribute)
+QX_GET(getChannelAttributeValue, tI32Attribute)
+QX_GET(getChannelObservableAttributeValue, tI32Attribute)
+QX_GET(getChannelAttributeValue, tI32VectorAttribute)
+QX_GET(getChannelAttributeValue, tStringAttribute)
+QX_GET(getChannelAttributeValue, tScaleNameAttribute)
+QX_GET(getChannelObservableAttributeValue, tChannelNameAttribute)
+QX_GET(getChannelAttributeValue, tStringVectorAttribute)
+QX_GET(getChannelAttributeValue, tU32VectorAttribute)
+QX_GET(getDesiredChannelAttributeValue, tF64Attribute)
+QX_GET(getDesiredChannelAttributeValue, tI32Attribute)
+QX_GET(getDesiredChannelAttributeValue, tU32Attribute)
+QX_GET(getTimingAttributeValue, tAbsoluteTimeAttribute)
+QX_GET(getTimingAttributeValue, tU32Attribute)
+QX_GET(getTimingAttributeValue, tF64Attribute)
+QX_GET(getTimingObservableAttributeValue, tF64Attribute)
+QX_GET(getTimingAttributeValue, tF64VectorAttribute)
+QX_GET(getTimingAttributeValue, tI32Attribute)
+QX_GET(getTimingObservableAttributeValue, tI32Attribute)
+QX_GET(getTimingAttributeValue, tI32VectorAttribute)
+QX_GET(getTimingAttributeValue, tStringAttribute)
+QX_GET(getTimingObservableAttributeValue, tStringAttribute)
+QX_GET(getTimingObservableAttributeValue, tChannelNameAttribute)
+QX_GET(getTimingAttributeValue, tStringVectorAttribute)
+QX_GET(getTimingAttributeValue, tU64Attribute)
+QX_GET(getDesiredTimingAttributeValue, tF64Attribute)
+QX_GET(getDesiredTimingAttributeValue, tU32Attribute)
+#undef QX_GET
+
+#define QX_DEVICE_GET(A) \
+    template void getDeviceAttributeValue<A>(tTask&, nQXZRTA100::tAttributeID, tValueOf<A>&, \
+                                             tStatus2&);
+QX_DEVICE_GET(tU32Attribute)
+QX_DEVICE_GET(tF64Attribute)
+QX_DEVICE_GET(tI32Attribute)
+QX_DEVICE_GET(tU64Attribute)
+QX_DEVICE_GET(tStringVectorAttribute)
+#undef QX_DEVICE_GET
 }

@@ -1,13 +1,15 @@
 // Channels in the simulation: physical channel lists and names, every refusal with the
 // physical channel or name it names (a refused creation leaves the task's channels as they
 // were), the settings each channel keeps, the rate verify allows, and saved tasks and task
-// strings that carry the channels, damaged channel lines refused.
+// strings that carry the channels and the settings set since their creation, damaged channel
+// and setting lines refused.
 #include "simulatedTaskFixture.h"
 
 #include "qxzrtfu/channelControl.h"
 #include "qxzrtfu/channelCreation.h"
 #include "qxzrtfu/channelErrors.h"
 #include "qxzrtfu/channelValues.h"
+#include "qxzrtfu/deviceControl.h"
 #include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/taskCreation.h"
 #include "qxzrtfu/taskStorage.h"
@@ -163,6 +165,35 @@ TEST_F(SimulatedChannels, AChannelKeepsItsCreationAsSettingsWithTheDeviceRangeAs
     EXPECT_EQ(settings.entries().size(), 8u);
 }
 
+TEST_F(SimulatedChannels, TheActualRangeIsTheSmallestOfTheDeviceThatHoldsTheDesiredOne)
+{
+    // Listed largest first, so that the first range holding the desired one is not the answer.
+    nQXZRTFUControl::tDeviceDescription device;
+    device.name = u"Dev7";
+    device.analogInputs = 4;
+    device.voltageInputRanges = {{-10, 10}, {-1, 1}, {-5, 5}, {-0.1, 2}};
+    device.maxSampleRate = 1e3;
+    const struct
+    {
+        double min, max, low, high;
+    } cases[] = {{-0.5, 0.75, -1, 1}, {-2, 3, -5, 5}, {0, 1.5, -0.1, 2}, {-6, 1, -10, 10}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.min);
+        nQXZRTFUControl::reset();
+        nQXZRTFUControl::addDevice(device);
+        task = create(u"t");
+        tStatus2 status;
+        tStringList created;
+        voltage(task, u"Dev7/ai0", u"", c.min, c.max, created, status);
+        ASSERT_EQ(codeOf(status), 0);
+        std::vector<nQXZRTFU::tChannel> channels;
+        ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", channels));
+        EXPECT_EQ(channels[0].settings.find(nQXZRTFU::kChannelMin)->actual, nQXZRTFU::tSettingValue(c.low));
+        EXPECT_EQ(channels[0].settings.find(nQXZRTFU::kChannelMax)->actual, nQXZRTFU::tSettingValue(c.high));
+    }
+}
+
 TEST_F(SimulatedChannels, VerifyRefusesARateAboveTheSlowestDeviceOfTheChannels)
 {
     tStatus2 status;
@@ -175,6 +206,9 @@ TEST_F(SimulatedChannels, VerifyRefusesARateAboveTheSlowestDeviceOfTheChannels)
     voltage(task, u"Dev2/ai0", u"", -1, 1, created, status);
     ASSERT_EQ(codeOf(status), 0);
     EXPECT_EQ(control(2), -200011);  // Dev2 only to 100 kHz
+    voltage(task, u"Dev1/ai1", u"", -1, 1, created, status);
+    ASSERT_EQ(codeOf(status), 0);
+    EXPECT_EQ(control(2), -200011);  // the slowest, not the last added, sets the limit
 }
 
 class SavedChannels : public SimulatedTiming
@@ -207,6 +241,14 @@ protected:
         MAPICfgSampClkTiming(task, tString(), 5000, tEdge(QXZRTFU_EDGE_RISING),
                              tAcquisitionType(QXZRTFU_ACQUISITION_FINITE), 100, status);
         ASSERT_EQ(codeOf(status), 0);
+        // Settings asked for after creation, as an attribute would set them.
+        ASSERT_TRUE(nQXZRTFUControl::setChannelSetting(u"t", u"v0", nQXZRTFU::kChannelUnits,
+                                                       int32_t{10349}));
+        ASSERT_TRUE(nQXZRTFUControl::setChannelSetting(u"t", u"force %1",
+                                                       nQXZRTFU::kChannelScaleName,
+                                                       std::u16string(u"other scale")));
+        ASSERT_TRUE(nQXZRTFUControl::setChannelSetting(u"t", u"force %1",
+                                                       nQXZRTFU::kChannelExcitationValue, 5.0));
     }
     void TearDown() override
     {
@@ -241,8 +283,15 @@ protected:
 TEST_F(SavedChannels, ChannelsAndTimingSurviveSaveLoadAndTheTaskString)
 {
     const std::string text = textOf(task);
-    EXPECT_NE(text.find("qxzrtfu-task 3\n"), std::string::npos);
-    EXPECT_NE(text.find("channel MAPICreateAIVoltageChan v0 Dev2/ai0 10083 -0.5 0.75 10348 %\n"),
+    EXPECT_NE(text.find("qxzrtfu-task 4\n"), std::string::npos);
+    // The creation as it was, then what was set since, in the channel's order.
+    EXPECT_NE(text.find("channel MAPICreateAIVoltageChan v0 Dev2/ai0 10083 -0.5 0.75 10348 %\n"
+                        "setting 4244 10349\n"
+                        "channel MAPICreateAIVoltageChan v1 "),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(" 2.5 350 1 1.5 2 -2.25 3 4 5 scale\n"
+                        "setting 6133 5\n"
+                        "setting 6112 other%0020scale\n"),
               std::string::npos) << text;
     std::vector<nQXZRTFU::tChannel> before;
     ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", before));
@@ -270,8 +319,13 @@ TEST_F(SavedChannels, ChannelsAndTimingSurviveSaveLoadAndTheTaskString)
         ASSERT_EQ(after[i].settings.entries().size(), before[i].settings.entries().size());
         for (std::size_t k = 0; k < after[i].settings.entries().size(); ++k)
         {
-            EXPECT_EQ(after[i].settings.entries()[k].desired, before[i].settings.entries()[k].desired);
-            EXPECT_EQ(after[i].settings.entries()[k].actual, before[i].settings.entries()[k].actual);
+            const nQXZRTFU::tSetting& was = before[i].settings.entries()[k];
+            const nQXZRTFU::tSetting& is = after[i].settings.entries()[k];
+            EXPECT_EQ(is.id, was.id);
+            EXPECT_EQ(is.defaultValue, was.defaultValue);
+            EXPECT_EQ(is.desired, was.desired);
+            EXPECT_EQ(is.actual, was.actual);
+            EXPECT_EQ(is.state, was.state);
         }
     }
     EXPECT_EQ(textOf(again), text);
@@ -286,6 +340,15 @@ TEST_F(SavedChannels, DamagedChannelLinesAreRefusedAndCreateNothing)
     const std::size_t end = text.find('\n', line) + 1;
     const std::string channel = text.substr(line, end - line);
     auto replaced = [&](const std::string& with) { return text.substr(0, line) + with + text.substr(end); };
+    const std::string setting = "setting 4244 10349\n";
+    ASSERT_EQ(text.substr(end, setting.size()), setting);
+    auto settingAs = [&](const std::string& with) { return replaced(channel + with); };
+    std::string unset;  // the text without its setting lines
+    for (std::size_t at = 0, next = 0; at < text.size(); at = next)
+    {
+        next = text.find('\n', at) + 1;
+        if (text.compare(at, 8, "setting ") != 0) unset += text.substr(at, next - at);
+    }
     const struct
     {
         const char* label;
@@ -301,6 +364,15 @@ TEST_F(SavedChannels, DamagedChannelLinesAreRefusedAndCreateNothing)
         {"the channel twice", replaced(channel + channel), nQXZRTFU::kErrorPhysicalChannelInTask},
         {"a range the device lacks", replaced("channel MAPICreateAIVoltageChan v0 Dev2/ai0 10083 -20 0.75 10348 %\n"), nQXZRTFU::kErrorRangeNotSupported},
         {"channels in version 2", "qxzrtfu-task 2" + text.substr(14), -209010},
+        {"setting lines in version 3", "qxzrtfu-task 3" + text.substr(14), -209010},
+        {"a setting the creation lacks", settingAs("setting 4245 10349\n"), -209010},
+        {"a setting of another type", settingAs("setting 4244 1.5\n"), -209010},
+        {"a setting value too many", settingAs("setting 4244 10349 1\n"), -209010},
+        {"a setting with no value", settingAs("setting 4244\n"), -209010},
+        {"a setting twice", settingAs(setting + setting), -209010},
+        {"settings out of order", settingAs("setting 6112 x\nsetting 4244 10349\n"), -209010},
+        {"a setting the creation checked", settingAs("setting 6110 -20\n"), -209010},
+        {"a setting before any channel", text.substr(0, line) + setting + text.substr(line), -209010},
     };
     for (const auto& c : cases)
     {
@@ -310,6 +382,14 @@ TEST_F(SavedChannels, DamagedChannelLinesAreRefusedAndCreateNothing)
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
     }
+    // A task saved before setting lines existed still loads, its settings untouched.
+    int32_t code = 0;
+    tTask* earlier = fromText("qxzrtfu-task 3" + unset.substr(14), code);
+    ASSERT_EQ(code, 0);
+    std::vector<nQXZRTFU::tChannel> channels;
+    ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", channels));
+    EXPECT_EQ(channels[0].settings.find(nQXZRTFU::kChannelUnits)->state, nQXZRTFU::kStateUntouched);
+    destroy(earlier);
 }
 
 TEST_F(SavedChannels, ASavedChannelHoldsItsSettingsAndOnlyATasksChannelIsSaved)

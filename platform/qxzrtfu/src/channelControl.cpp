@@ -12,4 +12,15 @@ bool taskChannels(const std::u16string& name, std::vector<nQXZRTFU::tChannel>& c
     channels = task->run().channels;
     return true;
 }
+
+bool setChannelSetting(const std::u16string& task, const std::u16string& channel, uint32_t id,
+                       const nQXZRTFU::tSettingValue& desired)
+{
+    nQXVUNA100::tTask* found = nQXZRTFU::findTask(task);
+    if (found == nullptr) return false;
+    std::lock_guard<std::mutex> guard(found->run().lock);
+    for (nQXZRTFU::tChannel& each : found->run().channels)
+        if (each.name == channel) return each.settings.set(id, desired);
+    return false;
+}
 }

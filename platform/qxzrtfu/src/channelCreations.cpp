@@ -453,7 +453,7 @@ tValues creationValues(const tChannel& channel, const tCreation& creation)
 {
     tValues values;
     for (const tChannelParameter& parameter : creation.parameters)
-        values.push_back(channel.settings.find(parameter.setting)->desired);
+        values.push_back(channel.settings.find(parameter.setting)->defaultValue);
     return values;
 }
 

@@ -92,7 +92,7 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
                      const std::u16string& physicalChannels, const std::u16string& namesToAssign,
                      const tValues& values, std::vector<std::u16string>& created);
 
-// The arguments that created the channel, in its creation's order, as addChannels takes them
+// The arguments that created the channel (its settings' defaults), in its creation's order, as addChannels takes them
 // again for one physical channel under the channel's name.
 tValues creationValues(const tChannel& channel, const tCreation& creation);
 

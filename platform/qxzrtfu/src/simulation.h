@@ -65,6 +65,11 @@ void setStatus(nQXTRAZ100::tStatus2& status, int32_t code, const char* component
                const char* file, uint32_t line,
                const nQXTRAZ100::iStatus2Description* description);
 
+// Sets `code` on `status` when the rule of precedence lets it in, with the framework's
+// description of an attribute: its identifier as usage 43.
+void setStatusNamingAttribute(nQXTRAZ100::tStatus2& status, int32_t code, const char* file,
+                              uint32_t line, uint32_t attributeID);
+
 // A framework string as the call log keeps it; with the log off nothing is copied, so that a
 // call allocates nothing for a log that nobody reads.
 template <class String>

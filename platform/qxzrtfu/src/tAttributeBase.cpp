@@ -6,12 +6,31 @@
 #include "qxtrazu/tPropertyReportables.h"
 #include "qxtrazu/tStatus2Description.h"
 
+namespace nQXZRTFU
+{
+void setStatusNamingAttribute(nQXTRAZ100::tStatus2& status, int32_t code, const char* file,
+                              uint32_t line, uint32_t attributeID)
+{
+    constexpr int32_t kUsageAttributeID = 43;
+    if (!((status._code == 0 && code != 0) || (status._code > 0 && code < 0))) return;
+    nQXTRAZ100::tStatus2 local;
+    {
+        nQXTRAZ100::tStatus2Description description(local);
+        description.addReportItem(
+            kUsageAttributeID,
+            nQXTRAZ100::tPropertyIDReportable(static_cast<int32_t>(attributeID), local), local);
+        // Without its description the code still tells what happened.
+        setStatus(status, code, kComponent, file, line, local.isFatal() ? nullptr : &description);
+    }
+    local.releaseImplementation();
+}
+}
+
 namespace nQXZEB200
 {
 namespace
 {
 constexpr const char* kFile = "tAttributeBase.cpp";
-constexpr int32_t kUsageAttributeID = 43;
 }
 
 nQXZRTA100::tAttributeID tAttributeBase::getID(nQXTRAZ100::tStatus2&) const { return id; }
@@ -37,18 +56,7 @@ void tAttributeBase::_invokeRetrievalStrategy(nQXTRAZ100::tStatus2& status)
 
 void tAttributeBase::setStatusAndDescription(int32_t code, nQXTRAZ100::tStatus2& status) const
 {
-    if (!((status._code == 0 && code != 0) || (status._code > 0 && code < 0))) return;
-    nQXTRAZ100::tStatus2 local;
-    {
-        nQXTRAZ100::tStatus2Description description(local);
-        description.addReportItem(
-            kUsageAttributeID, nQXTRAZ100::tPropertyIDReportable(static_cast<int32_t>(id), local),
-            local);
-        // Without its description the code still tells what happened.
-        nQXZRTFU::setStatus(status, code, nQXZRTFU::kComponent, kFile, __LINE__,
-                            local.isFatal() ? nullptr : &description);
-    }
-    local.releaseImplementation();
+    nQXZRTFU::setStatusNamingAttribute(status, code, kFile, __LINE__, id);
 }
 
 template <class T, class S>

@@ -20,6 +20,23 @@ void tChannelSettings::add(uint32_t id, tSettingValue value)
     entries_.push_back(std::move(entry));
 }
 
+bool tChannelSettings::set(uint32_t id, const tSettingValue& desired)
+{
+    for (uint32_t checked : {kChannelType, kChannelPhysicalChannel, kChannelMeasurement,
+                             kChannelMin, kChannelMax})
+        if (id == checked) return false;
+    for (tSetting& entry : entries_)
+        if (entry.id == id)
+        {
+            if (typeOf(desired) != entry.type) return false;
+            entry.desired = desired;
+            entry.actual = desired;
+            entry.state = kStateSet;
+            return true;
+        }
+    return false;
+}
+
 void tChannelSettings::setActual(uint32_t id, tSettingValue value)
 {
     for (tSetting& entry : entries_)

@@ -37,7 +37,7 @@ void createSpecial(const char* operationName, nQXVUNA100::tTaskKind kind, tTask*
 }
 
 // Creates each saved channel again through the checks of its creation, under its own name; a
-// line that does not give back exactly that one channel is damaged.
+// line that does not give back exactly that one channel, or a setting it refuses, is damaged.
 nQXZRTFU::tRefusal addSavedChannels(nQXVUNA100::tTaskRun& run,
                                     const std::vector<nQXZRTFU::tSavedChannel>& channels)
 {
@@ -49,6 +49,9 @@ nQXZRTFU::tRefusal addSavedChannels(nQXVUNA100::tTaskRun& run,
         if (refusal.code != 0) return refusal;
         if (names.size() != 1 || names[0] != channel.name)
             return {nQXZRTFU::kErrorSavedFileDamaged, 0, {}};
+        for (const nQXZRTFU::tChangedSetting& setting : channel.settings)
+            if (!run.channels.back().settings.set(setting.id, setting.desired))
+                return {nQXZRTFU::kErrorSavedFileDamaged, 0, {}};
     }
     return {};
 }

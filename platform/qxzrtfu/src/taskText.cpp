@@ -17,7 +17,8 @@ using nQXZRTFU::tSettingValue;
 using nQXZRTFU::tValueType;
 using tFields = std::vector<std::string>;
 
-const char* const kTaskHeader = "qxzrtfu-task 3";
+const char* const kTaskHeader = "qxzrtfu-task 4";
+const char* const kThirdTaskHeader = "qxzrtfu-task 3";
 const char* const kSecondTaskHeader = "qxzrtfu-task 2";
 const char* const kFirstTaskHeader = "qxzrtfu-task 1";
 const char* const kChannelHeader = "qxzrtfu-channel 2";
@@ -356,7 +357,31 @@ std::string channelLine(const nQXZRTFU::tSavedChannel& channel)
     std::string out = "channel " + channel.creation->operation + " " + escaped(channel.name) +
                       " " + escaped(channel.physicalChannel);
     for (const tSettingValue& value : channel.values) writeValue(value, out);
-    return out + "\n";
+    out += "\n";
+    for (const nQXZRTFU::tChangedSetting& setting : channel.settings)
+    {
+        out += "setting " + std::to_string(setting.id);
+        writeValue(setting.desired, out);
+        out += "\n";
+    }
+    return out;
+}
+
+// A setting line of the channel: a parameter of its creation, after the one of the line
+// before (the writer gives them in the channel's order, each once), with one value of its type.
+bool changedSettingOf(const tFields& line, nQXZRTFU::tSavedChannel& channel, std::size_t& after)
+{
+    uint64_t id = 0;
+    if (line.size() < 2 || line[0] != "setting" || !unsignedOf(line[1], UINT32_MAX, id))
+        return false;
+    const auto& parameters = channel.creation->parameters;
+    std::size_t index = after;
+    while (index < parameters.size() && parameters[index].setting != id) ++index;
+    if (index == parameters.size()) return false;
+    after = index + 1;
+    channel.settings.push_back({static_cast<uint32_t>(id), {}});
+    tFieldReader reader(line, 2);
+    return reader.read(parameters[index].type, channel.settings.back().desired) && reader.done();
 }
 
 // Exactly what channelLine writes: a known operation and one value of its type per parameter.
@@ -418,7 +443,8 @@ bool readTaskText(const std::string& text, tSavedTask& task)
     if (!split(text, lines) || lines.empty() || lines[0].size() != 2) return false;
     const std::string header = lines[0][0] + " " + lines[0][1];
     const bool first = header == kFirstTaskHeader;
-    const bool withChannels = header == kTaskHeader;
+    const bool withSettings = header == kTaskHeader;
+    const bool withChannels = withSettings || header == kThirdTaskHeader;
     if (!(first || withChannels || header == kSecondTaskHeader)) return false;
     const std::size_t fixedLines = first ? 7u : 9u;
     if (lines.size() < fixedLines || (!withChannels && lines.size() != fixedLines)) return false;
@@ -448,6 +474,10 @@ bool readTaskText(const std::string& text, tSavedTask& task)
     {
         task.channels.emplace_back();
         if (!savedChannelOf(lines[at++], task.channels.back())) return false;
+        std::size_t after = 0;
+        while (withSettings && at < lines.size() - 3 && !lines[at].empty() &&
+               lines[at][0] == "setting")
+            if (!changedSettingOf(lines[at++], task.channels.back(), after)) return false;
     }
 
     const auto& logging = lines[at++];
@@ -475,6 +505,8 @@ tSavedChannel savedChannel(const tChannel& channel)
     saved.physicalChannel =
         std::get<std::u16string>(channel.settings.find(kChannelPhysicalChannel)->desired);
     saved.values = creationValues(channel, *saved.creation);
+    for (const tSetting& setting : channel.settings.entries())
+        if (setting.state == kStateSet) saved.settings.push_back({setting.id, setting.desired});
     return saved;
 }
 

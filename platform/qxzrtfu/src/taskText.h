@@ -1,13 +1,14 @@
 // The simulation's own text form of a saved task and of a saved channel: ASCII lines, one
 // setting a line, in a fixed order, every text field escaped so that it holds no space.
 //
-//     qxzrtfu-task 3
+//     qxzrtfu-task 4
 //     name myTask
 //     kind measurement
 //     timing sampleClock % 1000 14101 14001 500
 //     startTrigger digitalEdge /Dev1/trig0 14101
 //     referenceTrigger none
 //     channel MAPICreateAIVoltageChan Voltage0 Dev1/ai0 10083 -10 10 10348 %
+//     setting 4244 10349
 //     logging 0 0 % %
 //     saved author 1 0 0 0
 //     end
@@ -15,8 +16,10 @@
 // A timing or trigger line names what configured it (timingConfigurations.h) and gives its
 // arguments in the operation's order; a list is its length followed by its entries. A channel
 // line names the operation that created it, the channel's name and physical channel, and the
-// operation's further arguments (channelCreations.h), one line per channel in task order.
-// Version 2 had no channels; version 1 had "timing <mode> <rate> <samples>" and no triggers
+// operation's further arguments (channelCreations.h), one line per channel in task order. The
+// arguments are the channel's creation; each setting set since follows it on a setting line of
+// its own (identifier and desired value, in the channel's order), applied on load as setting
+// it was. Version 3 had no setting lines, version 2 no channels; version 1 had "timing <mode> <rate> <samples>" and no triggers
 // either, and still loads as sample-clock timing.
 //
 // A saved channel holds its creation line and then one line per setting: identifier, state,
@@ -42,13 +45,22 @@ struct tSavedConfiguration
     tValues values;
 };
 
-// What created one channel: loading creates it again through the same checks.
+// A channel setting set after creation: its identifier and desired value.
+struct tChangedSetting
+{
+    uint32_t id = 0;
+    tSettingValue desired;
+};
+
+// What created one channel and what was set since: loading creates it again through the same
+// checks, then sets the settings as setting them did.
 struct tSavedChannel
 {
     const tCreation* creation = nullptr;
     std::u16string name;
     std::u16string physicalChannel;
     tValues values;
+    std::vector<tChangedSetting> settings;
 };
 
 struct tSavedTask

@@ -5,6 +5,7 @@
 #include "qxzertaQOR.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -51,6 +52,10 @@ struct tHostCallback
     int32_t writesCode = 0;              // written into the first record, when not 0
     const char* writesJson = nullptr;
     std::function<void(size_t)> during;  // run inside the n-th invoke (from 1)
+    int sleepMicroseconds = 0;           // how long each invoke takes
+    std::atomic<int> running{0};         // invokes under way now
+    std::atomic<bool> closed{false};     // set by a test once its registration has ended
+    std::atomic<int> afterClose{0};      // invokes that began after that
 
     tHostCallback()
     {
@@ -60,6 +65,8 @@ struct tHostCallback
     static tHostCallback* owner(Callback* self) { return reinterpret_cast<tObject*>(self)->owner; }
     void record(tInvoke invoke, qxerr_Status* first)
     {
+        ++running;
+        if (closed) ++afterClose;
         invoke.code = first->code;
         invoke.text = first->json != nullptr ? first->json : "";
         invoke.offMainThread = std::this_thread::get_id() != mainThread;
@@ -71,6 +78,9 @@ struct tHostCallback
         }
         if (writesCode != 0) writeReport(first, writesCode, writesJson);
         if (during) during(n);
+        if (sleepMicroseconds > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(sleepMicroseconds));
+        --running;
     }
     size_t count()
     {

@@ -12,4 +12,8 @@ namespace nQXZRTFUControl
 // there is no such task.
 QXZRTFU_API bool taskChannels(const std::u16string& name,
                               std::vector<nQXZRTFU::tChannel>& channels);
+// Sets a setting of the task's channel `channel` (its name exactly) as an attribute would;
+// false when there is no such task or channel or the channel refuses the value.
+QXZRTFU_API bool setChannelSetting(const std::u16string& task, const std::u16string& channel,
+                                   uint32_t id, const nQXZRTFU::tSettingValue& desired);
 }

@@ -101,6 +101,11 @@ public:
     void add(uint32_t id, tSettingValue value);
     // The actual value of an entry the channel has.
     void setActual(uint32_t id, tSettingValue value);
+    // Asks for `desired`, which the simulation takes as it is. False (nothing changed) for an
+    // identifier the channel lacks, a value of another type, or a setting creation checked
+    // (type, physical channel, measurement, range): only creating the channel again changes
+    // those, so that no channel escapes the checks of its creation.
+    bool set(uint32_t id, const tSettingValue& desired);
     const std::vector<tSetting>& entries() const { return entries_; }
 
 private:

@@ -1,11 +1,12 @@
 // What a framework task knows beyond its name and state: what kind of task it is, its timing
-// object and logging settings, and its own clock.
+// object and logging settings, the owners of its attributes, and its own clock.
 //
 // A task's clock follows the wall clock by default, so that samples fall due in real time.
 // The test control can make the tasks started afterwards use a clock that never sleeps: it
 // moves only when the task is waited on, asked whether it is done or advanced, so every run
 // gives the same answers. Either way it decides only when samples are due, never what they are.
 #pragma once
+#include "qxzrtfu/attributeOwners.h"
 #include "qxzrtfu/channelSettings.h"
 #include "qxzrtfu/iWaitForNextSampleClockExpert.h"
 #include "qxzrtfu/tSettingStore.h"
@@ -77,6 +78,7 @@ struct tTaskRun
     uint64_t starts = 0;  // runs begun: event registrations follow the latest
     uint64_t softwareTriggers = 0;  // sent since the task was created
     int stateBeforeStart = 0;  // the tTask::tState a stop returns to
+    nQXZRTFU::tAttributeOwners attributes;  // channels, devices, timing objects, reader, writer
 
     tMutexWrapper mutex;  // the counted mutex of tTaskSyncManager
     std::unique_ptr<iWaitForNextSampleClockExpert> sampleClockWait;

@@ -1,0 +1,59 @@
+// What owns a task's attributes: its channels in task order, its devices, its timing objects
+// (each the clock master, the trigger master or both), its reader and its writer. Each owner
+// keeps its attributes by identifier and owns them; an entry may hold no object at all, as a
+// faulty framework's would. The lookups of attributeLookups.h hand out borrowed pointers.
+#pragma once
+#include "qxzrtfu/attributes/tAttributeBase.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nQXZRTFU
+{
+struct tAttributeEntry
+{
+    nQXZRTA100::tAttributeID id = 0;
+    std::unique_ptr<nQXZEB200::iAttribute> attribute;  // null: the owner answers a null pointer
+};
+
+struct tAttributeOwner
+{
+    std::u16string name;
+    std::vector<tAttributeEntry> attributes;
+
+    // The entry of `id`, or null when this owner has no such attribute.
+    const tAttributeEntry* find(nQXZRTA100::tAttributeID id) const
+    {
+        for (const tAttributeEntry& entry : attributes)
+            if (entry.id == id) return &entry;
+        return nullptr;
+    }
+};
+
+enum class tTimingRole
+{
+    clockMaster,
+    triggerMaster,
+    both,
+};
+
+struct tTimingObject : tAttributeOwner
+{
+    tTimingRole role = tTimingRole::both;
+};
+
+struct tAttributeOwners
+{
+    std::vector<tAttributeOwner> channels;  // in task order
+    std::vector<tAttributeOwner> devices;
+    std::vector<tTimingObject> timingObjects;
+    std::unique_ptr<tAttributeOwner> reader;  // null: the task has none
+    std::unique_ptr<tAttributeOwner> writer;
+    uint64_t verifications = 0;  // verifyAttributes calls that did their work
+    uint64_t marks = 0;          // setAttributeStateNotVerified calls that did their work
+    // Lookups whose next call a test made answer success with no entry.
+    std::vector<std::string> answersWithNoEntries;
+};
+}

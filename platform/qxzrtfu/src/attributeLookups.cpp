@@ -1,0 +1,236 @@
+#include "qxzrtfu/attributeLookups.h"
+
+#include "simulation.h"
+#include "taskSupport.h"
+#include "qxzrtfu/attributeErrors.h"
+#include "qxzrtfu/channelNames.h"
+#include "qxzrtfu/tCaseForcer.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace nQXVUNA100
+{
+const nQXZRTS100::tStringList tConstCache::emptyListW;
+}
+
+namespace
+{
+using nQXVUNA100::tTask;
+using nQXZRTFU::tAttributeOwner;
+using nQXZRTFU::tAttributeOwners;
+using nQXZRTFU::tOperation;
+using nQXZRTFU::tTimingObject;
+using nQXZRTFU::tTimingRole;
+
+constexpr const char* kFile = "attributeLookups.cpp";
+
+nQXZRTFUControl::tArgument namesOf(const nQXZRTS100::tStringList& names)
+{
+    return nQXZRTFUControl::callLogging() ? nQXZRTFU::namesArgument(names)
+                                           : nQXZRTFUControl::tArgument(nullptr);
+}
+
+bool sameName(const std::u16string& a, const nQXZRTS100::tString& b)
+{
+    return nQXZRTS100::tLocaleConsideringWideStringComparitor::compare(a.data(), a.size(), b.data(),
+                                                                       b.size()) == 0;
+}
+
+// True (and the script used up) when a test made this call answer no entries.
+bool answersNoEntries(tAttributeOwners& owners, const char* operation)
+{
+    auto& scripts = owners.answersWithNoEntries;
+    auto it = std::find(scripts.begin(), scripts.end(), operation);
+    if (it == scripts.end()) return false;
+    scripts.erase(it);
+    return true;
+}
+
+// Marks in `selected` the owners the names choose; no marks at all stand for every owner. False (the operation
+// failed) when a name chooses none or a name list text does not parse.
+template <class Owner>
+bool select(tOperation& operation, const std::vector<Owner>& owners,
+            const nQXZRTS100::tStringList& names, std::vector<bool>& selected)
+{
+    if (names.empty()) return true;  // no marks: every owner
+    selected.assign(owners.size(), false);
+    nQXZRTS100::tStringVector expanded;
+    for (const nQXZRTS100::tString& entry : names)
+    {
+        nQXZRTS100::parseColonSyntaxStringToVectorW(entry, expanded, operation.status());
+        if (operation.status().isFatal()) return false;
+        for (const nQXZRTS100::tString& name : expanded)
+        {
+            bool found = false;
+            for (std::size_t i = 0; i < owners.size(); ++i)
+            {
+                if (!sameName(owners[i].name, name)) continue;
+                selected[i] = true;
+                found = true;
+            }
+            if (!found)
+            {
+                operation.fail(nQXZRTFU::kErrorNameNotInTask, kFile, __LINE__);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool playsRole(const tAttributeOwner&, tTimingRole) { return true; }
+bool playsRole(const tTimingObject& object, tTimingRole role)
+{
+    return role == tTimingRole::both || object.role == tTimingRole::both || object.role == role;
+}
+
+// Appends the attribute `id` of every selected owner that plays `role`, in owner order.
+template <class Owner, class Container>
+void collect(tOperation& operation, const std::vector<Owner>& owners,
+             const std::vector<bool>& selected, tTimingRole role, nQXZRTA100::tAttributeID id,
+             Container& attributes)
+{
+    bool any = false;
+    for (std::size_t i = 0; i < owners.size(); ++i)
+    {
+        if ((!selected.empty() && !selected[i]) || !playsRole(owners[i], role)) continue;
+        const nQXZRTFU::tAttributeEntry* entry = owners[i].find(id);
+        if (entry == nullptr) continue;
+        any = true;
+        if (!attributes.push_back(entry->attribute.get()))
+        {
+            operation.fail(nQXZRTFU::kErrorAllocationFailed, kFile, __LINE__);
+            return;
+        }
+    }
+    if (!any)
+        nQXZRTFU::setStatusNamingAttribute(operation.status(), nQXZRTFU::kErrorAttributeNotApplicable,
+                                           kFile, __LINE__, id);
+}
+
+// The common work of the list lookups, in their operation's frame: check the task, answer a
+// scripted empty list, select by names and collect under the task's lock.
+template <class Owner, class Container>
+void lookUp(tOperation& operation, const char* name, tTask& task, nQXZRTA100::tAttributeID id,
+            const nQXZRTS100::tStringList& names, std::vector<Owner> tAttributeOwners::*kind,
+            tTimingRole role, Container& attributes)
+{
+    if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, &task)) return;
+    std::lock_guard<std::mutex> guard(task.run().lock);
+    tAttributeOwners& owners = task.run().attributes;
+    if (answersNoEntries(owners, name)) return;
+    std::vector<bool> selected;
+    if (!select(operation, owners.*kind, names, selected)) return;
+    collect(operation, owners.*kind, selected, role, id, attributes);
+}
+
+nQXZEB200::iAttribute* sideAttribute(const char* name,
+                                     std::unique_ptr<tAttributeOwner> tAttributeOwners::*side,
+                                     tTask& task, nQXZRTA100::tAttributeID id,
+                                     nQXTRAZ100::tStatus2& status)
+{
+    tOperation operation(name, status, {nQXZRTFU::pointerArgument(&task), uint64_t{id}});
+    if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, &task)) return nullptr;
+    std::lock_guard<std::mutex> guard(task.run().lock);
+    const tAttributeOwner* owner = (task.run().attributes.*side).get();
+    if (owner == nullptr)
+    {
+        operation.fail(nQXZRTFU::kErrorNoReaderOrWriter, kFile, __LINE__);
+        return nullptr;
+    }
+    const nQXZRTFU::tAttributeEntry* entry = owner->find(id);
+    if (entry == nullptr)
+    {
+        nQXZRTFU::setStatusNamingAttribute(status, nQXZRTFU::kErrorAttributeNotApplicable, kFile,
+                                           __LINE__, id);
+        return nullptr;
+    }
+    return entry->attribute.get();
+}
+
+void count(const char* name, uint64_t tAttributeOwners::*counter, tTask& task,
+           nQXTRAZ100::tStatus2& status)
+{
+    tOperation operation(name, status, {nQXZRTFU::pointerArgument(&task)});
+    if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, &task)) return;
+    std::lock_guard<std::mutex> guard(task.run().lock);
+    ++(task.run().attributes.*counter);
+}
+}
+
+namespace nQXVUNA100
+{
+void verifyAttributes(tTask& task, nQXTRAZ100::tStatus2& status)
+{
+    count("verifyAttributes", &tAttributeOwners::verifications, task, status);
+}
+
+void setAttributeStateNotVerified(tTask& task, nQXTRAZ100::tStatus2& status)
+{
+    count("setAttributeStateNotVerified", &tAttributeOwners::marks, task, status);
+}
+
+void getChannelAttributeList(tTask& task, nQXZRTA100::tAttributeID id,
+                             const nQXZRTS100::tStringList& names, tAttributeList& attributes,
+                             nQXTRAZ100::tStatus2& status)
+{
+    tOperation operation("getChannelAttributeList", status,
+                         {nQXZRTFU::pointerArgument(&task), uint64_t{id}, namesOf(names)});
+    lookUp(operation, "getChannelAttributeList", task, id, names, &tAttributeOwners::channels, tTimingRole::both,
+           attributes);
+}
+
+void getClockMasterTimingAttributePtrList(nQXPIV100::iTask& task,
+                                          const nQXZRTS100::tStringList& names,
+                                          nQXZRTA100::tAttributeID id, tAttributeList& attributes,
+                                          nQXTRAZ100::tStatus2& status)
+{
+    tOperation operation("getClockMasterTimingAttributePtrList", status,
+                         {nQXZRTFU::pointerArgument(&task), uint64_t{id}, namesOf(names)});
+    lookUp(operation, "getClockMasterTimingAttributePtrList", task, id, names, &tAttributeOwners::timingObjects, tTimingRole::clockMaster,
+           attributes);
+}
+
+void getTriggerMasterTimingAttributePtrList(nQXPIV100::iTask& task,
+                                            const nQXZRTS100::tStringList& names,
+                                            nQXZRTA100::tAttributeID id, tAttributeList& attributes,
+                                            nQXTRAZ100::tStatus2& status)
+{
+    tOperation operation("getTriggerMasterTimingAttributePtrList", status,
+                         {nQXZRTFU::pointerArgument(&task), uint64_t{id}, namesOf(names)});
+    lookUp(operation, "getTriggerMasterTimingAttributePtrList", task, id, names, &tAttributeOwners::timingObjects, tTimingRole::triggerMaster,
+           attributes);
+}
+
+void getTimingAttributePtrList(nQXPIV100::iTask& task, const nQXZRTS100::tStringList& names,
+                               nQXZRTA100::tAttributeID id, tAttributeList& attributes,
+                               nQXTRAZ100::tStatus2& status)
+{
+    tOperation operation("getTimingAttributePtrList", status,
+                         {nQXZRTFU::pointerArgument(&task), uint64_t{id}, namesOf(names)});
+    lookUp(operation, "getTimingAttributePtrList", task, id, names, &tAttributeOwners::timingObjects, tTimingRole::both,
+           attributes);
+}
+
+void getDeviceAttributePtrVtr(nQXPIV100::iTask& task, nQXZRTA100::tAttributeID id,
+                              tAttributeVector& attributes, nQXTRAZ100::tStatus2& status)
+{
+    tOperation operation("getDeviceAttributePtrVtr", status,
+                         {nQXZRTFU::pointerArgument(&task), uint64_t{id}});
+    lookUp(operation, "getDeviceAttributePtrVtr", task, id, tConstCache::emptyListW, &tAttributeOwners::devices, tTimingRole::both,
+           attributes);
+}
+
+nQXZEB200::iAttribute* getReadAttributePtr(tTask& task, nQXZRTA100::tAttributeID id,
+                                           nQXTRAZ100::tStatus2& status)
+{
+    return sideAttribute("getReadAttributePtr", &tAttributeOwners::reader, task, id, status);
+}
+
+nQXZEB200::iAttribute* getWriteAttributePtr(tTask& task, nQXZRTA100::tAttributeID id,
+                                            nQXTRAZ100::tStatus2& status)
+{
+    return sideAttribute("getWriteAttributePtr", &tAttributeOwners::writer, task, id, status);
+}
+}

@@ -1,0 +1,109 @@
+#include "qxzrtfu/attributeOwnersControl.h"
+
+#include "simulation.h"
+
+#include <mutex>
+
+namespace
+{
+using nQXZRTFU::tAttributeOwner;
+using nQXZRTFU::tAttributeOwners;
+using nQXZRTFUControl::tOwnerKind;
+
+// Runs `work` on the owners of the live task `task` under its lock; false without the task.
+template <class Work>
+bool withOwners(const std::u16string& task, Work work)
+{
+    nQXVUNA100::tTask* found = nQXZRTFU::findTask(task);
+    if (found == nullptr) return false;
+    std::lock_guard<std::mutex> guard(found->run().lock);
+    work(found->run().attributes);
+    return true;
+}
+
+template <class Owner>
+tAttributeOwner* named(std::vector<Owner>& owners, const std::u16string& name)
+{
+    for (Owner& owner : owners)
+        if (owner.name == name) return &owner;
+    return nullptr;
+}
+
+tAttributeOwner* ownerOf(tAttributeOwners& owners, tOwnerKind kind, const std::u16string& name)
+{
+    switch (kind)
+    {
+    case tOwnerKind::channel: return named(owners.channels, name);
+    case tOwnerKind::device: return named(owners.devices, name);
+    case tOwnerKind::timingObject: return named(owners.timingObjects, name);
+    case tOwnerKind::reader: return owners.reader.get();
+    case tOwnerKind::writer: return owners.writer.get();
+    }
+    return nullptr;
+}
+}
+
+namespace nQXZRTFUControl
+{
+bool addAttributeOwner(const std::u16string& task, tOwnerKind kind, const std::u16string& name,
+                       tTimingRole role)
+{
+    return withOwners(task, [&](tAttributeOwners& owners) {
+        switch (kind)
+        {
+        case tOwnerKind::channel: owners.channels.push_back({name, {}}); break;
+        case tOwnerKind::device: owners.devices.push_back({name, {}}); break;
+        case tOwnerKind::timingObject:
+        {
+            nQXZRTFU::tTimingObject object;
+            object.name = name;
+            object.role = role;
+            owners.timingObjects.push_back(std::move(object));
+            break;
+        }
+        case tOwnerKind::reader: owners.reader = std::make_unique<tAttributeOwner>(); break;
+        case tOwnerKind::writer: owners.writer = std::make_unique<tAttributeOwner>(); break;
+        }
+    });
+}
+
+bool giveAttribute(const std::u16string& task, tOwnerKind kind, const std::u16string& owner,
+                   nQXZRTA100::tAttributeID id, std::unique_ptr<nQXZEB200::iAttribute> attribute)
+{
+    bool given = false;
+    withOwners(task, [&](tAttributeOwners& owners) {
+        tAttributeOwner* found = ownerOf(owners, kind, owner);
+        if (found == nullptr) return;
+        given = true;
+        for (nQXZRTFU::tAttributeEntry& entry : found->attributes)
+        {
+            if (entry.id != id) continue;
+            entry.attribute = std::move(attribute);
+            return;
+        }
+        found->attributes.push_back({id, std::move(attribute)});
+    });
+    return given;
+}
+
+bool answerNextLookupWithNoEntries(const std::u16string& task, const char* operation)
+{
+    return withOwners(task, [&](tAttributeOwners& owners) {
+        owners.answersWithNoEntries.emplace_back(operation);
+    });
+}
+
+uint64_t attributeVerifications(const std::u16string& task)
+{
+    uint64_t count = 0;
+    withOwners(task, [&](tAttributeOwners& owners) { count = owners.verifications; });
+    return count;
+}
+
+uint64_t attributeStateMarks(const std::u16string& task)
+{
+    uint64_t count = 0;
+    withOwners(task, [&](tAttributeOwners& owners) { count = owners.marks; });
+    return count;
+}
+}
