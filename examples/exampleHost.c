@@ -56,6 +56,9 @@ typedef void (*CreateAIVoltageChannel)(qxzertaQOR_Task*, const char*, const char
                                        double, int32_t, const char*, ItemAdderString*,
                                        qxerr_Status*);
 
+typedef void (*CreateDOChannel)(qxzertaQOR_Task*, const char*, const char*, uint32_t,
+                                ItemAdderString*, qxerr_Status*);
+
 /* An item adder that prints each channel name it is given. */
 static void reserveNames(ItemAdderString* self, uint64_t count, qxerr_Status* status)
 {
@@ -84,6 +87,17 @@ static void addVoltageChannels(void* library, qxzertaQOR_Task* task, qxerr_Statu
     report("createAIVoltage", status);
 }
 
+/* One digital output channel of the first four lines of Dev1's port 0, named by the host. A
+ * selector of 0 makes line channels; any other value would make one channel per port. */
+static void addDigitalOutputChannel(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
+{
+    CreateDOChannel create = (CreateDOChannel)lookUp(library, "qxzertaQOR_createDOChannel");
+    ItemAdderString printer = {&kNamePrinterTable};
+    if (create == NULL) return;
+    create(task, "Dev1/port0/line0:3", "lamps", 0, &printer, status);
+    report("createDOChannel", status);
+}
+
 /* The framework's control actions. */
 enum
 {
@@ -99,8 +113,8 @@ enum
 };
 
 /* Creates a context and a task in it with four voltage channels, times it with a finite sample
- * clock started by a digital edge, starts it, waits until it is done, stops it, and gives both
- * back. */
+ * clock started by a digital edge, starts it, waits until it is done, stops it, and gives it
+ * back; then a second task with a digital output channel; then the context. */
 static int runTask(void* library)
 {
     CreateContext createContext = (CreateContext)lookUp(library, "qxzertaQOR_createContext");
@@ -142,6 +156,13 @@ static int runTask(void* library)
     controlTask(task, kActionStop, &changed, &status);
     report("stop", &status);
     destroyTask(task, &status);
+    report("destroyTask", &status);
+
+    /* A second task, for output: its digital line channel and the name it got. */
+    qxzertaQOR_Task* output = createTask(context, "exampleOutputTask", "", "", 0, &status);
+    report("createTask", &status);
+    addDigitalOutputChannel(library, output, &status);
+    destroyTask(output, &status);
     report("destroyTask", &status);
     destroyContext(context, &status);
     report("destroyContext", &status);

@@ -908,3 +908,1702 @@ QXZERTAQOR_EXPORT void qxzertaQOR_createAITorqueBridgeTableChannel(qxzertaQOR_Ta
     });
     arg16Arg.handBack(status);
 }
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAITorqueBridgePolynomialChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, double arg10, const ArrayViewF64* arg11, const ArrayViewF64* arg12, int32_t arg13, int32_t arg14, const char* arg15, ItemAdderString* arg16, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTorqueUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::NumericView<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::NumericView<double> arg12Arg(arg12);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeElectricalUnits, int32_t> arg13Arg(arg13);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgePhysicalUnits, int32_t> arg14Arg(arg14);
+    qxzertaQOR::boundary::Utf8String arg15Arg(arg15);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg16Arg(arg16);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!arg15Arg.check(status, QX_HERE)) return;
+    if (!arg16Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!arg15Arg.make(status, QX_HERE)) return;
+    if (!arg16Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    if (!arg12Arg.convert(status, QX_HERE)) return;
+    if (!arg15Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAITorqueBridgePolynomialChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), arg14Arg.framework(), arg15Arg.framework(), arg16Arg.framework(), frameworkStatus);
+    });
+    arg16Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIVoltageChannelWithExcit(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, int32_t arg8, int32_t arg9, double arg10, uint8_t arg11, const char* arg12, ItemAdderString* arg13, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVoltageUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeConfiguration, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::FlagByte arg11Arg(arg11);
+    qxzertaQOR::boundary::Utf8String arg12Arg(arg12);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg13Arg(arg13);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg12Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIVoltageChanWithExcit(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), frameworkStatus);
+    });
+    arg13Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIBridgeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, double arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIBridgeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAITempBuiltInSensorChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, ItemAdderString* arg5, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTemperatureUnits, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg5Arg(arg5);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg5Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg5Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAITempBuiltInSensorChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), frameworkStatus);
+    });
+    arg5Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIPosLVDTChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, double arg7, int32_t arg8, int32_t arg9, double arg10, double arg11, int32_t arg12, const char* arg13, ItemAdderString* arg14, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLengthUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLVDTSensitivityUnits, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::Value<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tACExcitWireMode, int32_t> arg12Arg(arg12);
+    qxzertaQOR::boundary::Utf8String arg13Arg(arg13);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg14Arg(arg14);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!arg14Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!arg14Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg13Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIPosLVDTChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), arg14Arg.framework(), frameworkStatus);
+    });
+    arg14Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIPosRVDTChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, double arg7, int32_t arg8, int32_t arg9, double arg10, double arg11, int32_t arg12, const char* arg13, ItemAdderString* arg14, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAngleUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tRVDTSensitivityUnits, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::Value<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tACExcitWireMode, int32_t> arg12Arg(arg12);
+    qxzertaQOR::boundary::Utf8String arg13Arg(arg13);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg14Arg(arg14);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!arg14Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!arg14Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg13Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIPosRVDTChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), arg14Arg.framework(), frameworkStatus);
+    });
+    arg14Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIPosEddyCurrProxProbeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, double arg7, int32_t arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLengthUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEddyCurrentProxProbeSensitivityUnits, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIPosEddyCurrProxProbeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIAccelChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, double arg8, int32_t arg9, int32_t arg10, double arg11, const char* arg12, ItemAdderString* arg13, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAccelUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAccelSensitivityUnits, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Value<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::Utf8String arg12Arg(arg12);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg13Arg(arg13);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg12Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIAccelChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), frameworkStatus);
+    });
+    arg13Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIVelocityIEPEChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, double arg8, int32_t arg9, int32_t arg10, double arg11, const char* arg12, ItemAdderString* arg13, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVelocityUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVelocityIEPESensorSensitivityUnits, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Value<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::Utf8String arg12Arg(arg12);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg13Arg(arg13);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg12Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIVelocityIEPEChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), frameworkStatus);
+    });
+    arg13Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIForceIEPEChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, double arg8, int32_t arg9, int32_t arg10, double arg11, const char* arg12, ItemAdderString* arg13, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tForceUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tForceIEPESensorSensitivityUnits, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Value<double> arg11Arg(arg11);
+    qxzertaQOR::boundary::Utf8String arg12Arg(arg12);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg13Arg(arg13);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!arg13Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!arg13Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg12Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIForceIEPEChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), arg13Arg.framework(), frameworkStatus);
+    });
+    arg13Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAIMicrophoneChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, int32_t arg5, double arg6, double arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tSoundPressureUnits, int32_t> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAIMicrophoneChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIVoltageChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, const char* arg8, ItemAdderString* arg9, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVoltageUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Utf8String arg8Arg(arg8);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg9Arg(arg9);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg8Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg8Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg8Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIVoltageChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), frameworkStatus);
+    });
+    arg9Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAICurrentChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tCurrentUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tCurrentShuntResistorLocation, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAICurrentChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIThrmcplChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTemperatureUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tCJCSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIThrmcplChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIRTDChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTemperatureUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tResistanceConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIRTDChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIThrmstrChannelIex(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTemperatureUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tResistanceConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIThrmstrChanIex(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIThrmstrChannelVex(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, double arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTemperatureUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tResistanceConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIThrmstrChanVex(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIResistanceChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tResistanceUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tResistanceConfiguration, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIResistanceChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIStrainGageChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, double arg7, double arg8, int32_t arg9, double arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tStrainUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIStrainGageChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIForceBridgeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tForceUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIForceBridgeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIPressureBridgeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tPressureUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIPressureBridgeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAITorqueBridgeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTorqueUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAITorqueBridgeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIBridgeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tBridgeUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIBridgeChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIVoltageChannelWithExcit(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVoltageUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIVoltageChanWithExcit(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIPosLVDTChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, double arg9, int32_t arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLengthUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tACExcitWireMode, int32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIPosLVDTChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIPosRVDTChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, double arg9, int32_t arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAngleUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tACExcitWireMode, int32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIPosRVDTChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIAccelChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAccelUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIAccelChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIForceIEPEChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, int32_t arg8, double arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tForceUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Utf8String arg10Arg(arg10);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg11Arg(arg11);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg10Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIForceIEPEChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), frameworkStatus);
+    });
+    arg11Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createTEDSAIMicrophoneChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, int32_t arg5, double arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tSoundPressureUnits, int32_t> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tExcitationSource, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateTEDSAIMicrophoneChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAOVoltageChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, const char* arg8, ItemAdderString* arg9, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTerminalConfiguration, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVoltageUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Utf8String arg8Arg(arg8);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg9Arg(arg9);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg8Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg8Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg8Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAOVoltageChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), frameworkStatus);
+    });
+    arg9Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAOCurrentChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, const char* arg7, ItemAdderString* arg8, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tCurrentUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Utf8String arg7Arg(arg7);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg8Arg(arg8);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg7Arg.check(status, QX_HERE)) return;
+    if (!arg8Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg7Arg.make(status, QX_HERE)) return;
+    if (!arg8Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg7Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAOCurrentChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), frameworkStatus);
+    });
+    arg8Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createAOFuncGenChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, double arg7, ItemAdderString* arg8, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tFuncGenType, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg8Arg(arg8);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg8Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg8Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateAOFuncGenChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), frameworkStatus);
+    });
+    arg8Arg.handBack(status);
+}
+
+// Digital input channels: a selector of 0 makes line channels, any other value port channels.
+QXZERTAQOR_EXPORT void qxzertaQOR_createDIChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, uint32_t arg4, ItemAdderString* arg5, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Selector arg4Arg(arg4);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg5Arg(arg5);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg5Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg5Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        if (arg4Arg.choosesFirst())
+            nQXVUNA100::MAPICreateDILineChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg5Arg.framework(), frameworkStatus);
+        else
+            nQXVUNA100::MAPICreateDIPortChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg5Arg.framework(), frameworkStatus);
+    });
+    arg5Arg.handBack(status);
+}
+
+// Digital output channels: a selector of 0 makes line channels, any other value port channels.
+QXZERTAQOR_EXPORT void qxzertaQOR_createDOChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, uint32_t arg4, ItemAdderString* arg5, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Selector arg4Arg(arg4);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg5Arg(arg5);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg5Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg5Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        if (arg4Arg.choosesFirst())
+            nQXVUNA100::MAPICreateDOLineChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg5Arg.framework(), frameworkStatus);
+        else
+            nQXVUNA100::MAPICreateDOPortChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg5Arg.framework(), frameworkStatus);
+    });
+    arg5Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCIFreqChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, uint32_t arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tFrequencyUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEdge, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tCounterFrequencyMethod, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<uint32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCIFreqChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCIPeriodChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, double arg9, uint32_t arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTimeUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEdge, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tCounterFrequencyMethod, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<uint32_t> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCIPeriodChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCICountEdgesChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, uint32_t arg5, int32_t arg6, ItemAdderString* arg7, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEdge, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<uint32_t> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tCountDirection, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg7Arg(arg7);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg7Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg7Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCICountEdgesChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), frameworkStatus);
+    });
+    arg7Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCIDutyCycleChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, const char* arg7, ItemAdderString* arg8, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEdge, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Utf8String arg7Arg(arg7);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg8Arg(arg8);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg7Arg.check(status, QX_HERE)) return;
+    if (!arg8Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg7Arg.make(status, QX_HERE)) return;
+    if (!arg8Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg7Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCIDutyCycleChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), frameworkStatus);
+    });
+    arg8Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCIPulseWidthChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, const char* arg8, ItemAdderString* arg9, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTimeUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEdge, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Utf8String arg8Arg(arg8);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg9Arg(arg9);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg8Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg8Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg8Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCIPulseWidthChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), frameworkStatus);
+    });
+    arg9Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCISemiPeriodChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, const char* arg7, ItemAdderString* arg8, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTimeUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Utf8String arg7Arg(arg7);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg8Arg(arg8);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg7Arg.check(status, QX_HERE)) return;
+    if (!arg8Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg7Arg.make(status, QX_HERE)) return;
+    if (!arg8Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg7Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCISemiPeriodChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), frameworkStatus);
+    });
+    arg8Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCITwoEdgeSepChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, int32_t arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTimeUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEdge, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEdge, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCITwoEdgeSepChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCILinEncoderChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, uint8_t arg5, double arg6, int32_t arg7, int32_t arg8, double arg9, double arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEncoderType, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::FlagByte arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEncoderZIndexPhase, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLengthUnits, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<double> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCILinEncoderChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCIAngEncoderChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, uint8_t arg5, double arg6, int32_t arg7, int32_t arg8, uint32_t arg9, double arg10, const char* arg11, ItemAdderString* arg12, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEncoderType, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::FlagByte arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEncoderZIndexPhase, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAngleUnits, int32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Value<uint32_t> arg9Arg(arg9);
+    qxzertaQOR::boundary::Value<double> arg10Arg(arg10);
+    qxzertaQOR::boundary::Utf8String arg11Arg(arg11);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg12Arg(arg12);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg11Arg.check(status, QX_HERE)) return;
+    if (!arg12Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg11Arg.make(status, QX_HERE)) return;
+    if (!arg12Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg11Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCIAngEncoderChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), arg11Arg.framework(), arg12Arg.framework(), frameworkStatus);
+    });
+    arg12Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCILinVelocityChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, double arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEncoderType, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tVelocityUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCILinVelocityChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCIAngVelocityChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, int32_t arg7, uint32_t arg8, const char* arg9, ItemAdderString* arg10, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tEncoderType, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tAngularVelocityUnits, int32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<uint32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::Utf8String arg9Arg(arg9);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg10Arg(arg10);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!arg10Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!arg10Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg9Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCIAngVelocityChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), arg10Arg.framework(), frameworkStatus);
+    });
+    arg10Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCIGPSTimestampChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, int32_t arg5, const char* arg6, ItemAdderString* arg7, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTimeUnits, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tGpsSignalType, int32_t> arg5Arg(arg5);
+    qxzertaQOR::boundary::Utf8String arg6Arg(arg6);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg7Arg(arg7);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg6Arg.check(status, QX_HERE)) return;
+    if (!arg7Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg6Arg.make(status, QX_HERE)) return;
+    if (!arg7Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg6Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCIGPSTimestampChan(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), frameworkStatus);
+    });
+    arg7Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCIPulseChannelFreq(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, ItemAdderString* arg7, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tFrequencyUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg7Arg(arg7);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg7Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg7Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCIPulseChanFreq(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), frameworkStatus);
+    });
+    arg7Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCIPulseChannelTime(qxzertaQOR_Task* task, const char* arg2, const char* arg3, double arg4, double arg5, int32_t arg6, ItemAdderString* arg7, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTimeUnits, int32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg7Arg(arg7);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg7Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg7Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCIPulseChanTime(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), frameworkStatus);
+    });
+    arg7Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCIPulseChannelTicks(qxzertaQOR_Task* task, const char* arg2, const char* arg3, const char* arg4, double arg5, double arg6, ItemAdderString* arg7, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Utf8String arg4Arg(arg4);
+    qxzertaQOR::boundary::Value<double> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg7Arg(arg7);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg4Arg.check(status, QX_HERE)) return;
+    if (!arg7Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg4Arg.make(status, QX_HERE)) return;
+    if (!arg7Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg4Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCIPulseChanTicks(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), frameworkStatus);
+    });
+    arg7Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCOPulseChannelFreq(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, int32_t arg5, double arg6, double arg7, double arg8, ItemAdderString* arg9, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tFrequencyUnits, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLevel, int32_t> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg9Arg(arg9);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCOPulseChanFreq(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), frameworkStatus);
+    });
+    arg9Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCOPulseChannelTime(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, int32_t arg5, double arg6, double arg7, double arg8, ItemAdderString* arg9, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tTimeUnits, int32_t> arg4Arg(arg4);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLevel, int32_t> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<double> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<double> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<double> arg8Arg(arg8);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg9Arg(arg9);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCOPulseChanTime(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), frameworkStatus);
+    });
+    arg9Arg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_createCOPulseChannelTicks(qxzertaQOR_Task* task, const char* arg2, const char* arg3, const char* arg4, int32_t arg5, uint32_t arg6, uint32_t arg7, uint32_t arg8, ItemAdderString* arg9, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String arg3Arg(arg3);
+    qxzertaQOR::boundary::Utf8String arg4Arg(arg4);
+    qxzertaQOR::boundary::EnumerationValue<nQXZRTA100::tLevel, int32_t> arg5Arg(arg5);
+    qxzertaQOR::boundary::Value<uint32_t> arg6Arg(arg6);
+    qxzertaQOR::boundary::Value<uint32_t> arg7Arg(arg7);
+    qxzertaQOR::boundary::Value<uint32_t> arg8Arg(arg8);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringList> arg9Arg(arg9);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!arg2Arg.check(status, QX_HERE)) return;
+    if (!arg3Arg.check(status, QX_HERE)) return;
+    if (!arg4Arg.check(status, QX_HERE)) return;
+    if (!arg9Arg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!arg2Arg.make(status, QX_HERE)) return;
+    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!arg4Arg.make(status, QX_HERE)) return;
+    if (!arg9Arg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!arg2Arg.convert(status, QX_HERE)) return;
+    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!arg4Arg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPICreateCOPulseChanTicks(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), frameworkStatus);
+    });
+    arg9Arg.handBack(status);
+}

@@ -33,7 +33,8 @@ def declaration(export):
 def _framework_arguments(export, by_name, result_adapter):
     wanted = export.get("frameworkArguments")
     if wanted is None:
-        arguments = ["%s.framework()" % p.adapter for p in export["parameters"]]
+        arguments = ["%s.framework()" % p.adapter for p in export["parameters"]
+                     if not p.kind.selector]
         if result_adapter:
             arguments.append("result.framework()")
         return arguments
@@ -105,9 +106,20 @@ def body(export):
             return lines
         lines.append(("const auto returned = %s;" if failure is not None else "%s;") % call)
     else:
-        arguments = _framework_arguments(export, by_name, result_adapter) + ["frameworkStatus"]
+        arguments = ", ".join(_framework_arguments(export, by_name, result_adapter) + ["frameworkStatus"])
         lines.append("qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {")
-        lines.append(INDENT + "%s(%s);" % (export["framework"], ", ".join(arguments)))
+        if isinstance(export["framework"], list):
+            # Two operations of the same arguments, chosen by the row's selector.
+            selectors = [p for p in parameters if p.kind.selector]
+            if len(export["framework"]) != 2 or len(selectors) != 1:
+                raise SystemExit("%s: two operations need one selector" % export["name"])
+            first, other = export["framework"]
+            lines.append(INDENT + "if (%s.choosesFirst())" % selectors[0].adapter)
+            lines.append(INDENT * 2 + "%s(%s);" % (first, arguments))
+            lines.append(INDENT + "else")
+            lines.append(INDENT * 2 + "%s(%s);" % (other, arguments))
+        else:
+            lines.append(INDENT + "%s(%s);" % (export["framework"], arguments))
         lines.append("});")
 
     for p in parameters:

@@ -27,7 +27,8 @@ A row holds "name", "summary", "result" (see parameterKinds.RESULTS), "parameter
 "outputs" in the notation of parameterKinds (names optional), and either "helper" (a
 hand-written function taking the adapters' helper arguments and the status, and its place set
 when it has one) or the framework operation: "framework" only where the naming rule does not
-give it, and "frameworkArguments" only where the operation does not take the parameters in
+give it (a list of two where a "selector" parameter chooses between them), and
+"frameworkArguments" only where the operation does not take the parameters in
 order (names, "result", numbers, null). "argumentCheck" ([function, parameter names...])
 adds a hand-written check after the null checks, for limits that tie parameters together.
 "checkLine" names the prescribed line the row's argument checks report, "makeLine" the one

@@ -13,6 +13,8 @@ and one line here.
   everyNCallback, doneCallback, signalCallback  the host's event callback objects
   registration  an event registration's handle, refused when 0
   schedulerAction  the host scheduler's action object
+  selector  a u32 choosing between the two operations a row names ("framework": [zero, other]);
+            not passed on
 
 Outputs, which stand after the parameters: bool (a flag byte), time, f64, i32, u32 (numbers
 by pointer), str (a host string object), list and vector (an item adder of UTF-8 strings).
@@ -47,6 +49,7 @@ KINDS = {
     "signalCallback": ("iSignalEventCallback*", "HostPointer<iSignalEventCallback>"),
     "registration": ("uint64_t", "RegistrationHandle"),
     "schedulerAction": ("iSchedulerAction*", "HostPointer<iSchedulerAction>"),
+    "selector": ("uint32_t", "Selector"),
 }
 
 # Values that are checked like pointers: refused (-52005) at their own check.
@@ -90,6 +93,7 @@ SWEEP_HANDLES = {"qxzertaQOR_Context*": "context", "qxzertaQOR_Task*": "task",
 class Kind:
     def __init__(self, c_type, adapter):
         self.c_type = c_type
+        self.selector = adapter == "Selector"
         self.adapter = ADAPTERS + adapter
         # Pointers are tested for null, built, converted; numbers are only passed on.
         self.pointer = c_type.endswith("*")

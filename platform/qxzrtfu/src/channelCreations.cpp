@@ -2,6 +2,7 @@
 
 #include "channelLists.h"
 #include "devices.h"
+#include "sensorDescriptions.h"
 #include "simulation.h"
 
 #include "qxzrtfu/channelErrors.h"
@@ -126,7 +127,11 @@ std::vector<tCreation> makeCreations()
                QXZRTFU_MEASUREMENT_PRESSURE_BRIDGE_TABLE,
                QXZRTFU_MEASUREMENT_PRESSURE_BRIDGE_POLYNOMIAL);
     addBridges(creations, "Torque", QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_TWO_POINT_LIN,
-               QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_TABLE, 0);
+               QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_TABLE,
+               QXZRTFU_MEASUREMENT_TORQUE_BRIDGE_POLYNOMIAL);
+    addFurtherAnalogInputCreations(creations);
+    addSensorDescriptionCreations(creations);
+    addOutputDigitalCounterCreations(creations);
     return creations;
 }
 
@@ -226,6 +231,93 @@ const tSettingValue* valueOfSetting(const tCreation& creation, const tValues& va
         if (creation.parameters[i].setting == id) return &values[i];
     return nullptr;
 }
+const std::u16string& physicalOf(const tChannel& channel)
+{
+    return std::get<std::u16string>(channel.settings.find(kChannelPhysicalChannel)->actual);
+}
+
+// What a channel occupies: its lines, or (without lines) its physical channel.
+std::vector<std::u16string> coverage(const std::u16string& physical,
+                                     const std::vector<std::u16string>& lines)
+{
+    return lines.empty() ? std::vector<std::u16string>{physical} : lines;
+}
+
+// The lines of a port, in order.
+std::vector<std::u16string> portLines(const std::u16string& port, uint32_t count)
+{
+    std::vector<std::u16string> lines;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const std::string number = std::to_string(i);
+        lines.push_back(port + u"/line" + std::u16string(number.begin(), number.end()));
+    }
+    return lines;
+}
+
+// Line channels take lines only, port channels ports only; the rest as their type says.
+bool fits(tEntries entries, int32_t type, tChannelKind kind)
+{
+    if (entries == tEntries::lines) return kind == tChannelKind::line;
+    if (entries == tEntries::ports) return kind == tChannelKind::port;
+    return kindFits(type, kind);
+}
+
+// The device ranges a creation's range must lie within; null when only min < max counts.
+const std::vector<tRange>* devicesRanges(tRangeKind kind, const tPhysicalChannel& found)
+{
+    switch (kind)
+    {
+    case tRangeKind::voltage:
+        return &found.voltageInputRanges;
+    case tRangeKind::current:
+        return &found.currentInputRanges;
+    case tRangeKind::voltageOutput:
+        return &found.voltageOutputRanges;
+    case tRangeKind::currentOutput:
+        return &found.currentOutputRanges;
+    default:
+        return nullptr;
+    }
+}
+
+std::u16string trimmed(const std::u16string& text)
+{
+    const std::size_t first = text.find_first_not_of(u' ');
+    if (first == std::u16string::npos) return std::u16string();
+    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+// The physical channel of each channel the list makes and, for line channels, each one's
+// lines: a line channel per comma-separated entry, any other channel per name expanded.
+tRefusal entriesOf(tEntries entries, const std::u16string& list,
+                   std::vector<std::u16string>& physical,
+                   std::vector<std::vector<std::u16string>>& lines)
+{
+    if (entries != tEntries::lines)
+    {
+        const int32_t code = expandChannelList(list, physical);
+        if (code != 0) return refused(code, kUsagePhysicalChannel, list);
+        if (physical.empty()) return refused(kErrorNoPhysicalChannel, kUsagePhysicalChannel, list);
+        return {};
+    }
+    std::size_t start = 0;
+    while (start <= list.size())
+    {
+        std::size_t comma = list.find(u',', start);
+        if (comma == std::u16string::npos) comma = list.size();
+        const std::u16string entry = trimmed(list.substr(start, comma - start));
+        std::vector<std::u16string> expanded;
+        const int32_t code = expandChannelList(entry, expanded);
+        if (code != 0) return refused(code, kUsagePhysicalChannel, entry);
+        if (expanded.empty()) return refused(kErrorNoPhysicalChannel, kUsagePhysicalChannel, list);
+        physical.push_back(entry);
+        lines.push_back(std::move(expanded));
+        start = comma + 1;
+    }
+    return {};
+}
+
 }
 
 namespace nQXZRTFU
@@ -237,11 +329,18 @@ const tCreation* creationOf(const std::string& operation)
     return nullptr;
 }
 
+const tCreation* sensorDescriptionCreationOf(int32_t measurement)
+{
+    for (const tCreation& creation : creations())
+        if (creation.fromSensorDescription && creation.measurement == measurement) return &creation;
+    return nullptr;
+}
+
 tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
                      const std::u16string& physicalChannels, const std::u16string& namesToAssign,
                      const tValues& values, std::vector<std::u16string>& created)
 {
-    int32_t type = QXZRTFU_CHANNEL_ANALOG_INPUT, measurement = creation.measurement;
+    int32_t type = creation.type, measurement = creation.measurement;
     if (creation.measurement == 0)
     {
         type = std::get<int32_t>(*valueOfSetting(creation, values, kChannelType));
@@ -249,36 +348,63 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
         if (!isChannelType(type)) return refused(kErrorValueNotSupported);
     }
     std::vector<std::u16string> physical;
-    int32_t code = expandChannelList(physicalChannels, physical);
-    if (code != 0) return refused(code, kUsagePhysicalChannel, physicalChannels);
-    if (physical.empty()) return refused(kErrorNoPhysicalChannel, kUsagePhysicalChannel, physicalChannels);
+    std::vector<std::vector<std::u16string>> entryLines;
+    const tRefusal listed = entriesOf(creation.entries, physicalChannels, physical, entryLines);
+    if (listed.code != 0) return listed;
     if (!run.channels.empty() &&
         std::get<int32_t>(run.channels.front().settings.find(kChannelType)->actual) != type)
         return refused(kErrorChannelTypeMismatch, kUsagePhysicalChannel, physical.front());
+    if (const tSettingValue* terminal = valueOfSetting(creation, values, kChannelSourceTerminal))
+    {
+        const std::u16string& text = std::get<std::u16string>(*terminal);
+        tPhysicalChannel found;
+        if (lookUpChannel(text, found) != 0 || found.kind != tChannelKind::terminal)
+            return refused(kErrorNotATerminal, kUsagePhysicalChannel, text);
+    }
 
     const tSettingValue* min = valueOfSetting(creation, values, kChannelMin);
     const tSettingValue* max = valueOfSetting(creation, values, kChannelMax);
     std::vector<tChannel> channels(physical.size());
+    std::vector<std::u16string> covered;  // by the channels made so far
     for (std::size_t i = 0; i < physical.size(); ++i)
     {
         const std::u16string& name = physical[i];
+        tChannel& channel = channels[i];
         tPhysicalChannel found;
-        code = lookUpChannel(name, found);
-        if (code != 0) return refused(code, kUsagePhysicalChannel, name);
-        if (!kindFits(type, found.kind)) return refused(kErrorWrongChannelKind, kUsagePhysicalChannel, name);
+        // A line channel's lines are looked up one by one; any other channel by its name.
+        const std::vector<std::u16string> parts =
+            creation.entries == tEntries::lines ? entryLines[i] : std::vector<std::u16string>{name};
+        for (const std::u16string& part : parts)
+        {
+            const int32_t code = lookUpChannel(part, found);
+            if (code != 0) return refused(code, kUsagePhysicalChannel, part);
+            if (!fits(creation.entries, type, found.kind))
+                return refused(kErrorWrongChannelKind, kUsagePhysicalChannel, part);
+        }
         if (type == QXZRTFU_CHANNEL_ANALOG_INPUT && !measures(found, measurement))
             return refused(kErrorMeasurementNotMade, kUsagePhysicalChannel, name);
-        auto samePhysical = [&](const std::u16string& other) {
-            return sameText(withoutLeadingSlash(other), withoutLeadingSlash(name));
-        };
-        for (const tChannel& existing : run.channels)
-            if (samePhysical(std::get<std::u16string>(
-                    existing.settings.find(kChannelPhysicalChannel)->actual)))
-                return refused(kErrorPhysicalChannelInTask, kUsagePhysicalChannel, name);
-        if (std::any_of(physical.begin(), physical.begin() + i, samePhysical))
-            return refused(kErrorPhysicalChannelInTask, kUsagePhysicalChannel, name);
+        nQXZRTFUControl::tSensorDescription description;
+        if (creation.fromSensorDescription && !sensorDescriptionOf(name, description))
+            return refused(kErrorNoSensorDescription, kUsagePhysicalChannel, name);
+        if (creation.fromSensorDescription && description.sensorKind != measurement)
+            return refused(kErrorSensorKindMismatch, kUsagePhysicalChannel, name);
+        if (creation.entries == tEntries::lines) channel.lines = entryLines[i];
+        if (creation.entries == tEntries::ports) channel.lines = portLines(name, found.linesPerPort);
+        for (const std::u16string& part : coverage(name, channel.lines))
+        {
+            auto same = [&](const std::u16string& other) {
+                return sameText(withoutLeadingSlash(other), withoutLeadingSlash(part));
+            };
+            const bool inTask = std::any_of(run.channels.begin(), run.channels.end(),
+                                            [&](const tChannel& existing) {
+                                                const auto theirs = coverage(physicalOf(existing), existing.lines);
+                                                return std::any_of(theirs.begin(), theirs.end(), same);
+                                            });
+            if (inTask || std::any_of(covered.begin(), covered.end(), same))
+                return refused(kErrorPhysicalChannelInTask, kUsagePhysicalChannel, part);
+            covered.push_back(part);
+        }
 
-        tChannel& channel = channels[i];
         channel.operation = creation.operation;
         channel.maxSampleRate = found.maxSampleRate;
         channel.settings.add(kChannelType, type);
@@ -287,14 +413,20 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
         for (std::size_t p = 0; p < creation.parameters.size(); ++p)
             if (channel.settings.find(creation.parameters[p].setting) == nullptr)
                 channel.settings.add(creation.parameters[p].setting, values[p]);
+        for (const tChannelParameter& given : creation.described)
+        {
+            const tSettingValue* value = describedValue(description, given.setting);
+            if (value == nullptr || typeOf(*value) != given.type)
+                return refused(kErrorSensorKindMismatch, kUsagePhysicalChannel, name);
+            channel.settings.add(given.setting, *value);
+        }
         if (min == nullptr || max == nullptr) continue;
         const double low = std::get<double>(*min), high = std::get<double>(*max);
         if (!(low < high)) return refused(kErrorMinNotBelowMax, kUsagePhysicalChannel, name);
-        if (creation.range == tRangeKind::none) continue;
+        const std::vector<tRange>* ranges = devicesRanges(creation.range, found);
+        if (ranges == nullptr) continue;
         tRange range{};
-        if (!smallestRange(creation.range == tRangeKind::voltage ? found.voltageInputRanges
-                                                                 : found.currentInputRanges,
-                           low, high, range))
+        if (!smallestRange(*ranges, low, high, range))
             return refused(kErrorRangeNotSupported, kUsagePhysicalChannel, name);
         channel.settings.setActual(kChannelMin, range.low);
         channel.settings.setActual(kChannelMax, range.high);

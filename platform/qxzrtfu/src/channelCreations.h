@@ -5,7 +5,10 @@
 #pragma once
 #include "timingConfigurations.h"
 
+#include "qxzrtfu/channelValues.h"
+#include "qxzrtfu/tStringContainers.h"
 #include "qxzrtfu/tTask.h"
+#include "qxtrazu/tStatus2.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +21,16 @@ enum class tRangeKind
     none,     // the range is in the measurement's own units: only min < max is checked
     voltage,  // within a voltage input range of the device
     current,  // within a current input range of the device
+    voltageOutput,  // within a voltage output range of the device
+    currentOutput,  // within a current output range of the device
+};
+
+// What the physical channel list of a creation denotes.
+enum class tEntries
+{
+    channels,  // one channel per physical channel it expands to
+    lines,     // digital: one channel per comma-separated entry, of the lines it expands to
+    ports,     // digital: one channel per port it expands to, of all the port's lines
 };
 
 struct tChannelParameter
@@ -33,10 +46,36 @@ struct tCreation
     tRangeKind range;
     bool callback;        // takes a localized-string callback after its arguments
     std::vector<tChannelParameter> parameters;
+    int32_t type = QXZRTFU_CHANNEL_ANALOG_INPUT;  // of the channels made (but for the generic one)
+    tEntries entries = tEntries::channels;
+    // Made from sensor descriptions of its measurement: the settings they give, after the
+    // parameters.
+    bool fromSensorDescription = false;
+    std::vector<tChannelParameter> described = {};
 };
+
+// The one path of every creation operation: logs the call, checks and adds the channels of
+// `name`'s creation with `values` as their settings and lists their names. `gages`, where the
+// operation has it, gets the physical channel of each channel created.
+void createChannels(const char* name, nQXVUNA100::tTask* task,
+                    const nQXZRTS100::tString& physicalChannel,
+                    const nQXZRTS100::tString& nameToAssign, tValues values,
+                    nQXZRTS100::tStringList& names, nQXTRAZ100::tStatus2& status,
+                    const void* callback = nullptr, nQXZRTS100::tStringList* gages = nullptr);
+
+// The further analog input creations, appended to `creations`.
+void addFurtherAnalogInputCreations(std::vector<tCreation>& creations);
+
+// The sensor-description creations, appended to `creations`.
+void addSensorDescriptionCreations(std::vector<tCreation>& creations);
+
+// The analog output, digital and counter creations, appended to `creations`.
+void addOutputDigitalCounterCreations(std::vector<tCreation>& creations);
 
 // The creation of that operation, or null.
 const tCreation* creationOf(const std::string& operation);
+// The creation that makes channels of `measurement` from sensor descriptions, or null.
+const tCreation* sensorDescriptionCreationOf(int32_t measurement);
 
 // What a refused creation reports: its code and the physical channel or name at fault.
 struct tRefusal

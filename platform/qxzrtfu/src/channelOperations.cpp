@@ -1,5 +1,5 @@
-// The channel creation operations: each hands its arguments, in its order, to one creation
-// path that logs the call, checks and adds the channels, and lists their names.
+// The one path of every channel creation operation, and the generic and analog input
+// operations: each hands its arguments, in its order, to that path.
 #include "qxzrtfu/channelCreation.h"
 
 #include "channelCreations.h"
@@ -31,12 +31,11 @@ bool list(const std::vector<std::u16string>& names, tStringList& out)
     }
     return true;
 }
+}
 
-// The one path of every creation operation. `gages`, where the operation has it, gets the
-// physical channel of each channel created.
-void create(const char* name, tTask* task, const tString& physicalChannel,
-            const tString& nameToAssign, tValues values, tStringList& names, tStatus2& status,
-            const void* callback = nullptr, tStringList* gages = nullptr)
+void nQXZRTFU::createChannels(const char* name, tTask* task, const tString& physicalChannel,
+                              const tString& nameToAssign, tValues values, tStringList& names,
+                              tStatus2& status, const void* callback, tStringList* gages)
 {
     const nQXZRTFU::tCreation& creation = *nQXZRTFU::creationOf(name);
     std::vector<nQXZRTFUControl::tArgument> arguments;
@@ -80,7 +79,10 @@ void create(const char* name, tTask* task, const tString& physicalChannel,
     }
 }
 
+namespace
+{
 int32_t e(int32_t value) { return value; }
+using nQXZRTFU::createChannels;
 }
 
 namespace nQXVUNA100
@@ -89,7 +91,7 @@ void MAPICreateChannel(tTask* task, const tString& physicalChannel, const tStrin
                        int32_t measurement, tChannelType channelType, tLineGrouping lineGrouping,
                        const tString& scaleName, tStringList& names, tStatus2& status)
 {
-    create("MAPICreateChannel", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateChannel", task, physicalChannel, nameToAssign,
            {measurement, e(channelType), e(lineGrouping), valueOf(scaleName)}, names, status);
 }
 
@@ -100,7 +102,7 @@ void MAPICreateAIAccel4WireDCVoltageChan(
     tExcitationSource excitationSource, double excitationValue, uint32_t useExcitForScaling,
     const tString& scaleName, tStringList& names, tStatus2& status)
 {
-    create("MAPICreateAIAccel4WireDCVoltageChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIAccel4WireDCVoltageChan", task, physicalChannel, nameToAssign,
            {e(terminalConfiguration), min, max, e(units), sensitivity, e(sensitivityUnits),
             e(excitationSource), excitationValue, useExcitForScaling, valueOf(scaleName)},
            names, status);
@@ -113,7 +115,7 @@ void MAPICreateAIAccelChargeChan(tTask* task, const tString& physicalChannel,
                                  tAccelChargeSensitivityUnits sensitivityUnits,
                                  const tString& scaleName, tStringList& names, tStatus2& status)
 {
-    create("MAPICreateAIAccelChargeChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIAccelChargeChan", task, physicalChannel, nameToAssign,
            {e(terminalConfiguration), min, max, e(units), sensitivity, e(sensitivityUnits),
             valueOf(scaleName)},
            names, status);
@@ -125,7 +127,7 @@ void MAPICreateAIChargeChan(tTask* task, const tString& physicalChannel,
                             tChargeUnits units, const tString& scaleName, tStringList& names,
                             tStatus2& status)
 {
-    create("MAPICreateAIChargeChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIChargeChan", task, physicalChannel, nameToAssign,
            {e(terminalConfiguration), min, max, e(units), valueOf(scaleName)}, names, status);
 }
 
@@ -135,7 +137,7 @@ void MAPICreateAIVoltageChan(tTask* task, const tString& physicalChannel,
                              tVoltageUnits units, const tString& scaleName, tStringList& names,
                              tStatus2& status)
 {
-    create("MAPICreateAIVoltageChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIVoltageChan", task, physicalChannel, nameToAssign,
            {e(terminalConfiguration), min, max, e(units), valueOf(scaleName)}, names, status);
 }
 
@@ -147,7 +149,7 @@ void MAPICreateAICurrentChan(tTask* task, const tString& physicalChannel,
                              double shuntResistorValue, const tString& scaleName,
                              tStringList& names, tStatus2& status)
 {
-    create("MAPICreateAICurrentChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAICurrentChan", task, physicalChannel, nameToAssign,
            {e(terminalConfiguration), min, max, e(units), e(shuntResistorLocation),
             shuntResistorValue, valueOf(scaleName)},
            names, status);
@@ -159,7 +161,7 @@ void MAPICreateAIVoltageRMSChan(tTask* task, const tString& physicalChannel,
                                 double max, tVoltageUnits units, const tString& scaleName,
                                 tStringList& names, tStatus2& status)
 {
-    create("MAPICreateAIVoltageRMSChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIVoltageRMSChan", task, physicalChannel, nameToAssign,
            {e(terminalConfiguration), min, max, e(units), valueOf(scaleName)}, names, status);
 }
 
@@ -171,7 +173,7 @@ void MAPICreateAICurrentRMSChan(tTask* task, const tString& physicalChannel,
                                 double shuntResistorValue, const tString& scaleName,
                                 tStringList& names, tStatus2& status)
 {
-    create("MAPICreateAICurrentRMSChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAICurrentRMSChan", task, physicalChannel, nameToAssign,
            {e(terminalConfiguration), min, max, e(units), e(shuntResistorLocation),
             shuntResistorValue, valueOf(scaleName)},
            names, status);
@@ -183,7 +185,7 @@ void MAPICreateAIThrmcplChan(tTask* task, const tString& physicalChannel,
                              tCJCSource cjcSource, double cjcValue, const tString& scaleName,
                              tStringList& names, tStatus2& status)
 {
-    create("MAPICreateAIThrmcplChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIThrmcplChan", task, physicalChannel, nameToAssign,
            {min, max, e(units), e(thermocoupleType), e(cjcSource), cjcValue, valueOf(scaleName)},
            names, status);
 }
@@ -194,7 +196,7 @@ void MAPICreateAIRTDChan(tTask* task, const tString& physicalChannel, const tStr
                          tExcitationSource excitationSource, double excitationValue, double r0,
                          tStringList& names, tStatus2& status)
 {
-    create("MAPICreateAIRTDChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIRTDChan", task, physicalChannel, nameToAssign,
            {min, max, e(units), e(rtdType), e(resistanceConfiguration), e(excitationSource),
             excitationValue, r0},
            names, status);
@@ -208,7 +210,7 @@ void MAPICreateAIThrmstrChanIex(tTask* task, const tString& physicalChannel,
                                 double a, double b, double c, tStringList& names,
                                 tStatus2& status)
 {
-    create("MAPICreateAIThrmstrChanIex", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIThrmstrChanIex", task, physicalChannel, nameToAssign,
            {min, max, e(units), e(resistanceConfiguration), e(excitationSource), excitationValue,
             a, b, c},
            names, status);
@@ -222,7 +224,7 @@ void MAPICreateAIThrmstrChanVex(tTask* task, const tString& physicalChannel,
                                 double a, double b, double c, double r1, tStringList& names,
                                 tStatus2& status)
 {
-    create("MAPICreateAIThrmstrChanVex", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIThrmstrChanVex", task, physicalChannel, nameToAssign,
            {min, max, e(units), e(resistanceConfiguration), e(excitationSource), excitationValue,
             a, b, c, r1},
            names, status);
@@ -233,7 +235,7 @@ void MAPICreateAIFreqVoltageChan(tTask* task, const tString& physicalChannel,
                                  tFrequencyUnits units, double thresholdLevel, double hysteresis,
                                  const tString& scaleName, tStringList& names, tStatus2& status)
 {
-    create("MAPICreateAIFreqVoltageChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIFreqVoltageChan", task, physicalChannel, nameToAssign,
            {min, max, e(units), thresholdLevel, hysteresis, valueOf(scaleName)}, names, status);
 }
 
@@ -244,7 +246,7 @@ void MAPICreateAIResistanceChan(tTask* task, const tString& physicalChannel,
                                 tExcitationSource excitationSource, double excitationValue,
                                 const tString& scaleName, tStringList& names, tStatus2& status)
 {
-    create("MAPICreateAIResistanceChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIResistanceChan", task, physicalChannel, nameToAssign,
            {min, max, e(units), e(resistanceConfiguration), e(excitationSource), excitationValue,
             valueOf(scaleName)},
            names, status);
@@ -259,7 +261,7 @@ void MAPICreateAIStrainGageChan(tTask* task, const tString& physicalChannel,
                                 double leadWireResistance, const tString& scaleName,
                                 tStringList& names, tStatus2& status)
 {
-    create("MAPICreateAIStrainGageChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIStrainGageChan", task, physicalChannel, nameToAssign,
            {min, max, e(units), e(bridgeType), gageFactor, poissonRatio, e(excitationSource),
             excitationValue, initialBridgeVoltage, nominalGageResistance, leadWireResistance,
             valueOf(scaleName)},
@@ -276,7 +278,7 @@ void MAPICreateAIRosetteStrainGageChan(
     tStringList& gages, tStatus2& status)
 {
     std::vector<int32_t> types(measurements.begin(), measurements.end());
-    create("MAPICreateAIRosetteStrainGageChan", task, physicalChannel, nameToAssign,
+    createChannels("MAPICreateAIRosetteStrainGageChan", task, physicalChannel, nameToAssign,
            {min, max, e(rosetteType), gageOrientation, std::move(types), e(bridgeType),
             gageFactor, e(excitationSource), excitationValue, nominalGageResistance, poissonRatio,
             leadWireResistance},
@@ -294,7 +296,7 @@ void MAPICreateAIRosetteStrainGageChan(
         tBridgePhysicalUnits physicalUnits, const tString& scaleName, tStringList& names,        \
         tStatus2& status)                                                                        \
     {                                                                                            \
-        create("MAPICreateAI" #Kind "BridgeTwoPointLinChan", task, physicalChannel,              \
+        createChannels("MAPICreateAI" #Kind "BridgeTwoPointLinChan", task, physicalChannel,              \
                nameToAssign,                                                                     \
                {min, max, e(units), e(bridgeConfiguration), e(excitationSource), excitationValue, \
                 nominalBridgeResistance, firstElectricalValue, secondElectricalValue,            \
@@ -311,7 +313,7 @@ void MAPICreateAIRosetteStrainGageChan(
         tBridgePhysicalUnits physicalUnits, const tString& scaleName, tStringList& names,        \
         tStatus2& status)                                                                        \
     {                                                                                            \
-        create("MAPICreateAI" #Kind "BridgeTableChan", task, physicalChannel, nameToAssign,      \
+        createChannels("MAPICreateAI" #Kind "BridgeTableChan", task, physicalChannel, nameToAssign,      \
                {min, max, e(units), e(bridgeConfiguration), e(excitationSource), excitationValue, \
                 nominalBridgeResistance, valueOf(electricalValues), e(electricalUnits),          \
                 valueOf(physicalValues), e(physicalUnits), valueOf(scaleName)},                  \
@@ -327,7 +329,7 @@ void MAPICreateAIRosetteStrainGageChan(
         tBridgePhysicalUnits physicalUnits, const tString& scaleName, tStringList& names,        \
         tStatus2& status)                                                                        \
     {                                                                                            \
-        create("MAPICreateAI" #Kind "BridgePolynomialChan", task, physicalChannel, nameToAssign, \
+        createChannels("MAPICreateAI" #Kind "BridgePolynomialChan", task, physicalChannel, nameToAssign, \
                {min, max, e(units), e(bridgeConfiguration), e(excitationSource), excitationValue, \
                 nominalBridgeResistance, valueOf(forwardCoefficients),                           \
                 valueOf(reverseCoefficients), e(electricalUnits), e(physicalUnits),              \
@@ -340,4 +342,5 @@ QXZRTFU_DEFINE_BRIDGE_CHANNELS(Pressure, tPressureUnits)
 QXZRTFU_DEFINE_BRIDGE_CHANNELS(Torque, tTorqueUnits)
 QXZRTFU_DEFINE_POLYNOMIAL_BRIDGE_CHANNEL(Force, tForceUnits)
 QXZRTFU_DEFINE_POLYNOMIAL_BRIDGE_CHANNEL(Pressure, tPressureUnits)
+QXZRTFU_DEFINE_POLYNOMIAL_BRIDGE_CHANNEL(Torque, tTorqueUnits)
 }

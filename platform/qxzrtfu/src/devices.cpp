@@ -130,6 +130,9 @@ int32_t lookUpChannel(const std::u16string& name, tPhysicalChannel& found)
         found.voltageInputRanges = device.voltageInputRanges;
         found.currentInputRanges = device.currentInputRanges;
         found.measuresEveryAnalogInputKind = device.measuresEveryAnalogInputKind;
+        found.voltageOutputRanges = device.voltageOutputRanges;
+        found.currentOutputRanges = device.currentOutputRanges;
+        found.linesPerPort = device.linesPerPort;
         return 0;
     }
     return kErrorUnknownDevice;

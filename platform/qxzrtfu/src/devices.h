@@ -26,6 +26,9 @@ struct tPhysicalChannel
     std::vector<nQXZRTFUControl::tRange> voltageInputRanges;
     std::vector<nQXZRTFUControl::tRange> currentInputRanges;
     bool measuresEveryAnalogInputKind = false;
+    std::vector<nQXZRTFUControl::tRange> voltageOutputRanges;
+    std::vector<nQXZRTFUControl::tRange> currentOutputRanges;
+    uint32_t linesPerPort = 0;
 };
 
 // 0 with `found` filled, or the error the name deserves: kErrorUnknownDevice or

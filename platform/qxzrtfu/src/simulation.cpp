@@ -1,4 +1,5 @@
 #include "simulation.h"
+#include "sensorDescriptions.h"
 #include "timedLoopSide.h"
 
 #include "devices.h"
@@ -231,6 +232,7 @@ void reset()
     nQXZRTFU::resetTimedLoopControls();
     nQXZRTFU::resetTaskOperations();
     nQXZRTFU::resetDevices();
+    nQXZRTFU::resetSensorDescriptions();
     nQXZRTFU::setWallClock(true);
 }
 

@@ -49,6 +49,18 @@ private:
     Host value_;
 };
 
+// A 32-bit value, read whole, that chooses which of two framework operations an export calls
+// (0 the first, any other value the second); it reaches neither operation.
+class Selector : public tNoSteps
+{
+public:
+    explicit Selector(uint32_t value) : value_(value) {}
+    bool choosesFirst() const { return value_ == 0; }
+
+private:
+    uint32_t value_;
+};
+
 // An event registration's handle: 0 is what every failed registration returns, never a
 // registration, and is refused like a null pointer, at the place of its own check.
 class RegistrationHandle : public tNoSteps

@@ -2,6 +2,7 @@
 #include "creatorTable.h"
 
 #include "qxzrtfu/channelValues.h"
+#include "qxzrtfu/sensorDescriptionControl.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ struct tSentinels
     std::vector<const void*> values;  // a pointer to each host argument
     std::deque<double> f64;
     std::deque<int32_t> i32;
+    std::deque<uint32_t> u32;
     std::deque<uint8_t> flags;
 };
 
@@ -49,10 +51,14 @@ tSentinels sentinelsOf(const tCreator& creator)
         {
             const bool physical = (strings == 0) == physicalFirst(creator);
             const bool name = !physical && strings < 2;
+            // A string right after the leading two is a counter's source terminal.
+            const bool terminal = strings == 2 && i == 2;
             ++strings;
-            s.texts.push_back(physical ? "Dev2/ai" + std::to_string(position % 8)
-                              : name   ? "name " + std::to_string(position)
-                                       : "scale " + std::to_string(position));
+            s.texts.push_back(physical && creator.physical ? std::string(creator.physical)
+                              : physical ? "Dev2/ai" + std::to_string(position % 8)
+                              : name     ? "name " + std::to_string(position)
+                              : terminal ? "/Dev1/trig" + std::to_string(position % 8)
+                                         : "scale " + std::to_string(position));
             s.logged.push_back(std::u16string(s.texts.back().begin(), s.texts.back().end()));
             s.values.push_back(s.texts.back().c_str());
         }
@@ -69,6 +75,14 @@ tSentinels sentinelsOf(const tCreator& creator)
             s.flags.push_back(static_cast<uint8_t>(0x80 + position));
             s.logged.push_back(uint64_t{s.flags.back()});
             s.values.push_back(&s.flags.back());
+        }
+        else if (kind == "u32" || kind == "selector")
+        {
+            // Every bit in use; a selector choosing the line operation is 0, and is not passed on.
+            const bool line = std::string(creator.operation).find("LineChan") != std::string::npos;
+            s.u32.push_back(kind == "selector" && line ? 0u : 0xFFFF0000u + position);
+            if (kind == "u32") s.logged.push_back(uint64_t{s.u32.back()});
+            s.values.push_back(&s.u32.back());
         }
         else if (kind == "f64[]")
         {
@@ -139,12 +153,19 @@ std::vector<std::type_index> typesOf(void (*)(qxzertaQOR_Task*, A...))
 }
 
 template <auto F>
-tCreator creator(const char* name, const char* operation, std::vector<std::string> kinds, int lists)
+tCreator creator(const char* name, const char* operation, std::vector<std::string> kinds, int lists,
+                 const char* physical = nullptr, int32_t sensor = 0)
 {
-    tCreator row{name, operation, std::move(kinds), lists, nullptr, nullptr};
+    tCreator row{name, operation, std::move(kinds), lists, nullptr, nullptr, physical, sensor};
     row.signature = [] { return typesOf(F); };
     row.call = [](const tCreator& self, qxzertaQOR_Task* task, Adder* adders, qxerr_Status* status) {
         const tSentinels s = sentinelsOf(self);
+        if (self.sensor != 0)
+        {
+            const std::string physical = self.physical;
+            nQXZRTFUControl::setSensorDescription(std::u16string(physical.begin(), physical.end()),
+                                                  nQXZRTFUControl::builtInSensorDescription(self.sensor));
+        }
         callWith(F, task, s, adders, status);
     };
     return row;
@@ -227,6 +248,109 @@ const std::vector<tCreator>& creators()
         creator<qxzertaQOR_createAIPressureBridgePolynomialChannel>("qxzertaQOR_createAIPressureBridgePolynomialChannel", "MAPICreateAIPressureBridgePolynomialChan", bridge("tPressureUnits", polynomial), 1),
         creator<qxzertaQOR_createAITorqueBridgeTwoPointLinChannel>("qxzertaQOR_createAITorqueBridgeTwoPointLinChannel", "MAPICreateAITorqueBridgeTwoPointLinChan", bridge("tTorqueUnits", twoPoint), 1),
         creator<qxzertaQOR_createAITorqueBridgeTableChannel>("qxzertaQOR_createAITorqueBridgeTableChannel", "MAPICreateAITorqueBridgeTableChan", bridge("tTorqueUnits", table), 1),
+        creator<qxzertaQOR_createAITorqueBridgePolynomialChannel>("qxzertaQOR_createAITorqueBridgePolynomialChannel", "MAPICreateAITorqueBridgePolynomialChan", bridge("tTorqueUnits", polynomial), 1),
+        creator<qxzertaQOR_createAIVoltageChannelWithExcit>("qxzertaQOR_createAIVoltageChannelWithExcit", "MAPICreateAIVoltageChanWithExcit",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tVoltageUnits", "tBridgeConfiguration", "tExcitationSource", "f64", "bool", "str"}, 1),
+        creator<qxzertaQOR_createAIBridgeChannel>("qxzertaQOR_createAIBridgeChannel", "MAPICreateAIBridgeChan",
+            {"str", "str", "f64", "f64", "tBridgeUnits", "tBridgeConfiguration", "tExcitationSource", "f64", "f64", "str"}, 1),
+        creator<qxzertaQOR_createAITempBuiltInSensorChannel>("qxzertaQOR_createAITempBuiltInSensorChannel", "MAPICreateAITempBuiltInSensorChan",
+            {"str", "str", "tTemperatureUnits"}, 1),
+        creator<qxzertaQOR_createAIPosLVDTChannel>("qxzertaQOR_createAIPosLVDTChannel", "MAPICreateAIPosLVDTChan",
+            {"str", "str", "f64", "f64", "tLengthUnits", "f64", "tLVDTSensitivityUnits", "tExcitationSource", "f64", "f64", "tACExcitWireMode", "str"}, 1),
+        creator<qxzertaQOR_createAIPosRVDTChannel>("qxzertaQOR_createAIPosRVDTChannel", "MAPICreateAIPosRVDTChan",
+            {"str", "str", "f64", "f64", "tAngleUnits", "f64", "tRVDTSensitivityUnits", "tExcitationSource", "f64", "f64", "tACExcitWireMode", "str"}, 1),
+        creator<qxzertaQOR_createAIPosEddyCurrProxProbeChannel>("qxzertaQOR_createAIPosEddyCurrProxProbeChannel", "MAPICreateAIPosEddyCurrProxProbeChan",
+            {"str", "str", "f64", "f64", "tLengthUnits", "f64", "tEddyCurrentProxProbeSensitivityUnits", "str"}, 1),
+        creator<qxzertaQOR_createAIAccelChannel>("qxzertaQOR_createAIAccelChannel", "MAPICreateAIAccelChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tAccelUnits", "f64", "tAccelSensitivityUnits", "tExcitationSource", "f64", "str"}, 1),
+        creator<qxzertaQOR_createAIVelocityIEPEChannel>("qxzertaQOR_createAIVelocityIEPEChannel", "MAPICreateAIVelocityIEPEChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tVelocityUnits", "f64", "tVelocityIEPESensorSensitivityUnits", "tExcitationSource", "f64", "str"}, 1),
+        creator<qxzertaQOR_createAIForceIEPEChannel>("qxzertaQOR_createAIForceIEPEChannel", "MAPICreateAIForceIEPEChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tForceUnits", "f64", "tForceIEPESensorSensitivityUnits", "tExcitationSource", "f64", "str"}, 1),
+        creator<qxzertaQOR_createAIMicrophoneChannel>("qxzertaQOR_createAIMicrophoneChannel", "MAPICreateAIMicrophoneChan",
+            {"str", "str", "tTerminalConfiguration", "tSoundPressureUnits", "f64", "f64", "tExcitationSource", "f64", "str"}, 1),
+        creator<qxzertaQOR_createTEDSAIVoltageChannel>("qxzertaQOR_createTEDSAIVoltageChannel", "MAPICreateTEDSAIVoltageChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tVoltageUnits", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_VOLTAGE),
+        creator<qxzertaQOR_createTEDSAICurrentChannel>("qxzertaQOR_createTEDSAICurrentChannel", "MAPICreateTEDSAICurrentChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tCurrentUnits", "tCurrentShuntResistorLocation", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_CURRENT),
+        creator<qxzertaQOR_createTEDSAIThrmcplChannel>("qxzertaQOR_createTEDSAIThrmcplChannel", "MAPICreateTEDSAIThrmcplChan",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tCJCSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_THERMOCOUPLE),
+        creator<qxzertaQOR_createTEDSAIRTDChannel>("qxzertaQOR_createTEDSAIRTDChannel", "MAPICreateTEDSAIRTDChan",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tResistanceConfiguration", "tExcitationSource", "f64"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_RTD),
+        creator<qxzertaQOR_createTEDSAIThrmstrChannelIex>("qxzertaQOR_createTEDSAIThrmstrChannelIex", "MAPICreateTEDSAIThrmstrChanIex",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tResistanceConfiguration", "tExcitationSource", "f64"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_THERMISTOR_IEX),
+        creator<qxzertaQOR_createTEDSAIThrmstrChannelVex>("qxzertaQOR_createTEDSAIThrmstrChannelVex", "MAPICreateTEDSAIThrmstrChanVex",
+            {"str", "str", "f64", "f64", "tTemperatureUnits", "tResistanceConfiguration", "tExcitationSource", "f64", "f64"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_THERMISTOR_VEX),
+        creator<qxzertaQOR_createTEDSAIResistanceChannel>("qxzertaQOR_createTEDSAIResistanceChannel", "MAPICreateTEDSAIResistanceChan",
+            {"str", "str", "f64", "f64", "tResistanceUnits", "tResistanceConfiguration", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_RESISTANCE),
+        creator<qxzertaQOR_createTEDSAIStrainGageChannel>("qxzertaQOR_createTEDSAIStrainGageChannel", "MAPICreateTEDSAIStrainGageChan",
+            {"str", "str", "f64", "f64", "tStrainUnits", "f64", "f64", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_STRAIN_GAGE),
+        creator<qxzertaQOR_createTEDSAIForceBridgeChannel>("qxzertaQOR_createTEDSAIForceBridgeChannel", "MAPICreateTEDSAIForceBridgeChan",
+            {"str", "str", "f64", "f64", "tForceUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_FORCE_BRIDGE),
+        creator<qxzertaQOR_createTEDSAIPressureBridgeChannel>("qxzertaQOR_createTEDSAIPressureBridgeChannel", "MAPICreateTEDSAIPressureBridgeChan",
+            {"str", "str", "f64", "f64", "tPressureUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_PRESSURE_BRIDGE),
+        creator<qxzertaQOR_createTEDSAITorqueBridgeChannel>("qxzertaQOR_createTEDSAITorqueBridgeChannel", "MAPICreateTEDSAITorqueBridgeChan",
+            {"str", "str", "f64", "f64", "tTorqueUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_TORQUE_BRIDGE),
+        creator<qxzertaQOR_createTEDSAIBridgeChannel>("qxzertaQOR_createTEDSAIBridgeChannel", "MAPICreateTEDSAIBridgeChan",
+            {"str", "str", "f64", "f64", "tBridgeUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_BRIDGE),
+        creator<qxzertaQOR_createTEDSAIVoltageChannelWithExcit>("qxzertaQOR_createTEDSAIVoltageChannelWithExcit", "MAPICreateTEDSAIVoltageChanWithExcit",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tVoltageUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_VOLTAGE_WITH_EXCITATION),
+        creator<qxzertaQOR_createTEDSAIPosLVDTChannel>("qxzertaQOR_createTEDSAIPosLVDTChannel", "MAPICreateTEDSAIPosLVDTChan",
+            {"str", "str", "f64", "f64", "tLengthUnits", "tExcitationSource", "f64", "f64", "tACExcitWireMode", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_POSITION_LVDT),
+        creator<qxzertaQOR_createTEDSAIPosRVDTChannel>("qxzertaQOR_createTEDSAIPosRVDTChannel", "MAPICreateTEDSAIPosRVDTChan",
+            {"str", "str", "f64", "f64", "tAngleUnits", "tExcitationSource", "f64", "f64", "tACExcitWireMode", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_POSITION_RVDT),
+        creator<qxzertaQOR_createTEDSAIAccelChannel>("qxzertaQOR_createTEDSAIAccelChannel", "MAPICreateTEDSAIAccelChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tAccelUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_ACCELERATION),
+        creator<qxzertaQOR_createTEDSAIForceIEPEChannel>("qxzertaQOR_createTEDSAIForceIEPEChannel", "MAPICreateTEDSAIForceIEPEChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tForceUnits", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_FORCE_IEPE),
+        creator<qxzertaQOR_createTEDSAIMicrophoneChannel>("qxzertaQOR_createTEDSAIMicrophoneChannel", "MAPICreateTEDSAIMicrophoneChan",
+            {"str", "str", "tTerminalConfiguration", "tSoundPressureUnits", "f64", "tExcitationSource", "f64", "str"}, 1, "Dev2/ai3", QXZRTFU_MEASUREMENT_SOUND_PRESSURE_MICROPHONE),
+        creator<qxzertaQOR_createAOVoltageChannel>("qxzertaQOR_createAOVoltageChannel", "MAPICreateAOVoltageChan",
+            {"str", "str", "tTerminalConfiguration", "f64", "f64", "tVoltageUnits", "str"}, 1, "Dev1/ao0"),
+        creator<qxzertaQOR_createAOCurrentChannel>("qxzertaQOR_createAOCurrentChannel", "MAPICreateAOCurrentChan",
+            {"str", "str", "f64", "f64", "tCurrentUnits", "str"}, 1, "Dev1/ao1"),
+        creator<qxzertaQOR_createAOFuncGenChannel>("qxzertaQOR_createAOFuncGenChannel", "MAPICreateAOFuncGenChan",
+            {"str", "str", "tFuncGenType", "f64", "f64", "f64"}, 1, "Dev1/ao0"),
+        creator<qxzertaQOR_createDIChannel>("qxzertaQOR_createDIChannel", "MAPICreateDILineChan",
+            {"str", "str", "selector"}, 1, "Dev1/port0/line0:3"),
+        creator<qxzertaQOR_createDOChannel>("qxzertaQOR_createDOChannel", "MAPICreateDOPortChan",
+            {"str", "str", "selector"}, 1, "Dev1/port1"),
+        creator<qxzertaQOR_createCIFreqChannel>("qxzertaQOR_createCIFreqChannel", "MAPICreateCIFreqChan",
+            {"str", "str", "f64", "f64", "tFrequencyUnits", "tEdge", "tCounterFrequencyMethod", "f64", "u32", "str"}, 1, "Dev1/ctr0"),
+        creator<qxzertaQOR_createCIPeriodChannel>("qxzertaQOR_createCIPeriodChannel", "MAPICreateCIPeriodChan",
+            {"str", "str", "f64", "f64", "tTimeUnits", "tEdge", "tCounterFrequencyMethod", "f64", "u32", "str"}, 1, "Dev1/ctr1"),
+        creator<qxzertaQOR_createCICountEdgesChannel>("qxzertaQOR_createCICountEdgesChannel", "MAPICreateCICountEdgesChan",
+            {"str", "str", "tEdge", "u32", "tCountDirection"}, 1, "Dev1/ctr2"),
+        creator<qxzertaQOR_createCIDutyCycleChannel>("qxzertaQOR_createCIDutyCycleChannel", "MAPICreateCIDutyCycleChan",
+            {"str", "str", "f64", "f64", "tEdge", "str"}, 1, "Dev1/ctr3"),
+        creator<qxzertaQOR_createCIPulseWidthChannel>("qxzertaQOR_createCIPulseWidthChannel", "MAPICreateCIPulseWidthChan",
+            {"str", "str", "f64", "f64", "tTimeUnits", "tEdge", "str"}, 1, "Dev1/ctr0"),
+        creator<qxzertaQOR_createCISemiPeriodChannel>("qxzertaQOR_createCISemiPeriodChannel", "MAPICreateCISemiPeriodChan",
+            {"str", "str", "f64", "f64", "tTimeUnits", "str"}, 1, "Dev1/ctr1"),
+        creator<qxzertaQOR_createCITwoEdgeSepChannel>("qxzertaQOR_createCITwoEdgeSepChannel", "MAPICreateCITwoEdgeSepChan",
+            {"str", "str", "f64", "f64", "tTimeUnits", "tEdge", "tEdge", "str"}, 1, "Dev1/ctr2"),
+        creator<qxzertaQOR_createCILinEncoderChannel>("qxzertaQOR_createCILinEncoderChannel", "MAPICreateCILinEncoderChan",
+            {"str", "str", "tEncoderType", "bool", "f64", "tEncoderZIndexPhase", "tLengthUnits", "f64", "f64", "str"}, 1, "Dev1/ctr3"),
+        creator<qxzertaQOR_createCIAngEncoderChannel>("qxzertaQOR_createCIAngEncoderChannel", "MAPICreateCIAngEncoderChan",
+            {"str", "str", "tEncoderType", "bool", "f64", "tEncoderZIndexPhase", "tAngleUnits", "u32", "f64", "str"}, 1, "Dev1/ctr0"),
+        creator<qxzertaQOR_createCILinVelocityChannel>("qxzertaQOR_createCILinVelocityChannel", "MAPICreateCILinVelocityChan",
+            {"str", "str", "f64", "f64", "tEncoderType", "tVelocityUnits", "f64", "str"}, 1, "Dev1/ctr1"),
+        creator<qxzertaQOR_createCIAngVelocityChannel>("qxzertaQOR_createCIAngVelocityChannel", "MAPICreateCIAngVelocityChan",
+            {"str", "str", "f64", "f64", "tEncoderType", "tAngularVelocityUnits", "u32", "str"}, 1, "Dev1/ctr2"),
+        creator<qxzertaQOR_createCIGPSTimestampChannel>("qxzertaQOR_createCIGPSTimestampChannel", "MAPICreateCIGPSTimestampChan",
+            {"str", "str", "tTimeUnits", "tGpsSignalType", "str"}, 1, "Dev1/ctr3"),
+        creator<qxzertaQOR_createCIPulseChannelFreq>("qxzertaQOR_createCIPulseChannelFreq", "MAPICreateCIPulseChanFreq",
+            {"str", "str", "f64", "f64", "tFrequencyUnits"}, 1, "Dev1/ctr0"),
+        creator<qxzertaQOR_createCIPulseChannelTime>("qxzertaQOR_createCIPulseChannelTime", "MAPICreateCIPulseChanTime",
+            {"str", "str", "f64", "f64", "tTimeUnits"}, 1, "Dev1/ctr1"),
+        creator<qxzertaQOR_createCIPulseChannelTicks>("qxzertaQOR_createCIPulseChannelTicks", "MAPICreateCIPulseChanTicks",
+            {"str", "str", "str", "f64", "f64"}, 1, "Dev1/ctr2"),
+        creator<qxzertaQOR_createCOPulseChannelFreq>("qxzertaQOR_createCOPulseChannelFreq", "MAPICreateCOPulseChanFreq",
+            {"str", "str", "tFrequencyUnits", "tLevel", "f64", "f64", "f64"}, 1, "Dev1/ctr0"),
+        creator<qxzertaQOR_createCOPulseChannelTime>("qxzertaQOR_createCOPulseChannelTime", "MAPICreateCOPulseChanTime",
+            {"str", "str", "tTimeUnits", "tLevel", "f64", "f64", "f64"}, 1, "Dev1/ctr1"),
+        creator<qxzertaQOR_createCOPulseChannelTicks>("qxzertaQOR_createCOPulseChannelTicks", "MAPICreateCOPulseChanTicks",
+            {"str", "str", "str", "tLevel", "u32", "u32", "u32"}, 1, "Dev1/ctr2"),
     };
     return rows;
 }
@@ -236,6 +360,7 @@ std::type_index hostType(const std::string& kind)
     if (kind == "str") return typeid(const char*);
     if (kind == "f64") return typeid(double);
     if (kind == "bool") return typeid(uint8_t);
+    if (kind == "u32" || kind == "selector") return typeid(uint32_t);
     if (kind == "f64[]") return typeid(const ArrayViewF64*);
     if (isView(kind)) return typeid(const ArrayViewI32*);
     if (kind == "i32" || isEnumeration(kind)) return typeid(int32_t);
@@ -258,14 +383,16 @@ std::string sentinelName(const tCreator& creator)
 
 std::vector<qxcalls::tExportCall> exportRows()
 {
-    static const auto calls = rowCalls(std::make_index_sequence<24>());
+    static const auto calls = rowCalls(std::make_index_sequence<kCreatorCount>());
     std::vector<qxcalls::tExportCall> rows;
     for (std::size_t i = 0; i < creators().size(); ++i)
     {
         const tCreator& c = creators()[i];
         std::vector<qxcalls::tSlot> slots = {qxcalls::theTask()};
         for (tArgument& argument : expectedArguments(c)) slots.push_back(qxcalls::exact(argument));
-        rows.push_back({c.name, "", qxcalls::tUses::plainTask, qxcalls::tEffect::none, calls[i],
+        // The plain task holds an analog input channel; other types go to a task without one.
+        const qxcalls::tUses uses = c.physical && c.sensor == 0 ? qxcalls::tUses::loggingTask : qxcalls::tUses::plainTask;
+        rows.push_back({c.name, "", uses, qxcalls::tEffect::none, calls[i],
                         c.operation, slots, 0,
                         c.lists == 2 ? namesAndGagesHandedOver : namesHandedOver});
     }

@@ -1,7 +1,9 @@
-// The 24 channel creators typed from their member table, apart from the generator's table:
+// The channel creators typed from their member tables, apart from the generator's table:
 // export, framework operation, parameter kinds after the task (in the table's notation) and
 // output lists; and a call of any of them with a distinct sentinel in every place, which the
-// simulation accepts (the physical channel is a real one, the numbers fit every range).
+// simulation accepts (the physical channel is a real one, the numbers fit every range, a
+// sensor-description creator's input has a description of its kind). A digital creator's
+// selector is 0 where its row names the line operation.
 #pragma once
 #include "exports/exportCalls.h"
 #include "host/hostItemAdder.h"
@@ -24,9 +26,12 @@ struct tCreator
     // Calls the export with the sentinels of `kinds`; the adders get the lists.
     void (*call)(const tCreator& self, qxzertaQOR_Task* task,
                  qxhost::RecordingItemAdder<const char*>* adders, qxerr_Status* status);
+    const char* physical;  // the physical channel it is called with; null: an analog input of Dev2
+    int32_t sensor;        // the sensor kind whose built-in description the channel is given first
 };
 
 const std::vector<tCreator>& creators();
+constexpr std::size_t kCreatorCount = 76;
 
 // The C type a kind stands for at the boundary.
 std::type_index hostType(const std::string& kind);

@@ -76,7 +76,7 @@ protected:
 
 TEST_F(Creators, EachMatchesItsTableInTheHeaderAndInEverySlotOfItsOperation)
 {
-    ASSERT_EQ(qxcreators::creators().size(), 24u);
+    ASSERT_EQ(qxcreators::creators().size(), qxcreators::kCreatorCount);
     for (const qxcreators::tCreator& creator : qxcreators::creators())
     {
         SCOPED_TRACE(creator.name);

@@ -189,4 +189,9 @@ QXZRTFU_DECLARE_BRIDGE_CHANNELS(Pressure, tPressureUnits)
 QXZRTFU_DECLARE_BRIDGE_CHANNELS(Torque, tTorqueUnits)
 QXZRTFU_DECLARE_POLYNOMIAL_BRIDGE_CHANNEL(Force, tForceUnits)
 QXZRTFU_DECLARE_POLYNOMIAL_BRIDGE_CHANNEL(Pressure, tPressureUnits)
+QXZRTFU_DECLARE_POLYNOMIAL_BRIDGE_CHANNEL(Torque, tTorqueUnits)
 }
+
+#include "qxzrtfu/furtherAnalogInputCreation.h"
+#include "qxzrtfu/outputDigitalCounterCreation.h"
+#include "qxzrtfu/sensorDescriptionCreation.h"

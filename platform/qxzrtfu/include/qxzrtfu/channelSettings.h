@@ -62,6 +62,34 @@ constexpr uint32_t kChannelElectricalValues = 0x2F8E; // f64 vector
 constexpr uint32_t kChannelPhysicalValues = 0x2F8F;   // f64 vector
 constexpr uint32_t kChannelForwardCoefficients = 0x2F90;    // f64 vector
 constexpr uint32_t kChannelReverseCoefficients = 0x2F91;    // f64 vector
+constexpr uint32_t kChannelExcitationFrequency = 0x3120;  // f64
+constexpr uint32_t kChannelACExcitWireMode = 0x3121;      // i32
+constexpr uint32_t kChannelMaxSoundPressureLevel = 0x3122;  // f64
+constexpr uint32_t kChannelFunctionType = 0x3100;     // i32
+constexpr uint32_t kChannelFrequency = 0x3101;        // f64
+constexpr uint32_t kChannelAmplitude = 0x3102;        // f64
+constexpr uint32_t kChannelOffset = 0x3103;           // f64
+constexpr uint32_t kChannelEdge = 0x3104;             // i32 (the first edge of two)
+constexpr uint32_t kChannelSecondEdge = 0x3105;       // i32
+constexpr uint32_t kChannelCounterMethod = 0x3106;    // i32
+constexpr uint32_t kChannelMeasurementTime = 0x3107;  // f64
+constexpr uint32_t kChannelDivisor = 0x3108;          // u32
+constexpr uint32_t kChannelInitialCount = 0x3109;     // u32
+constexpr uint32_t kChannelCountDirection = 0x310A;   // i32
+constexpr uint32_t kChannelEncoderType = 0x310B;      // i32
+constexpr uint32_t kChannelZIndexEnable = 0x310C;     // u32
+constexpr uint32_t kChannelZIndexValue = 0x310D;      // f64
+constexpr uint32_t kChannelZIndexPhase = 0x310E;      // i32
+constexpr uint32_t kChannelDistancePerPulse = 0x310F; // f64
+constexpr uint32_t kChannelInitialPosition = 0x3110;  // f64 (an angle for angular encoders)
+constexpr uint32_t kChannelPulsesPerRevolution = 0x3111;  // u32
+constexpr uint32_t kChannelGpsSyncMethod = 0x3112;    // i32
+constexpr uint32_t kChannelSourceTerminal = 0x3113;   // string, a terminal of a device
+constexpr uint32_t kChannelIdleState = 0x3114;        // i32
+constexpr uint32_t kChannelInitialDelay = 0x3115;     // f64, or u32 ticks
+constexpr uint32_t kChannelDutyCycle = 0x3116;        // f64
+constexpr uint32_t kChannelLowTime = 0x3117;          // f64, or u32 ticks
+constexpr uint32_t kChannelHighTime = 0x3118;         // f64, or u32 ticks
 
 // The settings of one channel, in the order creation added them.
 class QXZRTFU_API tChannelSettings
@@ -91,5 +119,7 @@ struct tChannel
     std::string operation;    // the operation that created it
     double maxSampleRate = 0; // of its device
     tChannelSettings settings;
+    // A digital channel's lines, in order (what its reads and writes cover); empty otherwise.
+    std::vector<std::u16string> lines;
 };
 }
