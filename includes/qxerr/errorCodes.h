@@ -37,6 +37,11 @@ constexpr tErrorCode kChannelsDifferInName{-200659, nullptr};
 constexpr tErrorCode kChannelsDifferInNames{-200657, nullptr};
 constexpr tErrorCode kTimingObjectsDiffer{-200708, nullptr};
 constexpr tErrorCode kDevicesDiffer{-224506, nullptr};
+// Attribute accessors: names given where the scope takes none, and an identifier the
+// accessor does not serve.
+constexpr tErrorCode kAttributeNotSupportedInTaskContext{
+    -200452, "nQXKWEN100::kErrorAttributeNotSupportedInTaskContext"};
+constexpr tErrorCode kAttrNotSupported{-200197, "nQXKWEN100::kErrorAttrNotSupported"};
 // An every-N-samples event type the framework has no registration for.
 constexpr tErrorCode kInvalidEventType{-50003, nullptr};
 
