@@ -14,21 +14,23 @@ using nQXZRTFU::tTaskValue;
 
 constexpr const char* kFile = "taskValues.cpp";
 
-bool copyInto(const std::u16string& from, nQXZRTS100::tString& to)
+// Copies keep their allocation-failed flags (a failed append sets the vector's), so that a
+// caller sees a copy that ran out of storage.
+void copyInto(const std::u16string& from, nQXZRTS100::tString& to)
 {
-    return to.assign(from.data(), from.size()) && !to.allocationFailed();
+    to.assign(from.data(), from.size());
 }
 
-bool copyInto(const std::vector<std::u16string>& from, nQXZRTS100::tStringVector& to)
+void copyInto(const std::vector<std::u16string>& from, nQXZRTS100::tStringVector& to)
 {
     nQXZRTS100::tStringVector copy;
     for (const std::u16string& text : from)
     {
         nQXZRTS100::tString each;
-        if (!copyInto(text, each) || !copy.push_back(std::move(each))) return false;
+        copyInto(text, each);
+        if (!copy.push_back(std::move(each))) break;
     }
     to = std::move(copy);
-    return !to.allocationFailed();
 }
 
 nQXZRTFUControl::tArgument namesOf(const nQXZRTS100::tStringList& names)
@@ -48,12 +50,10 @@ bool storedValue(tTask& task, nQXZRTA100::tAttributeID id, Out& out)
     const Stored* stored = std::get_if<Stored>(&found->second);
     if (stored == nullptr) return false;
     if constexpr (std::is_integral_v<Stored>)
-    {
         out = *stored;
-        return true;
-    }
     else
-        return copyInto(*stored, out);
+        copyInto(*stored, out);
+    return true;
 }
 
 // What every named accessor answers once its operation proceeds: the stored value or the
@@ -95,12 +95,14 @@ bool tValue<T>::take(const tTaskValue& stored)
     else if constexpr (std::is_same_v<T, nQXZRTS100::tString>)
     {
         const auto* held = std::get_if<std::u16string>(&stored);
-        return held != nullptr && copyInto(*held, value);
+        if (held != nullptr) copyInto(*held, value);
+        return held != nullptr;
     }
     else
     {
         const auto* held = std::get_if<std::vector<std::u16string>>(&stored);
-        return held != nullptr && copyInto(*held, value);
+        if (held != nullptr) copyInto(*held, value);
+        return held != nullptr;
     }
 }
 
