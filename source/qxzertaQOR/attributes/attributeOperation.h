@@ -4,6 +4,7 @@
 #pragma once
 #include "qxzertaQOR/Task.h"
 #include "qxzertaQOR/exportBoundary.h"
+#include "qxzrtfu/tStringContainers.h"
 #include "qxzrtfu/tTask.h"
 
 #include <cstddef>
@@ -16,6 +17,26 @@ void onFrameworkTask(Task* task, qxerr_Status* status, Operation&& operation)
 {
     callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
         operation(*task->frameworkTask, frameworkStatus);
+    });
+}
+
+// A get template over the names: get(frameworkTask, names, id, value, status).
+template <auto get, class Names, class Value>
+void getOverNames(Task* task, Names& names, uint32_t id, Value& value, qxerr_Status* status)
+{
+    onFrameworkTask(task, status, [&](nQXVUNA100::tTask& frameworkTask,
+                                      nQXTRAZ100::tStatus2& frameworkStatus) {
+        get(frameworkTask, names, id, value, frameworkStatus);
+    });
+}
+
+// A get template of one identifier: get(frameworkTask, id, value, status).
+template <auto get, class Value>
+void getByIdentifier(Task* task, uint32_t id, Value& value, qxerr_Status* status)
+{
+    onFrameworkTask(task, status, [&](nQXVUNA100::tTask& frameworkTask,
+                                      nQXTRAZ100::tStatus2& frameworkStatus) {
+        get(frameworkTask, id, value, frameworkStatus);
     });
 }
 
@@ -34,6 +55,10 @@ struct tNamedAccessor
     uint32_t id;
     Accessor get;
 };
+
+using tFlagAccessor = void (*)(nQXVUNA100::tTask*, uint32_t&, nQXTRAZ100::tStatus2&);
+using tStringsAccessor = void (*)(nQXVUNA100::tTask*, nQXZRTS100::tStringVector&,
+                                  nQXTRAZ100::tStatus2&);
 
 template <class Accessor, std::size_t N>
 constexpr Accessor findAccessor(uint32_t id, const tNamedAccessor<Accessor> (&accessors)[N])

@@ -23,34 +23,18 @@ constexpr uint32_t kObservableI32IDs[] = {0x1035, 0x1760, 0x3093};
 constexpr uint32_t kChannelNameID = 0x1034;
 constexpr uint32_t kScaleNameIDs[] = {0x1188, 0x17E0, 0x189E, 0x303C};
 
-enum class tFamily
-{
-    plain,
-    observable,
-    desired,
-};
-
-template <class A, tFamily family = tFamily::plain>
-void channelGet(Task* task, tNames& names, tID id, tValueOf<A>& value, qxerr_Status* status)
-{
-    onFrameworkTask(task, status, [&](tTask& frameworkTask, tStatus2& frameworkStatus) {
-        if constexpr (family == tFamily::observable)
-            nQXVUNA100::getChannelObservableAttributeValue<A>(frameworkTask, names, id, value,
-                                                              frameworkStatus);
-        else if constexpr (family == tFamily::desired)
-            nQXVUNA100::getDesiredChannelAttributeValue<A>(frameworkTask, names, id, value,
-                                                           frameworkStatus);
-        else
-            nQXVUNA100::getChannelAttributeValue<A>(frameworkTask, names, id, value,
-                                                    frameworkStatus);
-    });
-}
+template <class A>
+constexpr auto plain = nQXVUNA100::getChannelAttributeValue<A>;
+template <class A>
+constexpr auto observable = nQXVUNA100::getChannelObservableAttributeValue<A>;
+template <class A>
+constexpr auto desired = nQXVUNA100::getDesiredChannelAttributeValue<A>;
 }
 
 void getChannelAttributeAbsoluteTime(Task* task, tNames& names, tID id, tKQTimeAbsolute& value,
                                      qxerr_Status* status)
 {
-    channelGet<tAbsoluteTimeAttribute>(task, names, id, value, status);
+    getOverNames<plain<tAbsoluteTimeAttribute>>(task, names, id, value, status);
 }
 
 void getChannelAttributeBool(Task* task, tNames& names, tID id, uint32_t& value,
@@ -59,82 +43,82 @@ void getChannelAttributeBool(Task* task, tNames& names, tID id, uint32_t& value,
     if (id == kNamesCountID)
         callNamedAccessor(task, status, nQXVUNA100::get2304, names, value);
     else
-        channelGet<tU32Attribute>(task, names, id, value, status);
+        getOverNames<plain<tU32Attribute>>(task, names, id, value, status);
 }
 
 void getChannelAttributeF64(Task* task, tNames& names, tID id, double& value,
                             qxerr_Status* status)
 {
-    channelGet<tF64Attribute>(task, names, id, value, status);
+    getOverNames<plain<tF64Attribute>>(task, names, id, value, status);
 }
 
 void getChannelAttributeF64Vtr(Task* task, tNames& names, tID id, tF64s& value,
                                qxerr_Status* status)
 {
-    channelGet<tF64VectorAttribute>(task, names, id, value, status);
+    getOverNames<plain<tF64VectorAttribute>>(task, names, id, value, status);
 }
 
 void getChannelAttributeI32(Task* task, tNames& names, tID id, int32_t& value,
                             qxerr_Status* status)
 {
     if (isListed(id, kObservableI32IDs))
-        channelGet<tI32Attribute, tFamily::observable>(task, names, id, value, status);
+        getOverNames<observable<tI32Attribute>>(task, names, id, value, status);
     else
-        channelGet<tI32Attribute>(task, names, id, value, status);
+        getOverNames<plain<tI32Attribute>>(task, names, id, value, status);
 }
 
 void getChannelAttributeI32Vtr(Task* task, tNames& names, tID id, tI32s& value,
                                qxerr_Status* status)
 {
-    channelGet<tI32VectorAttribute>(task, names, id, value, status);
+    getOverNames<plain<tI32VectorAttribute>>(task, names, id, value, status);
 }
 
 void getChannelAttributeString(Task* task, tNames& names, tID id, tString& value,
                                qxerr_Status* status)
 {
     if (id == kChannelNameID)
-        channelGet<tChannelNameAttribute, tFamily::observable>(task, names, id, value, status);
+        getOverNames<observable<tChannelNameAttribute>>(task, names, id, value, status);
     else if (isListed(id, kScaleNameIDs))
-        channelGet<tScaleNameAttribute>(task, names, id, value, status);
+        getOverNames<plain<tScaleNameAttribute>>(task, names, id, value, status);
     else if (tNamesTextAccessor accessor = findAccessor(id, kNamesTextAccessors))
         callNamedAccessor(task, status, accessor, names, value);
     else
-        channelGet<tStringAttribute>(task, names, id, value, status);
+        getOverNames<plain<tStringAttribute>>(task, names, id, value, status);
 }
 
 void getChannelAttributeStringVtr(Task* task, tNames& names, tID id, tStringVector& value,
                                   qxerr_Status* status)
 {
-    channelGet<tStringVectorAttribute>(task, names, id, value, status);
+    getOverNames<plain<tStringVectorAttribute>>(task, names, id, value, status);
 }
 
 void getChannelAttributeU32(Task* task, tNames& names, tID id, uint32_t& value,
                             qxerr_Status* status)
 {
-    channelGet<tU32Attribute>(task, names, id, value, status);
+    getOverNames<plain<tU32Attribute>>(task, names, id, value, status);
 }
 
 void getChannelAttributeU32Vtr(Task* task, tNames& names, tID id, tU32s& value,
                                qxerr_Status* status)
 {
-    channelGet<tU32VectorAttribute>(task, names, id, value, status);
+    getOverNames<plain<tU32VectorAttribute>>(task, names, id, value, status);
 }
 
 void getDesiredChannelAttributeF64(Task* task, tNames& names, tID id, double& value,
                                    qxerr_Status* status)
 {
-    channelGet<tF64Attribute, tFamily::desired>(task, names, id, value, status);
+    getOverNames<desired<tF64Attribute>>(task, names, id, value, status);
 }
 
 void getDesiredChannelAttributeI32(Task* task, tNames& names, tID id, int32_t& value,
                                    qxerr_Status* status)
 {
-    channelGet<tI32Attribute, tFamily::desired>(task, names, id, value, status);
+    getOverNames<desired<tI32Attribute>>(task, names, id, value, status);
 }
 
 void getDesiredChannelAttributeU32(Task* task, tNames& names, tID id, uint32_t& value,
                                    qxerr_Status* status)
 {
-    channelGet<tU32Attribute, tFamily::desired>(task, names, id, value, status);
+    getOverNames<desired<tU32Attribute>>(task, names, id, value, status);
 }
 }

@@ -25,9 +25,7 @@ void deviceGet(Task* task, tNames& names, tID id, tValueOf<A>& value, qxerr_Stat
                const tEmptyNamePlaces& places)
 {
     requireEmptyNameList(names, status, places.emptyNames);
-    onFrameworkTask(task, status, [&](tTask& frameworkTask, tStatus2& frameworkStatus) {
-        nQXVUNA100::getDeviceAttributeValue<A>(frameworkTask, id, value, frameworkStatus);
-    });
+    getByIdentifier<nQXVUNA100::getDeviceAttributeValue<A>>(task, id, value, status);
 }
 }
 

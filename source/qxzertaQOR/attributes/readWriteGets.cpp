@@ -18,8 +18,6 @@ using nQXVUNA100::tTask;
 using nQXVUNA100::tValueOf;
 using nQXTRAZ100::tStatus2;
 
-using tFlagAccessor = void (*)(tTask*, uint32_t&, tStatus2&);
-using tStringsAccessor = void (*)(tTask*, nQXZRTS100::tStringVector&, tStatus2&);
 
 // Read identifiers with operations of their own: the cached copies, the reader's queries and
 // sum, and the framework's accessors named after them.
@@ -57,24 +55,18 @@ constexpr tNamedAccessor<tStringsAccessor> kWriteStringsAccessors[] = {
     {0x29E9, get29E9}, {0x29EB, get29EB}, {0x29ED, get29ED}, {0x3083, get3083},
     {0x3085, get3085}, {0x30BC, get30BC}, {0x3140, get3140}};
 
-enum class tSide
-{
-    read,
-    write,
-};
-
-template <class A, tSide side>
-void ownGet(Task* task, tNames& names, tID id, tValueOf<A>& value, qxerr_Status* status,
+// The empty-name rule, then the attribute the reader or writer owns under the identifier.
+template <auto get, class Value>
+void ownGet(Task* task, tNames& names, tID id, Value& value, qxerr_Status* status,
             const tEmptyNamePlaces& places)
 {
     requireEmptyNameList(names, status, places.emptyNames);
-    onFrameworkTask(task, status, [&](tTask& frameworkTask, tStatus2& frameworkStatus) {
-        if constexpr (side == tSide::read)
-            nQXVUNA100::getReadAttributeValue<A>(frameworkTask, id, value, frameworkStatus);
-        else
-            nQXVUNA100::getWriteAttributeValue<A>(frameworkTask, id, value, frameworkStatus);
-    });
+    getByIdentifier<get>(task, id, value, status);
 }
+template <class A>
+constexpr auto read = nQXVUNA100::getReadAttributeValue<A>;
+template <class A>
+constexpr auto write = nQXVUNA100::getWriteAttributeValue<A>;
 
 // The empty-name rule, then the framework accessor named after the identifier.
 template <class Accessor, class Value>
@@ -103,7 +95,7 @@ void getReadAttributeBool(Task* task, tNames& names, tID id, uint32_t& value,
     else if (tFlagAccessor accessor = findAccessor(id, kReadFlagAccessors))
         namedGet(task, names, accessor, value, status, places);
     else
-        ownGet<tU32Attribute, tSide::read>(task, names, id, value, status, places);
+        ownGet<read<tU32Attribute>>(task, names, id, value, status, places);
 }
 
 void getReadAttributeI32(Task* task, tNames& names, tID id, int32_t& value,
@@ -112,25 +104,25 @@ void getReadAttributeI32(Task* task, tNames& names, tID id, int32_t& value,
     if (id == kCachedReadI32ID)
         notServed(names, status, places, QX_HERE);
     else
-        ownGet<tI32Attribute, tSide::read>(task, names, id, value, status, places);
+        ownGet<read<tI32Attribute>>(task, names, id, value, status, places);
 }
 
 void getReadAttributeOffset(Task* task, tNames& names, tID id, int64_t& value,
                             qxerr_Status* status, const tEmptyNamePlaces& places)
 {
-    ownGet<tOffsetAttribute, tSide::read>(task, names, id, value, status, places);
+    ownGet<read<tOffsetAttribute>>(task, names, id, value, status, places);
 }
 
 void getReadAttributeSize(Task* task, tNames& names, tID id, uint64_t& value,
                           qxerr_Status* status, const tEmptyNamePlaces& places)
 {
-    ownGet<tU64Attribute, tSide::read>(task, names, id, value, status, places);
+    ownGet<read<tU64Attribute>>(task, names, id, value, status, places);
 }
 
 void getReadAttributeString(Task* task, tNames& names, tID id, tString& value,
                             qxerr_Status* status, const tEmptyNamePlaces& places)
 {
-    ownGet<tStringAttribute, tSide::read>(task, names, id, value, status, places);
+    ownGet<read<tStringAttribute>>(task, names, id, value, status, places);
 }
 
 void getReadAttributeStringVtr(Task* task, tNames& names, tID id, tStringVector& value,
@@ -141,7 +133,7 @@ void getReadAttributeStringVtr(Task* task, tNames& names, tID id, tStringVector&
     else if (tStringsAccessor accessor = findAccessor(id, kReadStringsAccessors))
         namedGet(task, names, accessor, value, status, places);
     else
-        ownGet<tStringVectorAttribute, tSide::read>(task, names, id, value, status, places);
+        ownGet<read<tStringVectorAttribute>>(task, names, id, value, status, places);
 }
 
 void getReadAttributeU32(Task* task, tNames& names, tID id, uint32_t& value,
@@ -152,13 +144,13 @@ void getReadAttributeU32(Task* task, tNames& names, tID id, uint32_t& value,
     else if (id == kReadU32AccessorID)
         namedGet(task, names, nQXVUNA100::get3088, value, status, places);
     else
-        ownGet<tU32Attribute, tSide::read>(task, names, id, value, status, places);
+        ownGet<read<tU32Attribute>>(task, names, id, value, status, places);
 }
 
 void getReadAttributeU64(Task* task, tNames& names, tID id, uint64_t& value,
                          qxerr_Status* status, const tEmptyNamePlaces& places)
 {
-    ownGet<tU64Attribute, tSide::read>(task, names, id, value, status, places);
+    ownGet<read<tU64Attribute>>(task, names, id, value, status, places);
 }
 
 void getWriteAttributeBool(Task* task, tNames& names, tID id, uint32_t& value,
@@ -167,25 +159,25 @@ void getWriteAttributeBool(Task* task, tNames& names, tID id, uint32_t& value,
     if (tFlagAccessor accessor = findAccessor(id, kWriteFlagAccessors))
         namedGet(task, names, accessor, value, status, places);
     else
-        ownGet<tU32Attribute, tSide::write>(task, names, id, value, status, places);
+        ownGet<write<tU32Attribute>>(task, names, id, value, status, places);
 }
 
 void getWriteAttributeI32(Task* task, tNames& names, tID id, int32_t& value,
                           qxerr_Status* status, const tEmptyNamePlaces& places)
 {
-    ownGet<tI32Attribute, tSide::write>(task, names, id, value, status, places);
+    ownGet<write<tI32Attribute>>(task, names, id, value, status, places);
 }
 
 void getWriteAttributeOffset(Task* task, tNames& names, tID id, int64_t& value,
                              qxerr_Status* status, const tEmptyNamePlaces& places)
 {
-    ownGet<tOffsetAttribute, tSide::write>(task, names, id, value, status, places);
+    ownGet<write<tOffsetAttribute>>(task, names, id, value, status, places);
 }
 
 void getWriteAttributeSize(Task* task, tNames& names, tID id, uint64_t& value,
                            qxerr_Status* status, const tEmptyNamePlaces& places)
 {
-    ownGet<tU64Attribute, tSide::write>(task, names, id, value, status, places);
+    ownGet<write<tU64Attribute>>(task, names, id, value, status, places);
 }
 
 void getWriteAttributeStringVtr(Task* task, tNames& names, tID id, tStringVector& value,
@@ -194,7 +186,7 @@ void getWriteAttributeStringVtr(Task* task, tNames& names, tID id, tStringVector
     if (tStringsAccessor accessor = findAccessor(id, kWriteStringsAccessors))
         namedGet(task, names, accessor, value, status, places);
     else
-        ownGet<tStringVectorAttribute, tSide::write>(task, names, id, value, status, places);
+        ownGet<write<tStringVectorAttribute>>(task, names, id, value, status, places);
 }
 
 void getWriteAttributeU32(Task* task, tNames& names, tID id, uint32_t& value,
@@ -203,12 +195,12 @@ void getWriteAttributeU32(Task* task, tNames& names, tID id, uint32_t& value,
     if (isListed(id, kWriterQueryIDs))
         notServed(names, status, places, QX_HERE);
     else
-        ownGet<tU32Attribute, tSide::write>(task, names, id, value, status, places);
+        ownGet<write<tU32Attribute>>(task, names, id, value, status, places);
 }
 
 void getWriteAttributeU64(Task* task, tNames& names, tID id, uint64_t& value,
                           qxerr_Status* status, const tEmptyNamePlaces& places)
 {
-    ownGet<tU64Attribute, tSide::write>(task, names, id, value, status, places);
+    ownGet<write<tU64Attribute>>(task, names, id, value, status, places);
 }
 }

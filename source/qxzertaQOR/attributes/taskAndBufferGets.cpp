@@ -26,13 +26,11 @@ constexpr tNamedAccessor<tSizeAccessor> kBufferAccessors[] = {{0x186C, nQXVUNA10
                                                               {0x230A, nQXVUNA100::get230A},
                                                               {0x230B, nQXVUNA100::get230B}};
 
-using tFlagAccessor = void (*)(tTask*, uint32_t&, tStatus2&);
 constexpr tNamedAccessor<tFlagAccessor> kTaskFlagAccessors[] = {{0x1274, nQXVUNA100::get1274}};
 constexpr tNamedAccessor<tFlagAccessor> kTaskU32Accessors[] = {{0x2181, nQXVUNA100::get2181},
                                                                {0x29BA, nQXVUNA100::get29BA}};
 using tTextAccessor = void (*)(tTask*, tString&, tStatus2&);
 constexpr tNamedAccessor<tTextAccessor> kTaskTextAccessors[] = {{0x1276, nQXVUNA100::get1276}};
-using tStringsAccessor = void (*)(tTask*, tStringVector&, tStatus2&);
 constexpr tNamedAccessor<tStringsAccessor> kTaskStringsAccessors[] = {
     {0x1273, nQXVUNA100::get1273}, {0x230E, nQXVUNA100::get230E}};
 
