@@ -91,7 +91,10 @@ TEST_F(OwnAttributes, ALookupThatFindsNothingOfTheClassLeavesTheHolder)
         nQXVUNA100::getReadAttributeValue<tU32Attribute>(*task, c.id, value, status);
         EXPECT_EQ(value, 0xDEADu);
         EXPECT_EQ(status.getCode(), c.code);
-        if (!c.failLookup) EXPECT_EQ(status._implementation, nullptr);
+        if (!c.failLookup)
+        {
+            EXPECT_EQ(status._implementation, nullptr);
+        }
         status.releaseImplementation();
     }
 }
