@@ -47,6 +47,11 @@ constexpr tErrorCode kTimedLoopTaskRunning{-200740,
                                            "nQXKWEN::kErrorTimingSrcTaskStartedBeforeTimedLoop"};
 constexpr tErrorCode kTimedLoopHasSignalEvents{
     -200948, "nQXKWEN::kErrorCannotHaveTimedLoopAndZertaSignalEventsInSameTask"};
+// Attribute accessors: names given where the scope takes none, and an identifier the
+// accessor does not serve.
+constexpr tErrorCode kAttributeNotSupportedInTaskContext{
+    -200452, "nQXKWEN100::kErrorAttributeNotSupportedInTaskContext"};
+constexpr tErrorCode kAttrNotSupported{-200197, "nQXKWEN100::kErrorAttrNotSupported"};
 // An every-N-samples event type the framework has no registration for.
 constexpr tErrorCode kInvalidEventType{-50003, nullptr};
 

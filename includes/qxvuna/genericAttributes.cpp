@@ -4,6 +4,7 @@
 #include "qxtraz/frameworkRaise.h"
 #include "qxtraz/statusDescriptions.h"
 #include "qxzeb/attributeEquality.h"
+#include "qxvuna/valueCopies.h"
 
 #include <algorithm>
 #include <iterator>
@@ -122,22 +123,6 @@ const tValueOf<A>& valueOf(A& attribute, tStatus2& status)
     {
         return attribute.desiredValue;
     }
-}
-
-// Whether a copy ran out of storage somewhere: fixed-width values never do.
-template <class T>
-bool copyFailed(const T&)
-{
-    return false;
-}
-bool copyFailed(const nQXZRTS100::tString& value) { return value.allocationFailed(); }
-template <class E>
-bool copyFailed(const nQXZRTS100::vector<E>& value)
-{
-    if (value.allocationFailed()) return true;
-    for (const E& element : value)
-        if (copyFailed(element)) return true;
-    return false;
 }
 
 struct tWalk

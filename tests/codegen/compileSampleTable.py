@@ -21,9 +21,13 @@ EXPECTED = [
     "arg11Arg.handBack(status);",
     "qxzertaQOR_getTriggerAttributeU32(qxzertaQOR_Task* task, uint32_t attribute, "
     "uint32_t* value, qxerr_Status* status)",
-    "qxzertaQOR_setTimingAttributeF64(qxzertaQOR_Task* task, uint32_t attribute, "
+    "qxzertaQOR_setClockAttributeF64(qxzertaQOR_Task* task, uint32_t attribute, "
     "double value, qxerr_Status* status)",
     "static const qxzertaQOR::tSampleHelperPlaces places{",
+    # a helper filling the result, which the export then returns
+    "nQXSAMPLE::sampleResultHelper(taskArg.helper(), arg2Arg.helper(), arg3Arg.helper(), "
+    "arg4Arg.helper(), result.helper(), status);",
+    "return result.result();",
 ]
 
 
@@ -39,8 +43,8 @@ def main():
         missing = [e for e in EXPECTED if e not in text]
         for e in missing:
             print("missing from the generated family: " + e)
-        if text.count("QXZERTAQOR_EXPORT") != 11:
-            print("expected 3 rows and 8 matrix rows")
+        if text.count("QXZERTAQOR_EXPORT") != 12:
+            print("expected 4 rows and 8 matrix rows")
             return 1
         command = [compiler, "-std=c++17", "-fsyntax-only", "-fno-exceptions", "-Wall", "-Wextra",
                    "-Werror", "-I" + out, "-I" + HERE, "-include", os.path.join(out, "sampleFunctions.h")]

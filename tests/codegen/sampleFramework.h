@@ -32,12 +32,14 @@ void MAPIReadSampleNames(nQXVUNA100::tTask*, const tStringVector&, tStringVector
 qxzertaQOR_Task* sampleHelper(qxzertaQOR::Context*, tString&, qxerr_Status*,
                               const qxzertaQOR::tSampleHelperPlaces&);
 
-void GetTimingAttributeF64(nQXVUNA100::tTask*, uint32_t, double&, tStatus2&);
-void GetTimingAttributeU32(nQXVUNA100::tTask*, uint32_t, uint32_t*, tStatus2&);
+void sampleResultHelper(qxzertaQOR::Task*, uint32_t, nQXZRTS100::vector<double>&,
+                        nQXZRTS100::vector<int32_t>&, double&, qxerr_Status*);
+void GetClockAttributeF64(nQXVUNA100::tTask*, uint32_t, double&, tStatus2&);
+void GetClockAttributeU32(nQXVUNA100::tTask*, uint32_t, uint32_t*, tStatus2&);
 void GetTriggerAttributeF64(nQXVUNA100::tTask*, uint32_t, double&, tStatus2&);
 void GetTriggerAttributeU32(nQXVUNA100::tTask*, uint32_t, uint32_t&, tStatus2&);
-void SetTimingAttributeF64(nQXVUNA100::tTask*, uint32_t, double, tStatus2&);
-void SetTimingAttributeU32(nQXVUNA100::tTask*, uint32_t, uint32_t, tStatus2&);
+void SetClockAttributeF64(nQXVUNA100::tTask*, uint32_t, double, tStatus2&);
+void SetClockAttributeU32(nQXVUNA100::tTask*, uint32_t, uint32_t, tStatus2&);
 void SetTriggerAttributeF64(nQXVUNA100::tTask*, uint32_t, double, tStatus2&);
 void SetTriggerAttributeU32(nQXVUNA100::tTask*, uint32_t, uint32_t, tStatus2&);
 }

@@ -6,6 +6,7 @@
 
 #include "qxzrtfu/frameworkControl.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -81,8 +82,13 @@ TEST_P(ExportArguments, EachMarkerReachesItsOwnSlot)
     }
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(nQXZRTFUControl::callCount(row.operation), row.operationCalls);
-    const nQXZRTFUControl::tCall& call = log.back();
-    ASSERT_EQ(call.operation, row.operation);
+    // The operation's own call: calls the framework makes inside it (a lookup parsing its
+    // names) may follow it in the log.
+    const auto found = std::find_if(log.rbegin(), log.rend(), [&](const auto& logged) {
+        return logged.operation == row.operation;
+    });
+    ASSERT_NE(found, log.rend());
+    const nQXZRTFUControl::tCall& call = *found;
     ASSERT_EQ(call.arguments.size(), row.slots.size());
     for (size_t i = 0; i < row.slots.size(); ++i)
     {

@@ -2,6 +2,7 @@
 // doubles, flag bytes 1, 2, 0x80 and 0xFF) and the framework operation's slots in the order
 // the framework declares them. A new family adds its rows here.
 #include "exportCalls.h"
+#include "attributeFunctions/attributeRows.h"
 #include "createChannelFunctions/creatorTable.h"
 
 #include "qxzrtfu/simulationValues.h"
@@ -529,6 +530,7 @@ const std::vector<tExportCall>& exportCalls()
     static const std::vector<tExportCall> withCreators = [] {
         std::vector<tExportCall> all = rows;
         for (const tExportCall& row : qxcreators::exportRows()) all.push_back(row);
+        for (const tExportCall& row : qxattributes::exportRows()) all.push_back(row);
         return all;
     }();
     return withCreators;

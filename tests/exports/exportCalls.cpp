@@ -1,5 +1,6 @@
 // The scene the export rows run in, and the slot helpers of their table.
 #include "exportCalls.h"
+#include "attributeFunctions/attributeRows.h"
 #include "host/hostStatusRecord.h"
 
 #include "qxqoru/allocatorControl.h"
@@ -76,6 +77,8 @@ tScene::tScene()
     qxzertaQOR_controlTask(running, kStart, &changed, status);
     task(tUses::watchdogTask) = qxzertaQOR_createWatchdogTimerTask(
         site_.context, kTaskNames[int(tUses::watchdogTask)], "Dev1", status);
+
+    qxattributes::giveSceneAttributes(u"plain task");
 
     tKQTimeAbsolute time;
     std::memcpy(&time, kTimestampBytes, sizeof time);

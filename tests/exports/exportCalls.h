@@ -44,6 +44,9 @@ struct tSite
     qxzertaQOR_AbsoluteTime time{};
     qxhost::RecordingStringObject text;
     qxhost::RecordingItemAdder<const char*> adders[2];  // the channel creators' lists
+    qxhost::RecordingItemAdder<double> f64Adder;  // the attribute gets' vectors of numbers
+    qxhost::RecordingItemAdder<int32_t> i32Adder;
+    qxhost::RecordingItemAdder<uint32_t> u32Adder;
 };
 
 // One argument slot of the framework operation as the row expects it.

@@ -8,6 +8,214 @@ namespace qxsweep
 inline std::vector<tExport> sweepExports()
 {
     return {
+        {"qxzertaQOR_getBufferAttributeSize", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getBufferAttributeSize(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getChannelAttributeAbsoluteTime", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getChannelAttributeAbsoluteTime(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<qxzertaQOR_AbsoluteTime*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getChannelAttributeBool", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getChannelAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getChannelAttributeF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getChannelAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getChannelAttributeF64Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"values", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getChannelAttributeF64Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<ItemAdderF64*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getChannelAttributeI32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getChannelAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getChannelAttributeI32Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"values", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getChannelAttributeI32Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<ItemAdderI32*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getChannelAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getChannelAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<StringObject*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getChannelAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"values", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getChannelAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<ItemAdderString*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getChannelAttributeU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getChannelAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getChannelAttributeU32Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"values", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getChannelAttributeU32Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<ItemAdderU32*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getDeviceAttributeBool", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getDeviceAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getDeviceAttributeF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getDeviceAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getDeviceAttributeI32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getDeviceAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getDeviceAttributeSize", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getDeviceAttributeSize(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getDeviceAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"values", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getDeviceAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<ItemAdderString*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getDeviceAttributeU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getDeviceAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getTaskAttributeBool", true, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getTaskAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), status));
+         }},
+        {"qxzertaQOR_getTaskAttributeI32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getTaskAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), status));
+         }},
+        {"qxzertaQOR_getTaskAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getTaskAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), static_cast<StringObject*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_getTaskAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}, {"values", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getTaskAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), static_cast<ItemAdderString*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_getTaskAttributeU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getTaskAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), status));
+         }},
+        {"qxzertaQOR_getTimingAttributeAbsoluteTime", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getTimingAttributeAbsoluteTime(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<qxzertaQOR_AbsoluteTime*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getTimingAttributeBool", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getTimingAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getTimingAttributeF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getTimingAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getTimingAttributeF64Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"values", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getTimingAttributeF64Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<ItemAdderF64*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getTimingAttributeI32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getTimingAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getTimingAttributeI32Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"values", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getTimingAttributeI32Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<ItemAdderI32*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getTimingAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getTimingAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<StringObject*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getTimingAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"values", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getTimingAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<ItemAdderString*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getTimingAttributeU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getTimingAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getTimingAttributeU64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getTimingAttributeU64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getReadAttributeBool", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getReadAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getReadAttributeI32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getReadAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getReadAttributeOffset", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getReadAttributeOffset(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getReadAttributeSize", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getReadAttributeSize(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getReadAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getReadAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<StringObject*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getReadAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"values", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getReadAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<ItemAdderString*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getReadAttributeU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getReadAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getReadAttributeU64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getReadAttributeU64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getWriteAttributeBool", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getWriteAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getWriteAttributeI32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getWriteAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getWriteAttributeOffset", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getWriteAttributeOffset(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getWriteAttributeSize", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getWriteAttributeSize(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getWriteAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"values", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_getWriteAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<ItemAdderString*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_getWriteAttributeU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getWriteAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getWriteAttributeU64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getWriteAttributeU64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getDesiredChannelAttributeF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getDesiredChannelAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getDesiredChannelAttributeI32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getDesiredChannelAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getDesiredChannelAttributeU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getDesiredChannelAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getDesiredTimingAttributeF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getDesiredTimingAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
+        {"qxzertaQOR_getDesiredTimingAttributeU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_getDesiredTimingAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
+         }},
         {"qxzertaQOR_createContext", true, {{"contextName", qxsweep::tRole::pointer, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_createContext(static_cast<const char*>(arguments[0]), status));

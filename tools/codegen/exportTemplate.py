@@ -8,7 +8,8 @@ step done by the parameter's adapter (source/qxzertaQOR/boundary/adapterSteps.h)
 3. Every pointer made: handles resolved, temporaries built.
 4. Every pointer parameter converted.
 5. The framework call between makeFrameworkStatus and mergeFrameworkStatus, or the named
-   hand-written helper, which also gets its place set.
+   hand-written helper, which also gets the result it fills (where the result has an
+   adapter) and its place set.
 6. Every output handed back, whatever the framework reported.
 
 Steps that can raise take QX_HERE, so each carries its own __LINE__; a row's "checkLine"
@@ -89,7 +90,10 @@ def body(export):
             lines.append("if (!%s.convert(status, QX_HERE)) %s" % (p.adapter, leave))
 
     if "helper" in export:
-        arguments = ["%s.helper()" % p.adapter for p in parameters] + ["status"]
+        arguments = ["%s.helper()" % p.adapter for p in parameters]
+        if result_adapter:
+            arguments.append("result.helper()")
+        arguments.append("status")
         if export.get("placeSet"):
             # One raise place per line, so that each report of the helper has a line of its own.
             lines.append("static const qxzertaQOR::%s places{" % export["placeSet"])
@@ -101,10 +105,11 @@ def body(export):
             arguments.append("places")
         call = "%s(%s)" % (export["helper"], ", ".join(arguments))
         outputs = [p for p in parameters if p.output]
-        if failure is not None and not outputs:
+        if failure is not None and not outputs and not result_adapter:
             lines.append("return %s;" % call)
             return lines
-        lines.append(("const auto returned = %s;" if failure is not None else "%s;") % call)
+        returns = failure is not None and not result_adapter
+        lines.append(("const auto returned = %s;" if returns else "%s;") % call)
     else:
         arguments = ", ".join(_framework_arguments(export, by_name, result_adapter) + ["frameworkStatus"])
         lines.append("qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {")
@@ -126,7 +131,7 @@ def body(export):
         if p.output:
             lines.append("%s.handBack(status);" % p.adapter)
     if failure is not None:
-        lines.append("return returned;" if "helper" in export else "return result.result();")
+        lines.append("return result.result();" if result_adapter else "return returned;")
     return lines
 
 

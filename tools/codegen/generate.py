@@ -19,7 +19,8 @@ naming rule: {"prefix", "replace": [[old, new]]} turning qxzertaQOR_name into pr
 "placeSets" ({structure: {"helpers": [...], "places": [...]}}: the raise places of helpers,
 declared once; written into codegen/qxzertaQOR/<family>Places.h; a place "name=kConstant"
 reports a prescribed line), "prescribedLines" ({kConstant: line}: the named constants of the
-lines fixed for the family's raise places), "exports" (rows) and
+lines fixed for the family's raise places), "sharedLines" ([kConstant]: a line of the family
+file each, for a raise place that every export shares), "exports" (rows) and
 "matrices" (see rows.expand_matrix); a table of C++ exports written by hand holds "cxxExports"
 (their demangled names) instead.
 

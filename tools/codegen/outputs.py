@@ -52,6 +52,11 @@ def family_source(table, table_path):
         out.append("// The lines these raise places report are fixed: hosts rely on them.\n")
     for name, line in lines.items():
         out.append("constexpr uint32_t %s = %d;\n" % (name, line))
+    shared = table.get("sharedLines", [])
+    if shared:
+        out.append("// Raise places shared by every export of the family: each reports this line.\n")
+    for name in shared:
+        out.append("constexpr uint32_t %s = __LINE__;\n" % name)
     out.append("}\n")
     place_sets = table.get("placeSets", {})
     for export in exports(table):

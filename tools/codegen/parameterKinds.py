@@ -15,9 +15,12 @@ and one line here.
   schedulerAction  the host scheduler's action object
   selector  a u32 choosing between the two operations a row names ("framework": [zero, other]);
             not passed on
+  id   an attribute identifier, any 32-bit value
 
 Outputs, which stand after the parameters: bool (a flag byte), time, f64, i32, u32 (numbers
-by pointer), str (a host string object), list and vector (an item adder of UTF-8 strings).
+by pointer), str (a host string object), list and vector (an item adder of UTF-8 strings),
+f64[] (an item adder given the whole vector in one call), i32[] and u32[] (item adders given
+the count, then each element).
 """
 
 import re
@@ -50,6 +53,7 @@ KINDS = {
     "registration": ("uint64_t", "RegistrationHandle"),
     "schedulerAction": ("iSchedulerAction*", "HostPointer<iSchedulerAction>"),
     "selector": ("uint32_t", "Selector"),
+    "id": ("uint32_t", "AttributeID"),
 }
 
 # Values that are checked like pointers: refused (-52005) at their own check.
@@ -64,6 +68,9 @@ OUTPUTS = {
     "str": ("StringObject*", "StringObjectOutput"),
     "list": ("ItemAdderString*", "ItemAdderOutput<nQXZRTS100::tStringList>"),
     "vector": ("ItemAdderString*", "ItemAdderOutput<nQXZRTS100::tStringVector>"),
+    "f64[]": ("ItemAdderF64*", "BulkItemAdderOutput<double>"),
+    "i32[]": ("ItemAdderI32*", "ItemByItemAdderOutput<int32_t>"),
+    "u32[]": ("ItemAdderU32*", "ItemByItemAdderOutput<uint32_t>"),
 }
 
 # Enumerations by their framework type name: a 32-bit value, an unsigned one, or a view of them.
@@ -83,6 +90,14 @@ RESULTS = {
     "bool": ("uint8_t", "0", "FlagByteResult"),
     "u32": ("uint32_t", "0", None),
     "u64": ("uint64_t", "0", None),
+    # Results a helper fills by reference, named by the suffix of their value type.
+    "Bool": ("uint8_t", "0", "FlagByteResult"),
+    "I32": ("int32_t", "0", "ValueResult<int32_t>"),
+    "U32": ("uint32_t", "0", "ValueResult<uint32_t>"),
+    "U64": ("uint64_t", "0", "ValueResult<uint64_t>"),
+    "Size": ("uint64_t", "0", "ValueResult<uint64_t>"),
+    "Offset": ("int64_t", "0", "ValueResult<int64_t>"),
+    "F64": ("double", "0.0", "ValueResult<double>"),
 }
 
 # The handle kinds the export sweep gives a wrong handle of another kind.

@@ -109,7 +109,8 @@ def exports(table):
         if len(set(names)) != len(names):
             raise SystemExit("%s has two parameters of one name" % row["name"])
         if "helper" in row:
-            export["placeSet"] = places.get(row["helper"])
+            # A matrix row names its place set itself; a plain row's helper has one in the table.
+            export["placeSet"] = row.get("placeSet") or places.get(row["helper"])
         elif "framework" not in row:
             export["framework"] = framework_name(table, row["name"])
             if export["framework"] is None:

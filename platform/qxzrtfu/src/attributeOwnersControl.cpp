@@ -106,4 +106,12 @@ uint64_t attributeStateMarks(const std::u16string& task)
     withOwners(task, [&](tAttributeOwners& owners) { count = owners.marks; });
     return count;
 }
+
+bool setTaskValue(const std::u16string& task, nQXZRTA100::tAttributeID id,
+                  nQXZRTFU::tTaskValue value)
+{
+    return withOwners(task, [&](tAttributeOwners& owners) {
+        owners.taskValues[id] = std::move(value);
+    });
+}
 }

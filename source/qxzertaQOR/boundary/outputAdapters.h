@@ -2,9 +2,11 @@
 // framework fills a local, and the host gets it through its pointer or its object.
 #pragma once
 #include "qxerr/statusRecord.h"
+#include "qxkavoru/cpp/ItemAdderProxy.h"
 #include "qxkavoru/cpp/utf8StringConversion.h"
 #include "qxzertaQOR/boundary/adapterSteps.h"
 #include "qxzrtfu/tStringContainers.h"
+#include "qxzrtfu/tVector.h"
 #include "qxzrtfu/vocabulary.h"
 
 #include <cstring>
@@ -42,6 +44,7 @@ class FlagByteOutput : public tOutputPointer<uint8_t>
 public:
     using tOutputPointer::tOutputPointer;
     tFilled<uint32_t> framework() { return {value_}; }
+    uint32_t& helper() { return value_; }
     void handBack(qxerr_Status*) { *pointer_ = value_ != 0 ? 1 : 0; }
 
 private:
@@ -53,10 +56,23 @@ class FlagByteResult : public tNoSteps
 {
 public:
     tFilled<uint32_t> framework() { return {value_}; }
+    uint32_t& helper() { return value_; }
     uint8_t result() const { return value_ != 0 ? 1 : 0; }
 
 private:
     uint32_t value_ = 0;
+};
+
+// A number as the export's result, which a helper fills by reference; the local starts as 0.
+template <class T>
+class ValueResult : public tNoSteps
+{
+public:
+    T& helper() { return value_; }
+    T result() const { return value_; }
+
+private:
+    T value_ = 0;
 };
 
 // A number the framework writes by reference; the local starts as 0.
@@ -78,6 +94,7 @@ class TimeOutput : public tOutputPointer<qxzertaQOR_AbsoluteTime>
 public:
     using tOutputPointer::tOutputPointer;
     tKQTimeAbsolute& framework() { return value_; }
+    tKQTimeAbsolute& helper() { return value_; }
     void handBack(qxerr_Status*)
     {
         static_assert(sizeof value_ == sizeof *pointer_, "both forms are sixteen bytes");
@@ -99,6 +116,7 @@ public:
         return makeTemporaryString(text_, status, place.file, place.line);
     }
     tString& framework() { return text_; }
+    tString& helper() { return text_; }
     void handBack(qxerr_Status* status)
     {
         qxerr::LocalStatusRecord handOver(status);
@@ -125,6 +143,7 @@ public:
         return false;
     }
     Container& framework() { return strings_; }
+    Container& helper() { return strings_; }
     void handBack(qxerr_Status* status)
     {
         qxerr::LocalStatusRecord handOver(status);
@@ -135,4 +154,45 @@ public:
 private:
     Container strings_;
 };
+
+// A vector of numbers into the host's item adder. The wrapping of the adder and the adder's
+// calls report into local records of their own, closed in that order, so that neither
+// replaces an error of the framework. `Bulk` hands the whole vector over in one addItems
+// call; otherwise the count is reserved and each element added while the calls succeed.
+template <class T, bool Bulk>
+class NumberAdderOutput : public tOutputPointer<ItemAdder<T>>
+{
+public:
+    using tOutputPointer<ItemAdder<T>>::tOutputPointer;
+    nQXZRTS100::vector<T>& framework() { return values_; }
+    nQXZRTS100::vector<T>& helper() { return values_; }
+    void handBack(qxerr_Status* status)
+    {
+        qxerr::LocalStatusRecord wrapping(status);
+        qxkavoru::ItemAdderProxy<T> adder(this->pointer_, wrapping);
+        qxerr::LocalStatusRecord calls(status);
+        const uint64_t count = values_.size();
+        if (count != 0 && !holdsError(calls))
+        {
+            if (Bulk)
+                adder.addItems(values_.data(), count, calls);
+            else
+            {
+                adder.reserve(count, calls);
+                for (uint64_t i = 0; i < count && !holdsError(calls); ++i)
+                    adder.add(values_.data()[i], calls);
+            }
+        }
+        wrapping.close();
+        calls.close();
+    }
+
+private:
+    nQXZRTS100::vector<T> values_;
+};
+
+template <class T>
+using BulkItemAdderOutput = NumberAdderOutput<T, true>;
+template <class T>
+using ItemByItemAdderOutput = NumberAdderOutput<T, false>;
 }

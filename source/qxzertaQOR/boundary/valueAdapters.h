@@ -1,6 +1,7 @@
 // Numbers, one-byte flags and enumerations: passed to the framework as the host gave them.
 #pragma once
 #include "qxzertaQOR/boundary/adapterSteps.h"
+#include "qxzrtfu/attributes/tAttributeBase.h"
 
 #include <cstdint>
 
@@ -95,4 +96,7 @@ public:
 private:
     T* pointer_;
 };
+
+// An attribute identifier: any 32-bit value reaches the operation.
+using AttributeID = Value<nQXZRTA100::tAttributeID>;
 }

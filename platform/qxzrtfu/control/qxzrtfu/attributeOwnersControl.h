@@ -55,6 +55,12 @@ A* addAttribute(const std::u16string& task, tOwnerKind kind, const std::u16strin
 // "getDeviceAttributePtrVtr"). False when there is no such task.
 QXZRTFU_API bool answerNextLookupWithNoEntries(const std::u16string& task, const char* operation);
 
+// Keeps `value` under `id` in the task's own values (replacing one it had), which the
+// accessors named after identifiers and getTaskAttribute answer. False when there is no such
+// task.
+QXZRTFU_API bool setTaskValue(const std::u16string& task, nQXZRTA100::tAttributeID id,
+                              nQXZRTFU::tTaskValue value);
+
 // verifyAttributes and setAttributeStateNotVerified calls on the task that did their work;
 // 0 when there is no such task.
 QXZRTFU_API uint64_t attributeVerifications(const std::u16string& task);

@@ -6,8 +6,10 @@
 #include "qxzrtfu/attributes/tAttributeBase.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace nQXZRTFU
@@ -44,6 +46,11 @@ struct tTimingObject : tAttributeOwner
     tTimingRole role = tTimingRole::both;
 };
 
+// A value the task itself keeps under an identifier: what its accessors named after
+// identifiers and its task-attribute operation answer. Its type is the one it was given.
+using tTaskValue = std::variant<uint32_t, int32_t, uint64_t, std::u16string,
+                                std::vector<std::u16string>>;
+
 struct tAttributeOwners
 {
     std::vector<tAttributeOwner> channels;  // in task order
@@ -51,6 +58,7 @@ struct tAttributeOwners
     std::vector<tTimingObject> timingObjects;
     std::unique_ptr<tAttributeOwner> reader;  // null: the task has none
     std::unique_ptr<tAttributeOwner> writer;
+    std::map<nQXZRTA100::tAttributeID, tTaskValue> taskValues;
     uint64_t verifications = 0;  // verifyAttributes calls that did their work
     uint64_t marks = 0;          // setAttributeStateNotVerified calls that did their work
     // Lookups whose next call a test made answer success with no entry.

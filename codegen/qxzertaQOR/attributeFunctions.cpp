@@ -1,0 +1,979 @@
+// generated - do not edit: written by tools/codegen/generate.py from codegen/tables/attributeFunctions.json
+// Attribute gets: the value of an attribute of a task, of its channels, devices, timing, buffer, reader or writer.
+#include "qxzertaQOR.h"
+#include "qxerr/raise.h"
+#include "qxzertaQOR/boundary/adapters.h"
+#include "qxzertaQOR/exportBoundary.h"
+#include "qxzertaQOR/attributes/getAccessors.h"
+
+namespace
+{
+constexpr const char* kFile = "attributeFunctions.cpp";
+// Raise places shared by every export of the family: each reports this line.
+constexpr uint32_t kEmptyNameListLine = __LINE__;
+}
+
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_getBufferAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint64_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tBufferGetPlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+        QX_HERE,  // refused
+    };
+    qxzertaQOR::getBufferAttributeSize(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getChannelAttributeAbsoluteTime(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxzertaQOR_AbsoluteTime* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::TimeOutput valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getChannelAttributeAbsoluteTime(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+    valueArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT uint8_t qxzertaQOR_getChannelAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::FlagByteResult result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getChannelAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT double qxzertaQOR_getChannelAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0.0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<double> result;
+    if (!taskArg.check(status, QX_HERE)) return 0.0;
+    if (!namesArg.check(status, QX_HERE)) return 0.0;
+    if (!taskArg.make(status, QX_HERE)) return 0.0;
+    if (!namesArg.make(status, QX_HERE)) return 0.0;
+    if (!taskArg.convert(status, QX_HERE)) return 0.0;
+    if (!namesArg.convert(status, QX_HERE)) return 0.0;
+    qxzertaQOR::getChannelAttributeF64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getChannelAttributeF64Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, ItemAdderF64* values, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::BulkItemAdderOutput<double> valuesArg(values);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valuesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valuesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getChannelAttributeF64Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valuesArg.helper(), status);
+    valuesArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT int32_t qxzertaQOR_getChannelAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<int32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getChannelAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getChannelAttributeI32Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, ItemAdderI32* values, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ItemByItemAdderOutput<int32_t> valuesArg(values);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valuesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valuesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getChannelAttributeI32Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valuesArg.helper(), status);
+    valuesArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getChannelAttributeString(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, StringObject* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::StringObjectOutput valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getChannelAttributeString(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+    valueArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getChannelAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, ItemAdderString* values, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringVector> valuesArg(values);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valuesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valuesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getChannelAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valuesArg.helper(), status);
+    valuesArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT uint32_t qxzertaQOR_getChannelAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getChannelAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getChannelAttributeU32Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, ItemAdderU32* values, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ItemByItemAdderOutput<uint32_t> valuesArg(values);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valuesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valuesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getChannelAttributeU32Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valuesArg.helper(), status);
+    valuesArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT uint8_t qxzertaQOR_getDeviceAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::FlagByteResult result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getDeviceAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT double qxzertaQOR_getDeviceAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0.0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<double> result;
+    if (!taskArg.check(status, QX_HERE)) return 0.0;
+    if (!namesArg.check(status, QX_HERE)) return 0.0;
+    if (!taskArg.make(status, QX_HERE)) return 0.0;
+    if (!namesArg.make(status, QX_HERE)) return 0.0;
+    if (!taskArg.convert(status, QX_HERE)) return 0.0;
+    if (!namesArg.convert(status, QX_HERE)) return 0.0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getDeviceAttributeF64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT int32_t qxzertaQOR_getDeviceAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<int32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getDeviceAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_getDeviceAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint64_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getDeviceAttributeSize(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getDeviceAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, ItemAdderString* values, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringVector> valuesArg(values);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valuesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valuesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getDeviceAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valuesArg.helper(), status, places);
+    valuesArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT uint32_t qxzertaQOR_getDeviceAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getDeviceAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT uint8_t qxzertaQOR_getTaskAttributeBool(qxzertaQOR_Task* task, uint32_t arg2, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    qxzertaQOR::boundary::FlagByteResult result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getTaskAttributeBool(taskArg.helper(), arg2Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT int32_t qxzertaQOR_getTaskAttributeI32(qxzertaQOR_Task* task, uint32_t arg2, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    qxzertaQOR::boundary::ValueResult<int32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getTaskAttributeI32(taskArg.helper(), arg2Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getTaskAttributeString(qxzertaQOR_Task* task, uint32_t arg2, StringObject* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    qxzertaQOR::boundary::StringObjectOutput valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getTaskAttributeString(taskArg.helper(), arg2Arg.helper(), valueArg.helper(), status);
+    valueArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getTaskAttributeStringVtr(qxzertaQOR_Task* task, uint32_t arg2, ItemAdderString* values, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringVector> valuesArg(values);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!valuesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valuesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getTaskAttributeStringVtr(taskArg.helper(), arg2Arg.helper(), valuesArg.helper(), status);
+    valuesArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT uint32_t qxzertaQOR_getTaskAttributeU32(qxzertaQOR_Task* task, uint32_t arg2, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    qxzertaQOR::boundary::ValueResult<uint32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getTaskAttributeU32(taskArg.helper(), arg2Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getTimingAttributeAbsoluteTime(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxzertaQOR_AbsoluteTime* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::TimeOutput valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getTimingAttributeAbsoluteTime(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+    valueArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT uint8_t qxzertaQOR_getTimingAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::FlagByteResult result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getTimingAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT double qxzertaQOR_getTimingAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0.0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<double> result;
+    if (!taskArg.check(status, QX_HERE)) return 0.0;
+    if (!namesArg.check(status, QX_HERE)) return 0.0;
+    if (!taskArg.make(status, QX_HERE)) return 0.0;
+    if (!namesArg.make(status, QX_HERE)) return 0.0;
+    if (!taskArg.convert(status, QX_HERE)) return 0.0;
+    if (!namesArg.convert(status, QX_HERE)) return 0.0;
+    qxzertaQOR::getTimingAttributeF64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getTimingAttributeF64Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, ItemAdderF64* values, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::BulkItemAdderOutput<double> valuesArg(values);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valuesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valuesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getTimingAttributeF64Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valuesArg.helper(), status);
+    valuesArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT int32_t qxzertaQOR_getTimingAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<int32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getTimingAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getTimingAttributeI32Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, ItemAdderI32* values, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ItemByItemAdderOutput<int32_t> valuesArg(values);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valuesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valuesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getTimingAttributeI32Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valuesArg.helper(), status);
+    valuesArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getTimingAttributeString(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, StringObject* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::StringObjectOutput valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getTimingAttributeString(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+    valueArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getTimingAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, ItemAdderString* values, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringVector> valuesArg(values);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valuesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valuesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::getTimingAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valuesArg.helper(), status);
+    valuesArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT uint32_t qxzertaQOR_getTimingAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getTimingAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_getTimingAttributeU64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint64_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getTimingAttributeU64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT uint8_t qxzertaQOR_getReadAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::FlagByteResult result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getReadAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT int32_t qxzertaQOR_getReadAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<int32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getReadAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT int64_t qxzertaQOR_getReadAttributeOffset(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<int64_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getReadAttributeOffset(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_getReadAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint64_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getReadAttributeSize(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getReadAttributeString(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, StringObject* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::StringObjectOutput valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getReadAttributeString(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+    valueArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getReadAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, ItemAdderString* values, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringVector> valuesArg(values);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valuesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valuesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getReadAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valuesArg.helper(), status, places);
+    valuesArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT uint32_t qxzertaQOR_getReadAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getReadAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_getReadAttributeU64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint64_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getReadAttributeU64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT uint8_t qxzertaQOR_getWriteAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::FlagByteResult result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getWriteAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT int32_t qxzertaQOR_getWriteAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<int32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getWriteAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT int64_t qxzertaQOR_getWriteAttributeOffset(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<int64_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getWriteAttributeOffset(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_getWriteAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint64_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getWriteAttributeSize(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_getWriteAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, ItemAdderString* values, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ItemAdderOutput<nQXZRTS100::tStringVector> valuesArg(values);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valuesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valuesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getWriteAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valuesArg.helper(), status, places);
+    valuesArg.handBack(status);
+}
+
+QXZERTAQOR_EXPORT uint32_t qxzertaQOR_getWriteAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getWriteAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_getWriteAttributeU64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint64_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::getWriteAttributeU64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status, places);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT double qxzertaQOR_getDesiredChannelAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0.0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<double> result;
+    if (!taskArg.check(status, QX_HERE)) return 0.0;
+    if (!namesArg.check(status, QX_HERE)) return 0.0;
+    if (!taskArg.make(status, QX_HERE)) return 0.0;
+    if (!namesArg.make(status, QX_HERE)) return 0.0;
+    if (!taskArg.convert(status, QX_HERE)) return 0.0;
+    if (!namesArg.convert(status, QX_HERE)) return 0.0;
+    qxzertaQOR::getDesiredChannelAttributeF64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT int32_t qxzertaQOR_getDesiredChannelAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<int32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getDesiredChannelAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT uint32_t qxzertaQOR_getDesiredChannelAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getDesiredChannelAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT double qxzertaQOR_getDesiredTimingAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0.0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<double> result;
+    if (!taskArg.check(status, QX_HERE)) return 0.0;
+    if (!namesArg.check(status, QX_HERE)) return 0.0;
+    if (!taskArg.make(status, QX_HERE)) return 0.0;
+    if (!namesArg.make(status, QX_HERE)) return 0.0;
+    if (!taskArg.convert(status, QX_HERE)) return 0.0;
+    if (!namesArg.convert(status, QX_HERE)) return 0.0;
+    qxzertaQOR::getDesiredTimingAttributeF64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}
+
+QXZERTAQOR_EXPORT uint32_t qxzertaQOR_getDesiredTimingAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::ValueResult<uint32_t> result;
+    if (!taskArg.check(status, QX_HERE)) return 0;
+    if (!namesArg.check(status, QX_HERE)) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!namesArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!namesArg.convert(status, QX_HERE)) return 0;
+    qxzertaQOR::getDesiredTimingAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
+    return result.result();
+}

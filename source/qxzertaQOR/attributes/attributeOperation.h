@@ -1,0 +1,84 @@
+// What every attribute get does at its dispatch step: the chosen operation runs on the task's
+// framework task between makeFrameworkStatus and mergeFrameworkStatus. Identifiers that an
+// accessor singles out are compared for equality with its list, never by range.
+#pragma once
+#include "qxzertaQOR/Task.h"
+#include "qxzertaQOR/exportBoundary.h"
+#include "qxzrtfu/tStringContainers.h"
+#include "qxzrtfu/tTask.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace qxzertaQOR
+{
+template <class Operation>
+void onFrameworkTask(Task* task, qxerr_Status* status, Operation&& operation)
+{
+    callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        operation(*task->frameworkTask, frameworkStatus);
+    });
+}
+
+// A get template over the names: get(frameworkTask, names, id, value, status).
+template <auto get, class Names, class Value>
+void getOverNames(Task* task, Names& names, uint32_t id, Value& value, qxerr_Status* status)
+{
+    onFrameworkTask(task, status, [&](nQXVUNA100::tTask& frameworkTask,
+                                      nQXTRAZ100::tStatus2& frameworkStatus) {
+        get(frameworkTask, names, id, value, frameworkStatus);
+    });
+}
+
+// A get template of one identifier: get(frameworkTask, id, value, status).
+template <auto get, class Value>
+void getByIdentifier(Task* task, uint32_t id, Value& value, qxerr_Status* status)
+{
+    onFrameworkTask(task, status, [&](nQXVUNA100::tTask& frameworkTask,
+                                      nQXTRAZ100::tStatus2& frameworkStatus) {
+        get(frameworkTask, id, value, frameworkStatus);
+    });
+}
+
+template <std::size_t N>
+constexpr bool isListed(uint32_t id, const uint32_t (&listed)[N])
+{
+    for (uint32_t each : listed)
+        if (each == id) return true;
+    return false;
+}
+
+// A framework accessor named after the identifier it serves, found by that identifier.
+template <class Accessor>
+struct tNamedAccessor
+{
+    uint32_t id;
+    Accessor get;
+};
+
+using tFlagAccessor = void (*)(nQXVUNA100::tTask*, uint32_t&, nQXTRAZ100::tStatus2&);
+using tStringsAccessor = void (*)(nQXVUNA100::tTask*, nQXZRTS100::tStringVector&,
+                                  nQXTRAZ100::tStatus2&);
+
+template <class Accessor, std::size_t N>
+constexpr Accessor findAccessor(uint32_t id, const tNamedAccessor<Accessor> (&accessors)[N])
+{
+    for (const tNamedAccessor<Accessor>& each : accessors)
+        if (each.id == id) return each.get;
+    return nullptr;
+}
+
+// Calls a named accessor that takes the framework task by pointer, then `arguments`.
+template <class Accessor, class... Arguments>
+void callNamedAccessor(Task* task, qxerr_Status* status, Accessor accessor,
+                       Arguments&... arguments)
+{
+    callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        accessor(task->frameworkTask, arguments..., frameworkStatus);
+    });
+}
+
+// The routes whose framework operations the simulation does not have yet: -52002, so that no
+// such get passes for a success.
+void reportRouteNotServed(qxerr_Status* status, const qxerr::tStatusLocation& place);
+}
