@@ -217,7 +217,9 @@ protected:
     void SetUp() override
     {
         SimulatedTiming::SetUp();
-        folder = std::filesystem::path(QX_BINARY_DIR) / "testStorage" / "savedChannels";
+        // A folder per test: ctest runs the tests of this fixture side by side.
+        folder = std::filesystem::path(QX_BINARY_DIR) / "testStorage" / "savedChannels" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);
         nQXZRTFUControl::setStorageFolder(folder.string());
         tStatus2 status;
