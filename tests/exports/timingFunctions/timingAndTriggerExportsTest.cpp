@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -350,12 +351,28 @@ TEST_P(TimingAndTriggerExports, SentinelsReachTheOperationUnchangedAndInOrder)
         EXPECT_LT(status.status.code, 0) << status.text();
 }
 
-TEST_P(TimingAndTriggerExports, EmptyViewsArriveAsEmptyVectors)
+// The rows with a names view among their parameters.
+const std::vector<tRow>& rowsWithNamesViews()
+{
+    static const std::vector<tRow> table = [] {
+        std::vector<tRow> kept;
+        for (const tRow& row : rows())
+            if (std::any_of(row.kinds.begin(), row.kinds.end(), [](tKind kind) {
+                    return kind == tKind::names || kind == tKind::sources;
+                }))
+                kept.push_back(row);
+        return kept;
+    }();
+    return table;
+}
+
+class TimingAndTriggerNamesViews : public TimingAndTriggerExports
+{
+};
+
+TEST_P(TimingAndTriggerNamesViews, EmptyViewsArriveAsEmptyVectors)
 {
     const tRow& row = GetParam();
-    bool views = false;
-    for (tKind kind : row.kinds) views = views || kind == tKind::names || kind == tKind::sources;
-    if (!views) GTEST_SKIP() << "no names view";
     tSentinels values(row.kinds, true, -1);
     HostStatusRecord status;
     row.call(values, task, status);
@@ -380,10 +397,16 @@ TEST_P(TimingAndTriggerExports, EachNullPointerIsRefusedInTheFamilysFileBeforeAn
     }
 }
 
+// A row's test name: its export's name without the prefix.
+std::string rowName(const ::testing::TestParamInfo<tRow>& info)
+{
+    return std::string(info.param.name).substr(std::strlen("qxzertaQOR_"));
+}
+
 INSTANTIATE_TEST_SUITE_P(TwentyOneExports, TimingAndTriggerExports, ::testing::ValuesIn(rows()),
-                         [](const auto& info) {
-                             return std::string(info.param.name).substr(std::strlen("qxzertaQOR_"));
-                         });
+                         rowName);
+INSTANTIATE_TEST_SUITE_P(ExportsWithNamesViews, TimingAndTriggerNamesViews,
+                         ::testing::ValuesIn(rowsWithNamesViews()), rowName);
 
 TEST(TimingAndTriggerExportTable, HasTwentyOneRows) { EXPECT_EQ(rows().size(), 21u); }
 }
