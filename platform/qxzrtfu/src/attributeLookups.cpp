@@ -125,6 +125,18 @@ void lookUp(tOperation& operation, const char* name, tTask& task, nQXZRTA100::tA
     collect(operation, owners.*kind, selected, role, id, attributes);
 }
 
+// A list lookup by names: its operation's frame logs the task, the identifier and the names.
+template <class Owner>
+void lookUpByNames(const char* name, tTask& task, nQXZRTA100::tAttributeID id,
+                   const nQXZRTS100::tStringList& names,
+                   std::vector<Owner> tAttributeOwners::*kind, tTimingRole role,
+                   nQXVUNA100::tAttributeList& attributes, nQXTRAZ100::tStatus2& status)
+{
+    tOperation operation(name, status,
+                         {nQXZRTFU::pointerArgument(&task), uint64_t{id}, namesOf(names)});
+    lookUp(operation, name, task, id, names, kind, role, attributes);
+}
+
 nQXZEB200::iAttribute* sideAttribute(const char* name,
                                      std::unique_ptr<tAttributeOwner> tAttributeOwners::*side,
                                      tTask& task, nQXZRTA100::tAttributeID id,
@@ -175,10 +187,8 @@ void getChannelAttributeList(tTask& task, nQXZRTA100::tAttributeID id,
                              const nQXZRTS100::tStringList& names, tAttributeList& attributes,
                              nQXTRAZ100::tStatus2& status)
 {
-    tOperation operation("getChannelAttributeList", status,
-                         {nQXZRTFU::pointerArgument(&task), uint64_t{id}, namesOf(names)});
-    lookUp(operation, "getChannelAttributeList", task, id, names, &tAttributeOwners::channels, tTimingRole::both,
-           attributes);
+    lookUpByNames("getChannelAttributeList", task, id, names, &tAttributeOwners::channels, tTimingRole::both, attributes,
+                  status);
 }
 
 void getClockMasterTimingAttributePtrList(nQXPIV100::iTask& task,
@@ -186,10 +196,8 @@ void getClockMasterTimingAttributePtrList(nQXPIV100::iTask& task,
                                           nQXZRTA100::tAttributeID id, tAttributeList& attributes,
                                           nQXTRAZ100::tStatus2& status)
 {
-    tOperation operation("getClockMasterTimingAttributePtrList", status,
-                         {nQXZRTFU::pointerArgument(&task), uint64_t{id}, namesOf(names)});
-    lookUp(operation, "getClockMasterTimingAttributePtrList", task, id, names, &tAttributeOwners::timingObjects, tTimingRole::clockMaster,
-           attributes);
+    lookUpByNames("getClockMasterTimingAttributePtrList", task, id, names, &tAttributeOwners::timingObjects, tTimingRole::clockMaster, attributes,
+                  status);
 }
 
 void getTriggerMasterTimingAttributePtrList(nQXPIV100::iTask& task,
@@ -197,20 +205,16 @@ void getTriggerMasterTimingAttributePtrList(nQXPIV100::iTask& task,
                                             nQXZRTA100::tAttributeID id, tAttributeList& attributes,
                                             nQXTRAZ100::tStatus2& status)
 {
-    tOperation operation("getTriggerMasterTimingAttributePtrList", status,
-                         {nQXZRTFU::pointerArgument(&task), uint64_t{id}, namesOf(names)});
-    lookUp(operation, "getTriggerMasterTimingAttributePtrList", task, id, names, &tAttributeOwners::timingObjects, tTimingRole::triggerMaster,
-           attributes);
+    lookUpByNames("getTriggerMasterTimingAttributePtrList", task, id, names, &tAttributeOwners::timingObjects, tTimingRole::triggerMaster, attributes,
+                  status);
 }
 
 void getTimingAttributePtrList(nQXPIV100::iTask& task, const nQXZRTS100::tStringList& names,
                                nQXZRTA100::tAttributeID id, tAttributeList& attributes,
                                nQXTRAZ100::tStatus2& status)
 {
-    tOperation operation("getTimingAttributePtrList", status,
-                         {nQXZRTFU::pointerArgument(&task), uint64_t{id}, namesOf(names)});
-    lookUp(operation, "getTimingAttributePtrList", task, id, names, &tAttributeOwners::timingObjects, tTimingRole::both,
-           attributes);
+    lookUpByNames("getTimingAttributePtrList", task, id, names, &tAttributeOwners::timingObjects, tTimingRole::both, attributes,
+                  status);
 }
 
 void getDeviceAttributePtrVtr(nQXPIV100::iTask& task, nQXZRTA100::tAttributeID id,
