@@ -67,21 +67,14 @@ void PrintTo(const tLiveObjects& live, std::ostream* out)
          << " status implementations";
 }
 
-class AllocationLoops : public ::testing::TestWithParam<tExportCall>
+class AllocationLoops : public qxcalls::tRowTest
 {
 protected:
-    void SetUp() override
-    {
-        qxcalls::prepareFramework();
-        folder = qxcalls::prepareStorage();
-        ASSERT_FALSE(folder.empty());
-    }
     void TearDown() override
     {
         nQXQORUControl::resetAllocator();
         nQXTRAZUControl::failImplementationAllocation(0);
-        nQXZRTFUControl::reset();
-        std::filesystem::remove_all(folder);
+        qxcalls::tRowTest::TearDown();
     }
 
     // One call of the row in a scene of its own, with the n-th allocation of `injector`
@@ -111,7 +104,6 @@ protected:
         return made;
     }
 
-    std::string folder;
 
     static void expectClearOutcome(const tExportCall& row, const qxhost::HostStatusRecord& status,
                                    uint64_t result, bool undisturbed, bool frameworkFails)

@@ -20,22 +20,8 @@ using nQXZRTFUControl::tArgument;
 using qxcalls::tExportCall;
 using qxcalls::tSlot;
 
-class ExportArguments : public ::testing::TestWithParam<tExportCall>
+class ExportArguments : public qxcalls::tRowTest
 {
-protected:
-    void SetUp() override
-    {
-        qxcalls::prepareFramework();
-        folder = qxcalls::prepareStorage();
-        ASSERT_FALSE(folder.empty());
-    }
-    void TearDown() override
-    {
-        nQXZRTFUControl::reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    std::string folder;
 };
 
 void expectSlot(const tSlot& slot, const tArgument& logged, const void* task)

@@ -8,7 +8,10 @@
 
 #include "qxzrtfu/frameworkControl.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -141,4 +144,24 @@ void prepareFramework();
 // A storage folder of the running test's own holding kSavedTaskName, made the simulation's;
 // its path, or "" when the task could not be saved.
 std::string prepareStorage();
+
+// A test of one row: the framework prepared and a storage folder of the test's own, which
+// goes with the simulation's state when the test ends.
+class tRowTest : public ::testing::TestWithParam<tExportCall>
+{
+protected:
+    void SetUp() override
+    {
+        prepareFramework();
+        folder = prepareStorage();
+        ASSERT_FALSE(folder.empty());
+    }
+    void TearDown() override
+    {
+        nQXZRTFUControl::reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string folder;
+};
 }
