@@ -2,6 +2,7 @@
 // handed back whatever the framework reported, the order of saveTaskToString, flag bytes, and
 // waits for the next sample clock from two threads.
 #include "qxzertaQOR.h"
+#include "exports/exportCalls.h"
 #include "host/hostItemAdder.h"
 #include "host/hostStatusRecord.h"
 #include "host/hostStringObject.h"
@@ -33,10 +34,7 @@ class TaskExports : public ::testing::Test
 protected:
     void SetUp() override
     {
-        nQXZRTFUControl::reset();
-        nQXZRTFUControl::setCallLogging(true);
-        nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
-        nQXQORUControl::resetAllocator();
+        qxcalls::prepareFramework();
         folder = std::filesystem::path(QX_BINARY_DIR) / "testStorage" / "exports" /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);

@@ -2,6 +2,7 @@
 // slopes and levels repeated per name, an expansion that fails half-way, the refusals of
 // short or missing slope and level data, and every failed allocation along the way.
 #include "qxzertaQOR.h"
+#include "exports/exportCalls.h"
 #include "host/hostStatusRecord.h"
 
 #include "qxqoru/allocatorControl.h"
@@ -43,10 +44,7 @@ class MultiEdgeTrigger : public ::testing::Test
 protected:
     void SetUp() override
     {
-        nQXZRTFUControl::reset();
-        nQXZRTFUControl::setCallLogging(true);
-        nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
-        nQXQORUControl::resetAllocator();
+        qxcalls::prepareFramework();
         blocks = nQXQORUControl::liveBlocks();
         HostStatusRecord status;
         context = qxzertaQOR_createContext("edges", status);
