@@ -25,12 +25,6 @@ using nQXZRTFU::tTimingRole;
 
 constexpr const char* kFile = "attributeLookups.cpp";
 
-nQXZRTFUControl::tArgument namesOf(const nQXZRTS100::tStringList& names)
-{
-    return nQXZRTFUControl::callLogging() ? nQXZRTFU::namesArgument(names)
-                                           : nQXZRTFUControl::tArgument(nullptr);
-}
-
 bool sameName(const std::u16string& a, const nQXZRTS100::tString& b)
 {
     return nQXZRTS100::tLocaleConsideringWideStringComparitor::compare(a.data(), a.size(), b.data(),
@@ -133,7 +127,8 @@ void lookUpByNames(const char* name, tTask& task, nQXZRTA100::tAttributeID id,
                    nQXVUNA100::tAttributeList& attributes, nQXTRAZ100::tStatus2& status)
 {
     tOperation operation(name, status,
-                         {nQXZRTFU::pointerArgument(&task), uint64_t{id}, namesOf(names)});
+                         {nQXZRTFU::pointerArgument(&task), uint64_t{id},
+                          nQXZRTFU::namesArgument(names)});
     lookUp(operation, name, task, id, names, kind, role, attributes);
 }
 

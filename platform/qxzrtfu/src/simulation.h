@@ -79,10 +79,11 @@ tArgument stringArgument(const String& text)
     return tArgument(std::u16string(text.data(), text.size()));
 }
 
-// A vector of framework strings as the call log keeps it.
+// A vector of framework strings as the call log keeps it; with the log off nothing is copied.
 template <class Names>
 tArgument namesArgument(const Names& names)
 {
+    if (!nQXZRTFUControl::callLogging()) return tArgument(nullptr);
     std::vector<std::u16string> plain;
     plain.reserve(names.size());
     for (const auto& name : names) plain.emplace_back(name.data(), name.size());

@@ -33,12 +33,6 @@ void copyInto(const std::vector<std::u16string>& from, nQXZRTS100::tStringVector
     to = std::move(copy);
 }
 
-nQXZRTFUControl::tArgument namesOf(const nQXZRTS100::tStringList& names)
-{
-    return nQXZRTFUControl::callLogging() ? nQXZRTFU::namesArgument(names)
-                                           : nQXZRTFUControl::tArgument(nullptr);
-}
-
 // The stored value of `id` when it is of type Stored, copied into `out`; false otherwise.
 template <class Stored, class Out>
 bool storedValue(tTask& task, nQXZRTA100::tAttributeID id, Out& out)
@@ -119,7 +113,8 @@ namespace nQXVUNA100
     tOperation operation("get" #hex, status, {nQXZRTFU::pointerArgument(task)});             \
     answer<Stored>(operation, task, 0x##hex, value);
 #define QXZRTFU_ANSWER_WITH_NAMES(hex, Stored)                                               \
-    tOperation operation("get" #hex, status, {nQXZRTFU::pointerArgument(task), namesOf(names)}); \
+    tOperation operation("get" #hex, status,                                                 \
+                         {nQXZRTFU::pointerArgument(task), nQXZRTFU::namesArgument(names)}); \
     answer<Stored>(operation, task, 0x##hex, value);
 #define QXZRTFU_DEFINE_u64(hex)                                                              \
     void get##hex(tTask* task, uint64_t& value, nQXTRAZ100::tStatus2& status)                \
