@@ -24,8 +24,18 @@ install(FILES ${CMAKE_BINARY_DIR}/package/qxzertaQORConfig.cmake
               ${CMAKE_BINARY_DIR}/package/qxzertaQORConfigVersion.cmake
         DESTINATION ${qx_package_dir})
 
+# What a link that names every library itself (pkg-config --static) needs besides the module:
+# the stand-ins it loads from beside itself, libb64, which has no pkg-config file of its own
+# to name in Requires.private, and the C++ runtime.
+set(qx_pc_libs_private "")
+foreach(lib ${qx_stand_ins} b64 stdc++)
+  string(APPEND qx_pc_libs_private " -l${lib}")
+endforeach()
+string(STRIP "${qx_pc_libs_private}" qx_pc_libs_private)
+
 set(qx_pc_file ${CMAKE_BINARY_DIR}/package/qxzertaQOR.pc)
 install(CODE "
+  set(QX_PC_LIBS_PRIVATE \"${qx_pc_libs_private}\")
   set(QX_VERSION \"${PROJECT_VERSION}\")
   set(QX_LIBDIR \"${CMAKE_INSTALL_LIBDIR}\")
   set(QX_INCLUDEDIR \"${CMAKE_INSTALL_INCLUDEDIR}\")

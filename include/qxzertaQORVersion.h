@@ -1,4 +1,4 @@
-// qxzertaQOR: the version exports, for C++ hosts that have the platform's tKQVersion.
+// qxzertaQOR: the version exports, for C++ hosts.
 //
 // A caller tells the library the range of library versions it was built for, and learns whether
 // the installed library lies in it. The status is a plain code here: negative error, positive
@@ -7,9 +7,24 @@
 #define QXZERTAQOR_VERSION_H
 
 #include "qxzertaQOR.h"
-#include "qxqoru/version.h"
 
 #include <stdint.h>
+
+/* The platform's version value, as the platform library defines it (the same guard keeps the
+   two definitions from meeting): this header stands alone in an install. toString lives in
+   the platform library; the exports below need only the value. */
+#ifndef QX_TKQVERSION_DEFINED
+#define QX_TKQVERSION_DEFINED
+class tKQVersion
+{
+public:
+    uint32_t _value;
+
+    static constexpr uint32_t kTextSize = 16;
+
+    void toString(char (&text)[kTextSize]) const;
+};
+#endif
 
 namespace qxzertaQOR
 {

@@ -2,6 +2,8 @@
 # Installs a built tree into a temporary prefix and builds examples/exampleHost.c against the
 # installed files twice, through the CMake package (tests/consumer/) and through pkg-config,
 # and examples/eventHost.c through pkg-config; each must print what its in-tree build prints.
+# A C++ host that includes every installed header is built from the install alone, and
+# pkg-config's private libraries must name every library the installed module needs.
 #   tools/consumer-test.sh <build-dir>
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,6 +23,29 @@ if ls "$prefix/include" | grep -qv '^qxzertaQOR'; then
   echo "the install holds headers that are not the library's own" >&2
   exit 1
 fi
+
+# Every installed header stands alone: one C++ file includes them all and calls a version
+# export, built with nothing but what pkg-config gives.
+{
+  for header in "$prefix/include"/*; do echo "#include \"$(basename "$header")\""; done
+  echo 'int main() { int32_t status = 0; return qxzertaQOR::getCurrentVersion(status)._value == 0; }'
+} >"$work/everyHeader.cpp"
+c++ -std=c++17 -Wall -Wextra -Werror "$work/everyHeader.cpp" -o "$work/every-header-host" \
+  $(pkg-config --cflags --libs qxzertaQOR) -Wl,-rpath,"$libdir"
+env -u LD_LIBRARY_PATH "$work/every-header-host"
+
+# A link that names every library itself (static or private) gets each one the module needs.
+private=" $(pkg-config --libs --static qxzertaQOR) "
+for needed in $(readelf -d "$libdir/$soname" | sed -n 's/.*Shared library: \[lib\([^.]*\)\.so.*/\1/p'); do
+  case "$needed" in c | m | gcc_s | pthread | dl) continue ;; esac
+  if [[ "$private" != *" -l$needed "* ]]; then
+    echo "pkg-config --static does not name lib$needed, which the library links" >&2
+    exit 1
+  fi
+done
+c++ "$work/everyHeader.cpp" -o "$work/private-link-host" \
+  $(pkg-config --cflags --libs --static qxzertaQOR) -Wl,--no-as-needed -Wl,-rpath,"$libdir"
+env -u LD_LIBRARY_PATH "$work/private-link-host"
 
 cmake -S "$top/tests/consumer" -B "$work/cmake-host" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_C_FLAGS=-Werror >/dev/null

@@ -8,8 +8,8 @@
 #include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/timingOperations.h"
 #include "qxtrazu/tStatus2Description.h"
+#include "support/boundedWait.h"
 
-#include <chrono>
 #include <mutex>
 #include <thread>
 #include <string>
@@ -244,14 +244,12 @@ TEST_F(SimulatedEvents, OnTheWallClockATaskThatRunsDeliversWithoutBeingAsked)
     everyN(0x3124, 10, new tEveryN(journal));
     done(new tDone(journal));
     ASSERT_EQ(control(nQXVUNA100::kActionStart), 0);
-    for (int i = 0; i < 400; ++i)  // up to 2 s for 50 ms of samples
-    {
-        {
+    EXPECT_TRUE(qxwait::eventually(
+        [&] {
             std::lock_guard<std::mutex> guard(journal.lock);
-            if (journal.events.size() == 6) break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+            return journal.events.size() == 6;
+        },
+        "the six events of 50 ms of samples"));
     std::lock_guard<std::mutex> guard(journal.lock);
     EXPECT_EQ(journal.events, (std::vector<std::string>{"n12580 10", "n12580 20", "n12580 30",
                                                         "n12580 40", "n12580 50", "done 0"}));
@@ -282,8 +280,8 @@ TEST_F(SimulatedEvents, AnActionMayDestroyItsOwnTask)
     nQXVUNA100::registerDoneStatusEvent(*task, new tSelfDestroying(journal, task), 0, status);
     ASSERT_EQ(control(nQXVUNA100::kActionStart), 0);
     ASSERT_TRUE(nQXZRTFUControl::advanceTask(u"t", 3));
-    for (int i = 0; i < 2000 && nQXZRTFUControl::liveEventActions() != 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(qxwait::eventually([] { return nQXZRTFUControl::liveEventActions() == 0; },
+                                   "the self-destroying action deleted"));
     EXPECT_EQ(nQXZRTFUControl::liveEventActions(), 0);
     EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
     nQXZRTFUControl::reset();

@@ -388,8 +388,14 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
             return refused(kErrorNoSensorDescription, kUsagePhysicalChannel, name);
         if (creation.fromSensorDescription && description.sensorKind != measurement)
             return refused(kErrorSensorKindMismatch, kUsagePhysicalChannel, name);
-        if (creation.entries == tEntries::lines) channel.lines = entryLines[i];
-        if (creation.entries == tEntries::ports) channel.lines = portLines(name, found.linesPerPort);
+        // What a digital channel covers follows what was found, not which creation made it:
+        // the generic creation takes ports and lines too and must record the same lines.
+        if (creation.entries == tEntries::lines)
+            channel.lines = entryLines[i];
+        else if (found.kind == tChannelKind::port)
+            channel.lines = portLines(name, found.linesPerPort);
+        else if (found.kind == tChannelKind::line)
+            channel.lines = {name};
         for (const std::u16string& part : coverage(name, channel.lines))
         {
             auto same = [&](const std::u16string& other) {

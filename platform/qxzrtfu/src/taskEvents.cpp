@@ -2,6 +2,7 @@
 
 #include "taskClock.h"
 #include "timedLoopSide.h"
+#include "timingSourceTicks.h"
 #include "qxzrtfu/simulationValues.h"
 
 #include <atomic>
@@ -75,15 +76,21 @@ tDue findDue(tTask& task, tTaskEvents& hub, double& wait)
             due.slot = slot;
         }
     }
-    // Observers follow the sample clock, ticked after the task's own events of that clock.
-    if (!task.timedLoopSide().manager.empty() && double(hub.observed + 1) < best)
+    // Observers follow the task's timing source, ticked after the task's own events of the
+    // same sample clock.
+    if (!task.timedLoopSide().manager.empty())
     {
-        best = double(hub.observed + 1);
-        due.slot = nQXZRTFU::kObserverTicks;
+        const double tick = nQXZRTFU::tickPosition(nQXZRTFU::timingSourceOf(task.run().settings),
+                                                   hub.observed + 1, timing.rate);
+        if (tick < best)
+        {
+            best = tick;
+            due.slot = nQXZRTFU::kObserverTicks;
+        }
     }
     if (best <= double(reached))
     {
-        due.index = uint64_t(best);
+        due.index = due.slot == nQXZRTFU::kObserverTicks ? hub.observed + 1 : uint64_t(best);
         return due;
     }
     const tRegistration& done = hub.slots[nQXZRTFU::kSlotDone];

@@ -60,7 +60,7 @@ struct tTaskEvents
     uint64_t flights = 0;            // actions begun, so that a waiter sees one end
     std::vector<tRegistration> doomed;  // unregistered while running: deleted when it returns
     uint64_t delivered = 0;
-    uint64_t observed = 0;  // the sample clock its observers were last told of, in this run
+    uint64_t observed = 0;  // the timing-source tick its observers were last told of, in this run
     std::thread thread;
     std::thread::id threadId;
 

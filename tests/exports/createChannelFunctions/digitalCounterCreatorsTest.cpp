@@ -1,6 +1,10 @@
 // The digital creators' selector (0 the line operation, any other value the port operation,
-// never passed on) and the counter creators' flag bytes, whole u32, three strings and edges.
+// never passed on), the lines the generic creator's digital channels cover, and the counter
+// creators' flag bytes, whole u32, three strings and edges.
 #include "creatorTaskFixture.h"
+
+#include "qxzrtfu/channelControl.h"
+#include "qxzrtfu/channelValues.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +48,40 @@ TEST_F(DigitalCounterCreators, TheSelectorChoosesTheOperationAndReachesNeither)
             EXPECT_EQ(call[1], tArgument(std::u16string(physical, physical + std::strlen(physical))));
             EXPECT_EQ(call[2], tArgument(std::u16string(u"d")));
             EXPECT_EQ(adder.items, std::vector<std::string>{"d"});
+        }
+}
+
+TEST_F(DigitalCounterCreators, TheGenericCreatorRecordsTheLinesTheDigitalCreatorsRecord)
+{
+    const struct
+    {
+        const char* physical;
+        uint32_t selector;  // of the digital creator that makes the same channel
+        size_t lines;
+    } cases[] = {{"Dev1/port1", 1, 8}, {"Dev1/port0/line5", 0, 1}};
+    for (const auto& c : cases)
+        for (int32_t type : {QXZRTFU_CHANNEL_DIGITAL_INPUT, QXZRTFU_CHANNEL_DIGITAL_OUTPUT})
+        {
+            SCOPED_TRACE(std::string(c.physical) + " " + std::to_string(type));
+            Adder adder;
+            HostStatusRecord record;
+            qxzertaQOR_Task* generic = newTask();
+            // The generic creator's first two strings reach the framework swapped.
+            qxzertaQOR_createChannel(generic, "", c.physical, 0, type, 0, "", adder.get(), record);
+            qxzertaQOR_Task* dedicated = newTask();
+            auto creator = type == QXZRTFU_CHANNEL_DIGITAL_INPUT ? qxzertaQOR_createDIChannel
+                                                                 : qxzertaQOR_createDOChannel;
+            creator(dedicated, c.physical, "", c.selector, adder.get(), record);
+            ASSERT_EQ(record.status.code, 0) << record.text();
+            std::vector<nQXZRTFU::tChannel> made, expected;
+            const std::string g = "t" + std::to_string(tasks.size() - 2);
+            const std::string d = "t" + std::to_string(tasks.size() - 1);
+            ASSERT_TRUE(nQXZRTFUControl::taskChannels(std::u16string(g.begin(), g.end()), made));
+            ASSERT_TRUE(nQXZRTFUControl::taskChannels(std::u16string(d.begin(), d.end()), expected));
+            ASSERT_EQ(made.size(), 1u);
+            ASSERT_EQ(expected.size(), 1u);
+            EXPECT_EQ(made[0].lines.size(), c.lines);
+            EXPECT_EQ(made[0].lines, expected[0].lines);
         }
 }
 

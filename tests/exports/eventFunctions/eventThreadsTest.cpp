@@ -2,6 +2,7 @@
 // task, a destroy or an unregister from the host while callbacks run, and many tasks driven
 // from several host threads at once.
 #include "eventTaskFixture.h"
+#include "support/boundedWait.h"
 
 #include <chrono>
 #include <thread>
@@ -11,18 +12,7 @@ namespace
 using qxevents::Done;
 using qxevents::EveryN;
 using qxevents::Signal;
-
-// Bounded wait for something a callback thread does; false when it never comes.
-template <class Condition>
-bool eventually(Condition condition)
-{
-    for (int i = 0; i < 10000; ++i)
-    {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return condition();
-}
+using qxwait::eventually;
 
 class EventThreads : public EventTask
 {
@@ -30,7 +20,7 @@ protected:
     void finish(qxzertaQOR_Task* t, const std::u16string& name)
     {
         qxhost::HostStatusRecord status;
-        qxzertaQOR_waitUntilTaskDone(t, -1, status);
+        qxzertaQOR_waitUntilTaskDone(t, 10, status);
         ASSERT_EQ(status.status.code, 0) << status.text();
         ASSERT_TRUE(nQXZRTFUControl::awaitTaskEvents(name, 10));
     }
@@ -88,7 +78,8 @@ TEST_F(EventThreads, ACallbackMayDestroyItsOwnTaskFromEveryNAndFromDone)
         start(own);
         forget(own);
         ASSERT_TRUE(nQXZRTFUControl::advanceTask(u"own", fromDone ? 4 : 50));
-        ASSERT_TRUE(eventually([&] { return inner != 1 && nQXZRTFUControl::liveEventActions() == 0; }));
+        ASSERT_TRUE(eventually([&] { return inner != 1 && nQXZRTFUControl::liveEventActions() == 0; },
+                               "the task destroyed from its callback and its actions gone"));
         EXPECT_EQ(inner, 0);
         EXPECT_EQ(everyN.count(), fromDone ? 4u : 2u);
         EXPECT_EQ(done.count(), fromDone ? 1u : 0u);
@@ -110,7 +101,7 @@ TEST_F(EventThreads, ADestroyWhileCallbacksSleepReturnsAfterThemAndNoneStartsAft
     time(u"t", 1000, 1000);
     start(task);
     ASSERT_TRUE(nQXZRTFUControl::advanceTask(u"t", 1000));
-    ASSERT_TRUE(eventually([&] { return signal.count() + everyN.count() >= 3; }));
+    ASSERT_TRUE(eventually([&] { return signal.count() + everyN.count() >= 3; }, "three callbacks"));
     qxzertaQOR_destroyTask(task, status);
     everyN.closed = signal.closed = true;
     forget(task);
@@ -142,7 +133,8 @@ TEST_F(EventThreads, NoCallbackRunsOnceAnUnregisterRacingTheFiringReturns)
         std::thread clock([&] {
             while (!stop) nQXZRTFUControl::advanceTask(u"t", 3);
         });
-        EXPECT_TRUE(eventually([&] { return everyN.count() > size_t(round % 5); }));
+        const bool came = eventually([&] { return everyN.count() > size_t(round % 5); },
+                                     "the callbacks of this round");
         qxzertaQOR_unregisterEvent(task, handle, status);
         everyN.closed = true;
         EXPECT_EQ(status.status.code, 0) << status.text();
@@ -153,6 +145,7 @@ TEST_F(EventThreads, NoCallbackRunsOnceAnUnregisterRacingTheFiringReturns)
         clock.join();
         EXPECT_EQ(everyN.afterClose, 0);
         qxzertaQOR_controlTask(task, 1, &changed, status);
+        if (!came) return;  // one lost round is enough: the others would wait as long
     }
 }
 

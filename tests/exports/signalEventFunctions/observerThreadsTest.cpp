@@ -5,6 +5,7 @@
 #include "../eventFunctions/eventTaskFixture.h"
 
 #include "qxzrtfu/timedLoopControl.h"
+#include "support/boundedWait.h"
 
 #include <string>
 #include <thread>
@@ -103,13 +104,15 @@ TEST_F(ObserverThreads, ARemovedObserverIsGoneAndADestroyedTaskTakesTheRest)
     const uint32_t kept = qxzertaQOR_addSignalEventObserver(source, 1, status);
     time(u"wall", 10000, 100000000);
     start(running);
-    while (ticks(u"wall", removed) == 0) std::this_thread::yield();
+    ASSERT_TRUE(qxwait::eventually([&] { return ticks(u"wall", removed) > 0; },
+                                   "the first tick of the observer to remove"));
     qxzertaQOR_removeSignalEventObserver(source, removed, status);
     EXPECT_EQ(status.status.code, 0) << status.text();
     // Deleted when remove returned: a later tick of it would touch freed memory.
     EXPECT_EQ(nQXZRTFUControl::liveSignalEventObservers(), 1);
     const uint64_t before = ticks(u"wall", kept);
-    while (ticks(u"wall", kept) < before + 3) std::this_thread::yield();
+    EXPECT_TRUE(qxwait::eventually([&] { return ticks(u"wall", kept) >= before + 3; },
+                                   "three more ticks of the observer kept"));
     qxzertaQOR_destroyTimingSource(source, status);
     qxzertaQOR_destroyTask(running, status);
     forget(running);

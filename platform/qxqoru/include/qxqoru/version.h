@@ -3,6 +3,10 @@
 #pragma once
 #include <cstdint>
 
+// include/qxzertaQORVersion.h carries the same definition under the same guard, so that an
+// installed host needs no platform header, and either may come first.
+#ifndef QX_TKQVERSION_DEFINED
+#define QX_TKQVERSION_DEFINED
 class tKQVersion
 {
 public:
@@ -15,3 +19,4 @@ public:
     // e.g. 0x1310C000 gives "19.1.0f0".
     void toString(char (&text)[kTextSize]) const;
 };
+#endif

@@ -47,7 +47,23 @@
 #define QXZRTFU_SIGNAL_SAMPLE_CLOCK 14181
 
 /* The timing source a timed loop follows (setting 12560): the task's sample clock until one of
-   the configureTimingSource... operations names another. */
+   the configureTimingSource... operations names another. The source's signal and value are
+   settings 12562 and 12563; its text (12561) is kept and not read. While the task runs, its
+   signal-event observers tick on the task's own clock (so exactly, in the clock that never
+   sleeps) as the source says; tick k is the k-th of the run, and a task that is not running
+   gives none:
+     SAMPLE_CLOCK          at each sample clock.
+     SIGNAL_FROM_TASK      at each event of the task's signal `signal`. A simulated task has one
+                           signal, QXZRTFU_SIGNAL_SAMPLE_CLOCK, with an event at each sample
+                           clock; any other signal never comes, and the observers never tick.
+     FREQUENCY             periodically, `signal` times a second (tick k at k / signal seconds
+                           after the start); 0 never ticks.
+     DIGITAL_EDGE_USING_COUNTER
+                           at every `value`-th edge the counter counts of the task's signal
+                           `signal` (one edge per event, as for SIGNAL_FROM_TASK); 0 never ticks.
+     DIGITAL_CHANGE_DETECTION
+                           at each change of the watched lines, which the task's signal
+                           `signal` toggles at each of its events (as for SIGNAL_FROM_TASK). */
 #define QXZRTFU_TIMING_SOURCE_SAMPLE_CLOCK 0
 #define QXZRTFU_TIMING_SOURCE_SIGNAL_FROM_TASK 1
 #define QXZRTFU_TIMING_SOURCE_FREQUENCY 2

@@ -1,7 +1,8 @@
 // Configuring the timing source a timed loop on the task follows. Each takes the framework
 // status last, does nothing when it already holds an error, and keeps what it is given as the
 // task's timing-source settings (timingSettings.h: kind, name, signal and value), so that the
-// timing attributes show it. The texts and numbers are kept as given.
+// timing attributes show it and the task's signal-event observers follow it (simulationValues.h
+// says how each form ticks). The texts and numbers are kept as given.
 #pragma once
 #include "qxzrtfu/api.h"
 #include "qxzrtfu/tString.h"
