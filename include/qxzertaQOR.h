@@ -366,8 +366,8 @@ QXZERTAQOR_ACCESSOR(Mbcs)
  *                      per channel on the digital kinds (a sample of a digital channel is one
  *                      byte per line).
  *   resize             every channel then holds `elementsPerChannel` elements.
- *   resizeLines        channel i then holds samplesPerChannel samples of lineCounts->data[i]
- *                      bytes (an empty view: the sizes stay as they are).
+ *   resizeLines        the adapter then holds lineCounts->count channels, channel i
+ *                      samplesPerChannel samples of lineCounts->data[i] bytes each.
  *   getChannelData, getConstChannelData
  *                      the first element of the channel; under layouts 0 and 1, channel 0's
  *                      starts one block that holds every channel.
