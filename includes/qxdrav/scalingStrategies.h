@@ -64,7 +64,7 @@ public:
     {
         const uint32_t width = strategyDetail::sharedWidth<T>(*this, status);
         const std::size_t n = strategyDetail::channelsOf(*this);
-        if (n == 0) return;
+        if (n == 0) return;  // the width was still asked; no place is made from data
         const uint32_t row = static_cast<uint32_t>(n) * width;
         unsigned char* position = strategyDetail::bytesOf(data) + uint64_t{row} * firstSample;
         for (std::size_t i = 0; i < n; ++i, position += width)
@@ -88,7 +88,7 @@ public:
     {
         const uint32_t width = strategyDetail::sharedWidth<T>(*this, status);
         const std::size_t n = strategyDetail::channelsOf(*this);
-        if (n == 0) return;
+        if (n == 0) return;  // the width was still asked; no place is made from data
         const uint64_t block = uint64_t{width} * samplesPerChannelInBuffer;
         unsigned char* position = strategyDetail::bytesOf(data) + uint64_t{width} * firstSample;
         for (std::size_t i = 0; i < n; ++i, position += block)
