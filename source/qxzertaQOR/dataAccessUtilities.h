@@ -11,7 +11,7 @@
 
 namespace qxzertaQOR
 {
-constexpr const char* kDataAccessUtilitiesFile = "dataAccessUtilities";
+constexpr const char* kDataAccessUtilitiesFile = "dataAccessUtilities.cpp";
 constexpr uint32_t kSetupLineMaskNullAdapterLine = 76;
 constexpr uint32_t kGetLineMaskNullAdapterLine = 28;
 

@@ -152,10 +152,10 @@ TEST(LineMask, ANullAdapterIsReportedAtTheLineOfTheOperationGivenIt)
 
     EXPECT_EQ(setup.status.code, -52005);
     EXPECT_EQ(setup.text(), "{\"error_constant\":\"qxaqorerr_invalidParameter\","
-                            "\"file\":\"dataAccessUtilities\",\"line\":76,"
+                            "\"file\":\"dataAccessUtilities.cpp\",\"line\":76,"
                             "\"component\":\"qxzertaQOR\"}");
     EXPECT_EQ(get.status.code, -52005);
-    EXPECT_NE(get.text().find("\"file\":\"dataAccessUtilities\",\"line\":28,"), std::string::npos);
+    EXPECT_NE(get.text().find("\"file\":\"dataAccessUtilities.cpp\",\"line\":28,"), std::string::npos);
     EXPECT_EQ(earlier.status.code, -5);
     EXPECT_EQ(earlier.text(), "");
     EXPECT_EQ(strategy.lineMask, nullptr);
