@@ -191,10 +191,16 @@ void runEvents(tTask* task, std::shared_ptr<tTaskEvents> hub)
             hub->inFlight = nullptr;
             ++hub->delivered;
             doomed.swap(hub->doomed);
+            hub->deletingDoomed = !doomed.empty();
             quit = hub->quit;
         }
         hub->idle.notify_all();
-        for (tRegistration& gone : doomed) nQXZRTFU::deleteAction(gone);
+        if (!doomed.empty())
+        {
+            for (tRegistration& gone : doomed) nQXZRTFU::deleteAction(gone);
+            std::lock_guard<std::mutex> guard(hub->lock);
+            hub->deletingDoomed = false;
+        }
         if (quit)
         {
             // The task may be gone: destroyed from inside the action just returned.
@@ -274,7 +280,7 @@ uint64_t progress(tTask& task, const tTaskEvents& hub)
 bool eventsPending(tTask& task, tTaskEvents& hub)
 {
     double wait;
-    return hub.inFlight != nullptr || findDue(task, hub, wait).slot >= 0;
+    return hub.inFlight != nullptr || hub.deletingDoomed || findDue(task, hub, wait).slot >= 0;
 }
 
 void deleteAction(tRegistration& r)

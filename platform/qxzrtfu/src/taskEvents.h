@@ -59,6 +59,7 @@ struct tTaskEvents
     const void* inFlight = nullptr;  // the action running now
     uint64_t flights = 0;            // actions begun, so that a waiter sees one end
     std::vector<tRegistration> doomed;  // unregistered while running: deleted when it returns
+    bool deletingDoomed = false;  // the thread is deleting doomed actions outside the lock
     uint64_t delivered = 0;
     uint64_t observed = 0;  // the timing-source tick its observers were last told of, in this run
     std::thread thread;
@@ -75,7 +76,8 @@ void followRun(nQXVUNA100::tTask& task, tTaskEvents& hub);
 // Samples per channel the task has acquired in this run, for its registrations. Called with
 // both locks held.
 uint64_t progress(nQXVUNA100::tTask& task, const tTaskEvents& hub);
-// Whether an event is due or an action runs. Called with both locks held.
+// Whether an event is due, an action runs or actions unregistered while it ran are still
+// being deleted. Called with both locks held.
 bool eventsPending(nQXVUNA100::tTask& task, tTaskEvents& hub);
 
 // Deletes the action of a registration taken out of its slot; called with no lock held.
