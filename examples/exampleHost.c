@@ -124,7 +124,8 @@ static void stringCopyTo(StringObject* self, char* buffer, uint64_t size, qxerr_
     memcpy(buffer, string->text, size < string->size ? size : string->size);
 }
 static void stringClear(StringObject* self, qxerr_Status* status) { stringResize(self, 0, status); }
-static void stringAssign(StringObject* self, const char* text, uint64_t length, qxerr_Status* status)
+static void stringAssign(StringObject* self, const char* text, uint64_t length,
+                         qxerr_Status* status)
 {
     HostString* string = (HostString*)self;
     stringResize(self, length, status);
@@ -236,7 +237,8 @@ static int runTask(void* library)
         library, "qxzertaQOR_configureDigitalEdgeStartTrigger");
     WaitUntilTaskDone waitUntilDone = (WaitUntilTaskDone)lookUp(library, "qxzertaQOR_waitUntilTaskDone");
     SaveTask saveTask = (SaveTask)lookUp(library, "qxzertaQOR_saveTask");
-    SaveTaskToString saveToString = (SaveTaskToString)lookUp(library, "qxzertaQOR_saveTaskToString");
+    SaveTaskToString saveToString =
+        (SaveTaskToString)lookUp(library, "qxzertaQOR_saveTaskToString");
     LoadTask loadTask = (LoadTask)lookUp(library, "qxzertaQOR_loadTask");
     if (createContext == NULL || destroyContext == NULL || createTask == NULL ||
         controlTask == NULL || isTaskDone == NULL || destroyTask == NULL ||

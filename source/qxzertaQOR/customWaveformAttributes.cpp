@@ -56,7 +56,8 @@ bool resolveNames(nQXPIV100::iChannelManager& manager, const nQXZRTS100::tString
         callFramework(status, [&](nQXTRAZ100::tStatus2& framework) {
             manager.resolveChannelName(name, scratch, framework);
         });
-        if (!resolved.push_back(scratch)) qxerr::raise(status, qxerr::kAllocationFailed, places.nodeMemory);
+        if (!resolved.push_back(scratch))
+            qxerr::raise(status, qxerr::kAllocationFailed, places.nodeMemory);
         if (holdsError(status)) return false;
         if (resolved.back().allocationFailed())
         {
@@ -87,7 +88,8 @@ void setAttribute(Task* task, const nQXZRTS100::tStringList& channels, qxerr_Sta
         lookUpOnTask<nQXROSK200::iCustomAttributesWriterWide>(frameworkTask, status,
                                                               castToCustomAttributesWriterWide);
     if (writer == nullptr) return;
-    callFramework(status, [&](nQXTRAZ100::tStatus2& framework) { write(*writer, resolved, framework); });
+    callFramework(status,
+                  [&](nQXTRAZ100::tStatus2& framework) { write(*writer, resolved, framework); });
 }
 }
 

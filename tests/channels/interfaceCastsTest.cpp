@@ -60,7 +60,8 @@ TEST_F(InterfaceCasts, EachGivesItsInterfaceOrNullWithABareCode)
         EXPECT_EQ(found != nullptr, c.found);
         EXPECT_EQ(code, c.codeAfter);
         // The same for the writer, with the two objects' parts swapped.
-        nQXKEL100::tObject* other = c.object == manager ? writer : c.object == writer ? manager : nullptr;
+        nQXKEL100::tObject* other =
+            c.object == manager ? writer : c.object == writer ? manager : nullptr;
         code = c.codeBefore;
         EXPECT_EQ(qxzertaQOR::castToCustomAttributesWriterWide(other, code) != nullptr, c.found);
         EXPECT_EQ(code, c.codeAfter);

@@ -84,8 +84,9 @@ TEST_F(ChannelInterfaces, EachInterfaceIsAnObjectOfItsOwnThatAnswersOnlyItsOwnCa
     ASSERT_NE(nQXKEL100::kelCast<nQXROSK200::iCustomAttributesWriterWide>(writerObject), nullptr);
     EXPECT_EQ(nQXKEL100::kelCast<nQXROSK200::iCustomAttributesWriterWide>(manager), nullptr);
     EXPECT_EQ(nQXKEL100::kelCast<nQXPIV100::iChannelManager>(writerObject), nullptr);
-    EXPECT_NE(nQXKEL100::kelCast<nQXPIV100::iObserverManager>(lookUp<nQXPIV100::iObserverManager>()),
-              nullptr);
+    EXPECT_NE(
+        nQXKEL100::kelCast<nQXPIV100::iObserverManager>(lookUp<nQXPIV100::iObserverManager>()),
+        nullptr);
 
     nQXZRTFUControl::withholdInterface(tChannelInterface::customAttributesWriter);
     EXPECT_EQ(lookUp<nQXROSK200::iCustomAttributesWriterWide>(), nullptr);
@@ -98,7 +99,8 @@ TEST_F(ChannelInterfaces, EachInterfaceIsAnObjectOfItsOwnThatAnswersOnlyItsOwnCa
 
 TEST_F(ChannelInterfaces, TheManagerGivesTheNameTheTaskHoldsAndRefusesOneItLacks)
 {
-    auto* manager = nQXKEL100::kelCast<nQXPIV100::iChannelManager>(lookUp<nQXPIV100::iChannelManager>());
+    auto* manager =
+        nQXKEL100::kelCast<nQXPIV100::iChannelManager>(lookUp<nQXPIV100::iChannelManager>());
     nQXTRAZ100::tStatus2 status;
     tString out(u"kept");
     manager->resolveChannelName(tString(u"B"), out, status);

@@ -207,7 +207,10 @@ void resetChannelInterfaceControls()
 
 namespace nQXZRTFUControl
 {
-void withholdInterface(tChannelInterface which, bool withheld) { control(which).withheld = withheld; }
+void withholdInterface(tChannelInterface which, bool withheld)
+{
+    control(which).withheld = withheld;
+}
 
 void failClassLookup(tChannelInterface which, int32_t code) { control(which).classCode = code; }
 }

@@ -33,7 +33,6 @@ nQXZRTFU::tSavedTask snapshot(tTask& task)
     return saved;
 }
 
-
 // A file path cannot hold a NUL: every file system would cut it short there.
 bool isPath(const nQXZRTS100::tString& path)
 {
@@ -151,7 +150,8 @@ void MAPISaveChannel(tTask* task, const nQXZRTS100::tString& channel,
     std::string text;
     {
         std::lock_guard<std::mutex> guard(task->run().lock);
-        const nQXZRTFU::tChannel* saved = nQXZRTFU::channelNamed(task->run(), nQXZRTFU::plainText(channel));
+        const nQXZRTFU::tChannel* saved =
+            nQXZRTFU::channelNamed(task->run(), nQXZRTFU::plainText(channel));
         if (saved == nullptr)
         {
             nQXZRTFU::reportRefusal(status, {nQXZRTFU::kErrorNoSuchChannel,

@@ -443,8 +443,8 @@ bool changedSettingOf(const tFields& line, nQXZRTFU::tSavedChannel& channel, std
     if (line.size() < 2 || line[0] != "setting" || !unsignedOf(line[1], UINT32_MAX, id))
         return false;
     std::vector<nQXZRTFU::tChannelParameter> parameters = channel.creation->parameters;
-    for (const nQXZRTFU::tChannelParameter& later : nQXZRTFU::settingsAfterCreation(*channel.creation))
-        parameters.push_back(later);
+    const auto& later = nQXZRTFU::settingsAfterCreation(*channel.creation);
+    parameters.insert(parameters.end(), later.begin(), later.end());
     std::size_t index = after;
     while (index < parameters.size() && parameters[index].setting != id) ++index;
     if (index == parameters.size()) return false;

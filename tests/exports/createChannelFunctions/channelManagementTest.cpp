@@ -346,7 +346,10 @@ TEST_F(ChannelManagement, AMissingInterfaceIsABareCodeUnlessAnEarlierLookupStepF
         HostStatusRecord record;
         setters()[0].call(task, &names, "attribute", record);
         EXPECT_EQ(record.status.code, c.code);
-        if (c.code == kInterfaceNotSupported) EXPECT_FALSE(hasErrorConstant(record)) << record.text();
+        if (c.code == kInterfaceNotSupported)
+        {
+            EXPECT_FALSE(hasErrorConstant(record)) << record.text();
+        }
         EXPECT_EQ(nQXZRTFUControl::callCount("resolveChannelName"), c.resolutions);
         EXPECT_EQ(writes(), 0u);
         nQXZRTFUControl::withholdInterface(c.missing, false);

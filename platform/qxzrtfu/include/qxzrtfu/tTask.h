@@ -15,7 +15,7 @@
 namespace nQXZRTFU
 {
 struct tTimedLoopSide;  // the task's observer manager and state object (timedLoopSide.h)
-struct tChannelInterfaces;  // its channel manager and custom-attributes writer (channelInterfaceSide.h)
+struct tChannelInterfaces;  // its channel manager and attribute writer (channelInterfaceSide.h)
 }
 
 namespace nQXVUNA100
