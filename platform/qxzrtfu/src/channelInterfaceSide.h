@@ -8,11 +8,35 @@
 #include "qxzrtfu/tTask.h"
 
 #include <string>
+#include <vector>
 
 namespace nQXZRTFU
 {
 // The run's channel of that name (letter case aside), or null. The caller holds the lock.
 tChannel* channelNamed(nQXVUNA100::tTaskRun& run, const std::u16string& name);
+
+// Refuses `name` as no channel of the task, naming it.
+void refuseUnknownChannel(nQXTRAZ100::tStatus2& status, const std::u16string& name);
+
+// The run's channels of the names, in their order; false (and the refusal reported, naming it)
+// at the first name that is no channel of the task. The caller holds the lock.
+template <class Names>
+bool channelsNamed(nQXVUNA100::tTaskRun& run, const Names& names, std::vector<tChannel*>& found,
+                   nQXTRAZ100::tStatus2& status)
+{
+    for (const auto& name : names)
+    {
+        const std::u16string plain(name.data(), name.size());
+        tChannel* channel = channelNamed(run, plain);
+        if (channel == nullptr)
+        {
+            refuseUnknownChannel(status, plain);
+            return false;
+        }
+        found.push_back(channel);
+    }
+    return true;
+}
 
 class tChannelManager : public nQXPIV100::iChannelManager
 {

@@ -90,6 +90,11 @@ tChannel* channelNamed(nQXVUNA100::tTaskRun& run, const std::u16string& name)
     return nullptr;
 }
 
+void refuseUnknownChannel(nQXTRAZ100::tStatus2& status, const std::u16string& name)
+{
+    reportRefusal(status, {kErrorNoSuchChannel, kUsageChannelName, name}, kFile, __LINE__);
+}
+
 const nQXKEL100::tClass& tChannelManager::getClass() const
 {
     int32_t code = 0;
@@ -106,8 +111,7 @@ void tChannelManager::resolveChannelName(const nQXZRTS100::tString& in, nQXZRTS1
     const tChannel* channel = channelNamed(task_.run(), plainText(in));
     if (channel == nullptr)
     {
-        reportRefusal(status, {kErrorNoSuchChannel, kUsageChannelName, plainText(in)}, kFile,
-                      __LINE__);
+        refuseUnknownChannel(status, plainText(in));
         return;
     }
     out.assign(channel->name.data(), channel->name.size());
@@ -135,17 +139,7 @@ void tCustomAttributesWriter::write(const char* name, const nQXZRTS100::tStringL
     }
     std::lock_guard<std::mutex> guard(task_.run().lock);
     std::vector<tChannel*> targets;
-    for (const nQXZRTS100::tString& channel : channels)
-    {
-        tChannel* found = channelNamed(task_.run(), plainText(channel));
-        if (found == nullptr)
-        {
-            reportRefusal(status, {kErrorNoSuchChannel, kUsageChannelName, plainText(channel)},
-                          kFile, __LINE__);
-            return;
-        }
-        targets.push_back(found);
-    }
+    if (!channelsNamed(task_.run(), channels, targets, status)) return;
     for (tChannel* channel : targets) channel->custom.write(plainText(attribute), value);
 }
 

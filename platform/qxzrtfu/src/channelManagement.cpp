@@ -25,27 +25,6 @@ bool refusedWhileRunning(tOperation& operation, const nQXVUNA100::tTask& task)
     return true;
 }
 
-// The task's channels of the names, in their order; false (and the refusal reported) at the
-// first name that is no channel of the task.
-template <class Names>
-bool channelsNamed(nQXVUNA100::tTaskRun& run, const Names& names, std::vector<tChannel*>& found,
-                   nQXTRAZ100::tStatus2& status)
-{
-    for (const auto& name : names)
-    {
-        tChannel* channel = channelNamed(run, std::u16string(name.data(), name.size()));
-        if (channel == nullptr)
-        {
-            reportRefusal(status,
-                          {kErrorNoSuchChannel, kUsageChannelName,
-                           std::u16string(name.data(), name.size())},
-                          kFile, __LINE__);
-            return false;
-        }
-        found.push_back(channel);
-    }
-    return true;
-}
 }
 
 namespace nQXVUNA100
