@@ -56,6 +56,19 @@ typedef void (*CreateAIVoltageChannel)(qxzertaQOR_Task*, const char*, const char
                                        double, int32_t, const char*, ItemAdderString*,
                                        qxerr_Status*);
 
+typedef void (*CreateAIThrmcplChannel)(qxzertaQOR_Task*, const char*, const char*, double, double,
+                                       int32_t, int32_t, int32_t, double, const char*,
+                                       ItemAdderString*, qxerr_Status*);
+typedef void (*SetCJCParameters)(qxzertaQOR_Task*, const ArrayViewString*, int32_t, const char*,
+                                 qxerr_Status*);
+typedef void (*SetCustomWaveformAttributeF64)(qxzertaQOR_Task*, const ArrayViewString*,
+                                              const char*, double, qxerr_Status*);
+typedef void (*SaveTask)(qxzertaQOR_Task*, const char*, const char*, uint8_t, uint8_t, uint8_t,
+                         uint8_t, qxerr_Status*);
+typedef void (*SaveTaskToString)(qxzertaQOR_Task*, const char*, const char*, uint32_t,
+                                 StringObject*, qxerr_Status*);
+typedef qxzertaQOR_Task* (*LoadTask)(qxzertaQOR_Context*, const char*, qxerr_Status*);
+
 typedef void (*CreateDOChannel)(qxzertaQOR_Task*, const char*, const char*, uint32_t,
                                 ItemAdderString*, qxerr_Status*);
 
@@ -75,6 +88,62 @@ static void printName(ItemAdderString* self, const char* name, qxerr_Status* sta
 }
 static const ItemAdderStringTable kNamePrinterTable = {reserveNames, unusedSlot, printName, NULL};
 
+/* A string object over a buffer of this host's heap: the library sizes it, then fills it. */
+typedef struct
+{
+    StringObject object; /* first: the library hands the object back to the functions below */
+    char* text;
+    uint64_t size;
+    int failed;
+} HostString;
+
+static uint64_t stringSize(StringObject* self, qxerr_Status* status)
+{
+    (void)status;
+    return ((HostString*)self)->size;
+}
+static void stringResize(StringObject* self, uint64_t size, qxerr_Status* status)
+{
+    HostString* string = (HostString*)self;
+    (void)status;
+    char* grown = (char*)realloc(string->text, size + 1);
+    if (grown == NULL)
+    {
+        string->failed = 1;
+        return;
+    }
+    if (size > string->size) memset(grown + string->size, 0, size - string->size);
+    grown[size] = 0;
+    string->text = grown;
+    string->size = size;
+}
+static void stringCopyTo(StringObject* self, char* buffer, uint64_t size, qxerr_Status* status)
+{
+    HostString* string = (HostString*)self;
+    (void)status;
+    memcpy(buffer, string->text, size < string->size ? size : string->size);
+}
+static void stringClear(StringObject* self, qxerr_Status* status) { stringResize(self, 0, status); }
+static void stringAssign(StringObject* self, const char* text, uint64_t length,
+                         qxerr_Status* status)
+{
+    HostString* string = (HostString*)self;
+    stringResize(self, length, status);
+    if (!string->failed) memcpy(string->text, text, length);
+}
+static char* stringData(StringObject* self, qxerr_Status* status)
+{
+    (void)status;
+    return ((HostString*)self)->text;
+}
+static const char* stringConstData(StringObject* self, qxerr_Status* status)
+{
+    return stringData(self, status);
+}
+static const StringObjectTable kHostStringTable = {stringSize,     stringCopyTo, stringClear,
+                                                   stringAssign,   stringConstData, stringData,
+                                                   stringResize};
+
 /* Four voltage inputs of Dev1, -10 V to 10 V; the framework names them after their physical
  * channels. Terminal configuration and units are passed as the framework's own values. */
 static void addVoltageChannels(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
@@ -85,6 +154,43 @@ static void addVoltageChannels(void* library, qxzertaQOR_Task* task, qxerr_Statu
     if (create == NULL) return;
     create(task, "Dev1/ai0:3", "", 10083, -10.0, 10.0, 10348, "", &printer, status);
     report("createAIVoltage", status);
+}
+
+/* The simulated framework's values of its enumerations (its simulationValues.h); units,
+ * thermocouple types and cold-junction sources it keeps as they are given. */
+enum
+{
+    kAcquisitionFinite = 14001,
+    kEdgeRising = 14101,
+    kDegreesC = 10143,
+    kThermocoupleJ = 10072,
+    kCJCBuiltIn = 10200,
+    kCJCFromChannel = 10202
+};
+
+/* A type J thermocouple on Dev2, 0 to 100 degrees, whose cold junction is then measured on
+ * another channel of Dev2; and a custom attribute that every channel's waveforms carry. */
+static void addThermocouple(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
+{
+    CreateAIThrmcplChannel create =
+        (CreateAIThrmcplChannel)lookUp(library, "qxzertaQOR_createAIThrmcplChannel");
+    SetCJCParameters setCJC = (SetCJCParameters)lookUp(library, "qxzertaQOR_setCJCParameters");
+    SetCustomWaveformAttributeF64 setF64 = (SetCustomWaveformAttributeF64)lookUp(
+        library, "qxzertaQOR_setCustomWaveformAttributeF64");
+    ItemAdderString printer = {&kNamePrinterTable};
+    if (create == NULL || setCJC == NULL || setF64 == NULL) return;
+    create(task, "Dev2/ai0", "thermocouple", 0.0, 100.0, kDegreesC, kThermocoupleJ, kCJCBuiltIn,
+           25.0, "", &printer, status);
+    report("createAIThrmcpl", status);
+    const char* thermocouples[] = {"thermocouple"};
+    const ArrayViewString junction = {thermocouples, 1};
+    setCJC(task, &junction, kCJCFromChannel, "Dev2/ai7", status);
+    report("setCJCParameters", status);
+    /* Names are matched whatever their letter case. */
+    const char* channels[] = {"dev1/ai0", "dev1/ai1", "dev1/ai2", "dev1/ai3", "Thermocouple"};
+    const ArrayViewString all = {channels, 5};
+    setF64(task, &all, "gain", 2.5, status);
+    report("customAttribute", status);
 }
 
 /* One digital output channel of the first four lines of Dev1's port 0, named by the host. A
@@ -105,16 +211,18 @@ enum
     kActionStop = 1
 };
 
-/* The simulated framework's values of its enumerations (its simulationValues.h). */
-enum
+/* The task's text in the framework's own format (0), into `text`. */
+static void taskText(SaveTaskToString save, qxzertaQOR_Task* task, HostString* text,
+                     qxerr_Status* status)
 {
-    kAcquisitionFinite = 14001,
-    kEdgeRising = 14101
-};
+    save(task, "", "", 0, &text->object, status);
+    if (text->failed) fprintf(stderr, "the task text did not fit in memory\n");
+}
 
-/* Creates a context and a task in it with four voltage channels, times it with a finite sample
- * clock started by a digital edge, starts it, waits until it is done, stops it, and gives it
- * back; then a second task with a digital output channel; then the context. */
+/* Creates a context and a task in it with four voltage channels and a thermocouple, times it
+ * with a finite sample clock started by a digital edge, starts it, waits until it is done and
+ * stops it; saves it, gives it back, loads it again by its name and compares its text with the
+ * one it had; then a second task with a digital output channel; then the context. */
 static int runTask(void* library)
 {
     CreateContext createContext = (CreateContext)lookUp(library, "qxzertaQOR_createContext");
@@ -128,9 +236,14 @@ static int runTask(void* library)
     ConfigureDigitalEdgeStartTrigger configureTrigger = (ConfigureDigitalEdgeStartTrigger)lookUp(
         library, "qxzertaQOR_configureDigitalEdgeStartTrigger");
     WaitUntilTaskDone waitUntilDone = (WaitUntilTaskDone)lookUp(library, "qxzertaQOR_waitUntilTaskDone");
+    SaveTask saveTask = (SaveTask)lookUp(library, "qxzertaQOR_saveTask");
+    SaveTaskToString saveToString =
+        (SaveTaskToString)lookUp(library, "qxzertaQOR_saveTaskToString");
+    LoadTask loadTask = (LoadTask)lookUp(library, "qxzertaQOR_loadTask");
     if (createContext == NULL || destroyContext == NULL || createTask == NULL ||
         controlTask == NULL || isTaskDone == NULL || destroyTask == NULL ||
-        configureTiming == NULL || configureTrigger == NULL || waitUntilDone == NULL)
+        configureTiming == NULL || configureTrigger == NULL || waitUntilDone == NULL ||
+        saveTask == NULL || saveToString == NULL || loadTask == NULL)
         return 0;
 
     /* One record for the whole run: a call that meets an error in it does nothing, so the
@@ -141,6 +254,7 @@ static int runTask(void* library)
     qxzertaQOR_Task* task = createTask(context, "exampleTask", "", "", 0, &status);
     report("createTask", &status);
     addVoltageChannels(library, task, &status);
+    addThermocouple(library, task, &status);
     /* 100 samples at 1 kHz from the onboard clock: done a tenth of a second after the start. */
     configureTiming(task, "", 1000.0, kEdgeRising, kAcquisitionFinite, 100, &status);
     report("sampleClockTiming", &status);
@@ -155,7 +269,27 @@ static int runTask(void* library)
     printf("%-20s %s\n", "isTaskDone", done ? "done" : "running");
     controlTask(task, kActionStop, &changed, &status);
     report("stop", &status);
+
+    /* Saved under its own name, then loaded back by it: the text is what it was. */
+    HostString before = {{&kHostStringTable}, NULL, 0, 0};
+    HostString after = {{&kHostStringTable}, NULL, 0, 0};
+    taskText(saveToString, task, &before, &status);
+    report("saveTaskToString", &status);
+    printf("%s", before.text != NULL ? before.text : "");
+    saveTask(task, "", "exampleHost", 1, 0, 0, 0, &status);
+    report("saveTask", &status);
     destroyTask(task, &status);
+    report("destroyTask", &status);
+    qxzertaQOR_Task* loaded = loadTask(context, "exampleTask", &status);
+    report("loadTask", &status);
+    taskText(saveToString, loaded, &after, &status);
+    report("saveTaskToString", &status);
+    const int same = before.text != NULL && after.text != NULL && before.size == after.size &&
+                     memcmp(before.text, after.text, before.size) == 0;
+    printf("%-20s %s\n", "loaded task", same ? "same text as saved" : "DIFFERS from saved");
+    free(before.text);
+    free(after.text);
+    destroyTask(loaded, &status);
     report("destroyTask", &status);
 
     /* A second task, for output: its digital line channel and the name it got. */
@@ -167,7 +301,7 @@ static int runTask(void* library)
     destroyContext(context, &status);
     report("destroyContext", &status);
 
-    const int ok = status.code >= 0;
+    const int ok = status.code >= 0 && same;
     status.reallocJson(&status, 0);
     return ok;
 }

@@ -569,7 +569,7 @@ QXZERTAQOR_EXPORT uint32_t qxzertaQOR_getDesiredTimingAttributeU32(qxzertaQOR_Ta
 QXZERTAQOR_EXPORT qxzertaQOR_Context* qxzertaQOR_createContext(const char* contextName, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_destroyContext(qxzertaQOR_Context* context, qxerr_Status* status);
 
-/* Channel creators: each adds channels to the task through its framework operation and hands back their names. */
+/* Channel creators, each adding channels to the task through its framework operation and handing back their names; the rollback of failed creations; cold-junction parameters; custom waveform attributes. */
 QXZERTAQOR_EXPORT void qxzertaQOR_createChannel(qxzertaQOR_Task* task, const char* first, const char* second, int32_t measurement, int32_t channelType, int32_t lineGrouping, const char* scaleName, ItemAdderString* names, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_createAIAccel4WireDCVoltageChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, double arg8, int32_t arg9, int32_t arg10, double arg11, uint8_t arg12, const char* arg13, ItemAdderString* arg14, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_createAIAccelChargeChannel(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, double arg5, double arg6, int32_t arg7, double arg8, int32_t arg9, const char* arg10, ItemAdderString* arg11, qxerr_Status* status);
@@ -646,6 +646,12 @@ QXZERTAQOR_EXPORT void qxzertaQOR_createCIPulseChannelTicks(qxzertaQOR_Task* tas
 QXZERTAQOR_EXPORT void qxzertaQOR_createCOPulseChannelFreq(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, int32_t arg5, double arg6, double arg7, double arg8, ItemAdderString* arg9, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_createCOPulseChannelTime(qxzertaQOR_Task* task, const char* arg2, const char* arg3, int32_t arg4, int32_t arg5, double arg6, double arg7, double arg8, ItemAdderString* arg9, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_createCOPulseChannelTicks(qxzertaQOR_Task* task, const char* arg2, const char* arg3, const char* arg4, int32_t arg5, uint32_t arg6, uint32_t arg7, uint32_t arg8, ItemAdderString* arg9, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_rollbackFailedChannelCreations(qxzertaQOR_Task* task, const char* channels, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_setCJCParameters(qxzertaQOR_Task* task, const ArrayViewString* channels, int32_t cjcSource, const char* cjcChannel, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_setCustomWaveformAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* channels, const char* attribute, uint8_t value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_setCustomWaveformAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* channels, const char* attribute, int32_t value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_setCustomWaveformAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* channels, const char* attribute, double value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_setCustomWaveformAttributeString(qxzertaQOR_Task* task, const ArrayViewString* channels, const char* attribute, const char* value, qxerr_Status* status);
 
 /* Events: register the host's every-N-samples, done and signal callbacks with a task, and unregister them. */
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_registerEveryNSamplesEvent(qxzertaQOR_Task* task, uint32_t eventType, uint32_t samples, uint8_t options, iEveryNSamplesEventCallback* callback, qxerr_Status* status);

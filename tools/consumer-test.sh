@@ -11,6 +11,8 @@ build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
+# The example host saves a task: into a folder of this run's own.
+export QXZRTFU_STORAGE="$work/storage"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 # The library directory is the tree's GNUInstallDirs one (lib, or lib/<multiarch> for /usr).

@@ -1,10 +1,12 @@
 // generated - do not edit: written by tools/codegen/generate.py from codegen/tables/createChannelFunctions.json
-// Channel creators: each adds channels to the task through its framework operation and hands back their names.
+// Channel creators, each adding channels to the task through its framework operation and handing back their names; the rollback of failed creations; cold-junction parameters; custom waveform attributes.
 #include "qxzertaQOR.h"
 #include "qxerr/raise.h"
 #include "qxzertaQOR/boundary/adapters.h"
 #include "qxzertaQOR/exportBoundary.h"
+#include "qxzertaQOR/customWaveformAttributes.h"
 #include "qxzrtfu/channelCreation.h"
+#include "qxzrtfu/channelManagement.h"
 
 namespace
 {
@@ -2606,4 +2608,150 @@ QXZERTAQOR_EXPORT void qxzertaQOR_createCOPulseChannelTicks(qxzertaQOR_Task* tas
         nQXVUNA100::MAPICreateCOPulseChanTicks(taskArg.framework(), arg2Arg.framework(), arg3Arg.framework(), arg4Arg.framework(), arg5Arg.framework(), arg6Arg.framework(), arg7Arg.framework(), arg8Arg.framework(), arg9Arg.framework(), frameworkStatus);
     });
     arg9Arg.handBack(status);
+}
+
+// Removes the channels that creations which failed after making them left in the task.
+QXZERTAQOR_EXPORT void qxzertaQOR_rollbackFailedChannelCreations(qxzertaQOR_Task* task, const char* channels, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Utf8String channelsArg(channels);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!channelsArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!channelsArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!channelsArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPIRollbackFailedChannelCreations(taskArg.framework(), channelsArg.framework(), frameworkStatus);
+    });
+}
+
+// The cold-junction source and channel of the named thermocouple channels.
+QXZERTAQOR_EXPORT void qxzertaQOR_setCJCParameters(qxzertaQOR_Task* task, const ArrayViewString* channels, int32_t cjcSource, const char* cjcChannel, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> channelsArg(channels);
+    qxzertaQOR::boundary::Value<int32_t> cjcSourceArg(cjcSource);
+    qxzertaQOR::boundary::Utf8String cjcChannelArg(cjcChannel);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!channelsArg.check(status, QX_HERE)) return;
+    if (!cjcChannelArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!channelsArg.make(status, QX_HERE)) return;
+    if (!cjcChannelArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!channelsArg.convert(status, QX_HERE)) return;
+    if (!cjcChannelArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::callFramework(status, [&](nQXTRAZ100::tStatus2& frameworkStatus) {
+        nQXVUNA100::MAPISetCJCParameters(taskArg.framework(), channelsArg.framework(), cjcSourceArg.framework(), cjcChannelArg.framework(), frameworkStatus);
+    });
+}
+
+// Gives the named channels the custom waveform attribute, a one-byte flag, passed on as it came; each name is resolved through the task's channel manager first.
+QXZERTAQOR_EXPORT void qxzertaQOR_setCustomWaveformAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* channels, const char* attribute, uint8_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> channelsArg(channels);
+    qxzertaQOR::boundary::Utf8String attributeArg(attribute);
+    qxzertaQOR::boundary::FlagByte valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!channelsArg.check(status, QX_HERE)) return;
+    if (!attributeArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!channelsArg.make(status, QX_HERE)) return;
+    if (!attributeArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!channelsArg.convert(status, QX_HERE)) return;
+    if (!attributeArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tCustomAttributePlaces places{
+        QX_HERE,  // resolvedMemory
+        QX_HERE,  // scratchMemory
+        QX_HERE,  // nodeMemory
+        QX_HERE,  // copyMemory
+    };
+    qxzertaQOR::setCustomWaveformAttribute(taskArg.helper(), channelsArg.helper(), attributeArg.helper(), valueArg.helper(), status, places);
+}
+
+// Gives the named channels the custom waveform attribute, a signed 32-bit value; each name is resolved through the task's channel manager first.
+QXZERTAQOR_EXPORT void qxzertaQOR_setCustomWaveformAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* channels, const char* attribute, int32_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> channelsArg(channels);
+    qxzertaQOR::boundary::Utf8String attributeArg(attribute);
+    qxzertaQOR::boundary::Value<int32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!channelsArg.check(status, QX_HERE)) return;
+    if (!attributeArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!channelsArg.make(status, QX_HERE)) return;
+    if (!attributeArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!channelsArg.convert(status, QX_HERE)) return;
+    if (!attributeArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tCustomAttributePlaces places{
+        QX_HERE,  // resolvedMemory
+        QX_HERE,  // scratchMemory
+        QX_HERE,  // nodeMemory
+        QX_HERE,  // copyMemory
+    };
+    qxzertaQOR::setCustomWaveformAttribute(taskArg.helper(), channelsArg.helper(), attributeArg.helper(), valueArg.helper(), status, places);
+}
+
+// Gives the named channels the custom waveform attribute, a 64-bit float; each name is resolved through the task's channel manager first.
+QXZERTAQOR_EXPORT void qxzertaQOR_setCustomWaveformAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* channels, const char* attribute, double value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> channelsArg(channels);
+    qxzertaQOR::boundary::Utf8String attributeArg(attribute);
+    qxzertaQOR::boundary::Value<double> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!channelsArg.check(status, QX_HERE)) return;
+    if (!attributeArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!channelsArg.make(status, QX_HERE)) return;
+    if (!attributeArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!channelsArg.convert(status, QX_HERE)) return;
+    if (!attributeArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tCustomAttributePlaces places{
+        QX_HERE,  // resolvedMemory
+        QX_HERE,  // scratchMemory
+        QX_HERE,  // nodeMemory
+        QX_HERE,  // copyMemory
+    };
+    qxzertaQOR::setCustomWaveformAttribute(taskArg.helper(), channelsArg.helper(), attributeArg.helper(), valueArg.helper(), status, places);
+}
+
+// Gives the named channels the custom waveform attribute, a text; each name is resolved through the task's channel manager first.
+QXZERTAQOR_EXPORT void qxzertaQOR_setCustomWaveformAttributeString(qxzertaQOR_Task* task, const ArrayViewString* channels, const char* attribute, const char* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> channelsArg(channels);
+    qxzertaQOR::boundary::Utf8String attributeArg(attribute);
+    qxzertaQOR::boundary::Utf8String valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!channelsArg.check(status, QX_HERE)) return;
+    if (!attributeArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!channelsArg.make(status, QX_HERE)) return;
+    if (!attributeArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!channelsArg.convert(status, QX_HERE)) return;
+    if (!attributeArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tCustomAttributePlaces places{
+        QX_HERE,  // resolvedMemory
+        QX_HERE,  // scratchMemory
+        QX_HERE,  // nodeMemory
+        QX_HERE,  // copyMemory
+    };
+    qxzertaQOR::setCustomWaveformAttribute(taskArg.helper(), channelsArg.helper(), attributeArg.helper(), valueArg.helper(), status, places);
 }

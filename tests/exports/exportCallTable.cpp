@@ -526,6 +526,60 @@ const std::vector<tExportCall>& exportCalls()
          },
          "configureTimingSourceDigitalChangeDetection",
          {theTask(), text("source 74"), unsignedValue(0x32)}, 0, nullptr},
+
+        // The scene's channel comes from a creation that succeeded: nothing to undo.
+        {"qxzertaQOR_rollbackFailedChannelCreations", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_rollbackFailedChannelCreations(s.task, kSceneChannel, s.status);
+             return uint64_t{0};
+         },
+         "MAPIRollbackFailedChannelCreations", {theTask(), text(kSceneChannel)}, 0, nullptr},
+        {"qxzertaQOR_setCJCParameters", "", U::plainTask, K::none,
+         [](tSite& s) {
+             qxzertaQOR_createAIThrmcplChannel(s.task, "Dev2/ai3", "thermo 81", 0, 100, 10143,
+                                               10072, 10200, 25, "", s.adders[0].get(), s.status);
+             static const char* const channels[] = {"thermo 81"};
+             const ArrayViewString view = namesView(channels, 1);
+             qxzertaQOR_setCJCParameters(s.task, &view, 82, "Dev2/ai6", s.status);
+             return uint64_t{0};
+         },
+         "MAPISetCJCParameters",
+         {theTask(), names({u"thermo 81"}), signedValue(82), text("Dev2/ai6")}, 0, nullptr},
+        // The channel named in other letter case reaches the writer as the task holds it.
+        {"qxzertaQOR_setCustomWaveformAttributeBool", "", U::plainTask, K::none,
+         [](tSite& s) {
+             static const char* const channels[] = {"CHANNEL 20"};
+             const ArrayViewString view = namesView(channels, 1);
+             qxzertaQOR_setCustomWaveformAttributeBool(s.task, &view, "attribute 83", 2, s.status);
+             return uint64_t{0};
+         },
+         "writeBool", {names({u"channel 20"}), text("attribute 83"), unsignedValue(2)}, 0, nullptr},
+        {"qxzertaQOR_setCustomWaveformAttributeI32", "", U::plainTask, K::none,
+         [](tSite& s) {
+             static const char* const channels[] = {"Channel 20"};
+             const ArrayViewString view = namesView(channels, 1);
+             qxzertaQOR_setCustomWaveformAttributeI32(s.task, &view, "attribute 84", -85, s.status);
+             return uint64_t{0};
+         },
+         "writeI32", {names({u"channel 20"}), text("attribute 84"), signedValue(-85)}, 0, nullptr},
+        {"qxzertaQOR_setCustomWaveformAttributeF64", "", U::plainTask, K::none,
+         [](tSite& s) {
+             static const char* const channels[] = {"channel 20"};
+             const ArrayViewString view = namesView(channels, 1);
+             qxzertaQOR_setCustomWaveformAttributeF64(s.task, &view, "attribute 86", 8.75, s.status);
+             return uint64_t{0};
+         },
+         "writeF64", {names({u"channel 20"}), text("attribute 86"), real(8.75)}, 0, nullptr},
+        {"qxzertaQOR_setCustomWaveformAttributeString", "", U::plainTask, K::none,
+         [](tSite& s) {
+             static const char* const channels[] = {"cHANNEL 20"};
+             const ArrayViewString view = namesView(channels, 1);
+             qxzertaQOR_setCustomWaveformAttributeString(s.task, &view, "attribute 87", "value 88",
+                                                         s.status);
+             return uint64_t{0};
+         },
+         "writeString", {names({u"channel 20"}), text("attribute 87"), text("value 88")}, 0,
+         nullptr},
     };
     static const std::vector<tExportCall> withCreators = [] {
         std::vector<tExportCall> all = rows;

@@ -528,6 +528,30 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_createCOPulseChannelTicks(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), static_cast<const char*>(arguments[2]), static_cast<const char*>(arguments[3]), *static_cast<const int32_t*>(arguments[4]), *static_cast<const uint32_t*>(arguments[5]), *static_cast<const uint32_t*>(arguments[6]), *static_cast<const uint32_t*>(arguments[7]), static_cast<ItemAdderString*>(arguments[8]), status); return 0;
          }},
+        {"qxzertaQOR_rollbackFailedChannelCreations", false, {{"task", qxsweep::tRole::taskHandle, false}, {"channels", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_rollbackFailedChannelCreations(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const char*>(arguments[1]), status); return 0;
+         }},
+        {"qxzertaQOR_setCJCParameters", false, {{"task", qxsweep::tRole::taskHandle, false}, {"channels", qxsweep::tRole::pointer, false}, {"cjcSource", qxsweep::tRole::value, false}, {"cjcChannel", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setCJCParameters(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const int32_t*>(arguments[2]), static_cast<const char*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setCustomWaveformAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"channels", qxsweep::tRole::pointer, false}, {"attribute", qxsweep::tRole::pointer, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setCustomWaveformAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), static_cast<const char*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setCustomWaveformAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"channels", qxsweep::tRole::pointer, false}, {"attribute", qxsweep::tRole::pointer, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setCustomWaveformAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), static_cast<const char*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setCustomWaveformAttributeF64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"channels", qxsweep::tRole::pointer, false}, {"attribute", qxsweep::tRole::pointer, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setCustomWaveformAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), static_cast<const char*>(arguments[2]), *static_cast<const double*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setCustomWaveformAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"channels", qxsweep::tRole::pointer, false}, {"attribute", qxsweep::tRole::pointer, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setCustomWaveformAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), static_cast<const char*>(arguments[2]), static_cast<const char*>(arguments[3]), status); return 0;
+         }},
         {"qxzertaQOR_registerEveryNSamplesEvent", true, {{"task", qxsweep::tRole::taskHandle, false}, {"eventType", qxsweep::tRole::value, false}, {"samples", qxsweep::tRole::value, false}, {"options", qxsweep::tRole::value, false}, {"callback", qxsweep::tRole::pointer, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_registerEveryNSamplesEvent(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), static_cast<iEveryNSamplesEventCallback*>(arguments[4]), status));

@@ -329,6 +329,13 @@ const tCreation* creationOf(const std::string& operation)
     return nullptr;
 }
 
+const std::vector<tChannelParameter>& settingsAfterCreation(const tCreation& creation)
+{
+    static const std::vector<tChannelParameter> none;
+    static const std::vector<tChannelParameter> thermocouple = {{kChannelCJCChannel, STR}};
+    return creation.measurement == QXZRTFU_MEASUREMENT_THERMOCOUPLE ? thermocouple : none;
+}
+
 const tCreation* sensorDescriptionCreationOf(int32_t measurement)
 {
     for (const tCreation& creation : creations())
@@ -426,6 +433,8 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
                 return refused(kErrorSensorKindMismatch, kUsagePhysicalChannel, name);
             channel.settings.add(given.setting, *value);
         }
+        for (const tChannelParameter& later : settingsAfterCreation(creation))
+            channel.settings.add(later.setting, std::u16string());
         if (min == nullptr || max == nullptr) continue;
         const double low = std::get<double>(*min), high = std::get<double>(*max);
         if (!(low < high)) return refused(kErrorMinNotBelowMax, kUsagePhysicalChannel, name);

@@ -72,6 +72,10 @@ void addSensorDescriptionCreations(std::vector<tCreation>& creations);
 // The analog output, digital and counter creations, appended to `creations`.
 void addOutputDigitalCounterCreations(std::vector<tCreation>& creations);
 
+// The settings a channel of `creation` holds beyond its arguments, set only by later
+// operations (a thermocouple's cold-junction channel), each a text that creation leaves empty.
+const std::vector<tChannelParameter>& settingsAfterCreation(const tCreation& creation);
+
 // The creation of that operation, or null.
 const tCreation* creationOf(const std::string& operation);
 // The creation that makes channels of `measurement` from sensor descriptions, or null.

@@ -70,6 +70,9 @@ void nQXZRTFU::createChannels(const char* name, tTask* task, const tString& phys
         for (std::size_t i = before; i < task->run().channels.size(); ++i)
             physical.push_back(std::get<std::u16string>(
                 task->run().channels[i].settings.find(nQXZRTFU::kChannelPhysicalChannel)->actual));
+    if (operation.failsAfterWork())
+        for (std::size_t i = before; i < task->run().channels.size(); ++i)
+            task->run().channels[i].fromFailedCreation = true;
     if (!list(created, names) || (gages != nullptr && !list(physical, *gages)))
     {
         // Nothing is kept of a creation whose names cannot be handed back.

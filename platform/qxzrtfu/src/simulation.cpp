@@ -1,4 +1,5 @@
 #include "simulation.h"
+#include "channelInterfaceSide.h"
 #include "sensorDescriptions.h"
 #include "timedLoopSide.h"
 
@@ -230,6 +231,7 @@ void reset()
     nQXZRTFU::awaitOrphanedEventThreads();
     nQXZRTFU::resetEventControls();
     nQXZRTFU::resetTimedLoopControls();
+    nQXZRTFU::resetChannelInterfaceControls();
     nQXZRTFU::resetTaskOperations();
     nQXZRTFU::resetDevices();
     nQXZRTFU::resetSensorDescriptions();

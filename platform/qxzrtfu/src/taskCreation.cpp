@@ -52,6 +52,7 @@ nQXZRTFU::tRefusal addSavedChannels(nQXVUNA100::tTaskRun& run,
         for (const nQXZRTFU::tChangedSetting& setting : channel.settings)
             if (!run.channels.back().settings.set(setting.id, setting.desired))
                 return {nQXZRTFU::kErrorSavedFileDamaged, 0, {}};
+        run.channels.back().custom = channel.custom;
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "qxzrtfu/taskStorage.h"
 
+#include "channelInterfaceSide.h"
 #include "storageFolder.h"
 #include "taskSupport.h"
 #include "taskText.h"
@@ -30,16 +31,6 @@ nQXZRTFU::tSavedTask snapshot(tTask& task)
         saved.channels.push_back(nQXZRTFU::savedChannel(channel));
     saved.logging = task.run().logging;
     return saved;
-}
-
-// The task's channel of that name (letter case aside), or null.
-const nQXZRTFU::tChannel* channelNamed(const tTask& task, const nQXZRTS100::tString& name)
-{
-    for (const nQXZRTFU::tChannel& channel : const_cast<tTask&>(task).run().channels)
-        if (nQXZRTS100::tLocaleConsideringWideStringComparitor::compare(
-                channel.name.data(), channel.name.size(), name.data(), name.size()) == 0)
-            return &channel;
-    return nullptr;
 }
 
 // A file path cannot hold a NUL: every file system would cut it short there.
@@ -159,7 +150,8 @@ void MAPISaveChannel(tTask* task, const nQXZRTS100::tString& channel,
     std::string text;
     {
         std::lock_guard<std::mutex> guard(task->run().lock);
-        const nQXZRTFU::tChannel* saved = channelNamed(*task, channel);
+        const nQXZRTFU::tChannel* saved =
+            nQXZRTFU::channelNamed(task->run(), nQXZRTFU::plainText(channel));
         if (saved == nullptr)
         {
             nQXZRTFU::reportRefusal(status, {nQXZRTFU::kErrorNoSuchChannel,

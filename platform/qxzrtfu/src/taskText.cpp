@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "qxzrtfu/simulationValues.h"
@@ -17,14 +19,17 @@ using nQXZRTFU::tSettingValue;
 using nQXZRTFU::tValueType;
 using tFields = std::vector<std::string>;
 
-const char* const kTaskHeader = "qxzrtfu-task 4";
+const char* const kTaskHeader = "qxzrtfu-task 5";
+const char* const kFourthTaskHeader = "qxzrtfu-task 4";
 const char* const kThirdTaskHeader = "qxzrtfu-task 3";
 const char* const kSecondTaskHeader = "qxzrtfu-task 2";
 const char* const kFirstTaskHeader = "qxzrtfu-task 1";
-const char* const kChannelHeader = "qxzrtfu-channel 2";
+const char* const kChannelHeader = "qxzrtfu-channel 3";
 
 const char* const kKinds[] = {"measurement", "watchdogTimer", "switchScanlist"};
 const char* const kModes[] = {"onDemand", "finite", "continuous", "hardwareTimedSinglePoint"};
+// The custom attribute types, in the order of tCustomValue's alternatives.
+const char* const kCustomTypes[] = {"bool", "i32", "f64", "string"};
 
 const struct
 {
@@ -364,17 +369,82 @@ std::string channelLine(const nQXZRTFU::tSavedChannel& channel)
         writeValue(setting.desired, out);
         out += "\n";
     }
+    for (const nQXZRTFU::tCustomAttribute& attribute : channel.custom.entries())
+    {
+        out += std::string("custom ") + kCustomTypes[attribute.value.index()] + " " +
+               escaped(attribute.name) + " ";
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::u16string>)
+                    out += escaped(value);
+                else if constexpr (std::is_same_v<T, double>)
+                    out += number(value);
+                else
+                    out += std::to_string(value);
+            },
+            attribute.value);
+        out += "\n";
+    }
     return out;
 }
 
-// A setting line of the channel: a parameter of its creation, after the one of the line
-// before (the writer gives them in the channel's order, each once), with one value of its type.
+// A custom line of the channel: a known type, a name the channel has not had yet and one
+// value of the type.
+bool customAttributeOf(const tFields& line, nQXZRTFU::tSavedChannel& channel)
+{
+    std::size_t type = 0;
+    nQXZRTFU::tCustomAttribute attribute;
+    if (!is(line, "custom", 4) || !oneOf(line[1], kCustomTypes, type) ||
+        !unescaped(line[2], attribute.name) || attribute.name.empty())
+        return false;
+    if (channel.custom.find(attribute.name) != nullptr) return false;
+    const std::string& field = line[3];
+    switch (type)
+    {
+    case 0:
+    {
+        uint64_t byte = 0;
+        if (!unsignedOf(field, UINT8_MAX, byte)) return false;
+        attribute.value = static_cast<uint8_t>(byte);
+        break;
+    }
+    case 1:
+    {
+        int32_t value = 0;
+        if (!i32Of(field, value)) return false;
+        attribute.value = value;
+        break;
+    }
+    case 2:
+    {
+        double value = 0;
+        if (!doubleOf(field, value)) return false;
+        attribute.value = value;
+        break;
+    }
+    default:
+    {
+        std::u16string value;
+        if (!unescaped(field, value)) return false;
+        attribute.value = std::move(value);
+    }
+    }
+    channel.custom.write(attribute.name, attribute.value);
+    return true;
+}
+
+// A setting line of the channel: a parameter of its creation or a setting made after it, after
+// the one of the line before (the writer gives them in the channel's order, each once), with
+// one value of its type.
 bool changedSettingOf(const tFields& line, nQXZRTFU::tSavedChannel& channel, std::size_t& after)
 {
     uint64_t id = 0;
     if (line.size() < 2 || line[0] != "setting" || !unsignedOf(line[1], UINT32_MAX, id))
         return false;
-    const auto& parameters = channel.creation->parameters;
+    std::vector<nQXZRTFU::tChannelParameter> parameters = channel.creation->parameters;
+    const auto& later = nQXZRTFU::settingsAfterCreation(*channel.creation);
+    parameters.insert(parameters.end(), later.begin(), later.end());
     std::size_t index = after;
     while (index < parameters.size() && parameters[index].setting != id) ++index;
     if (index == parameters.size()) return false;
@@ -443,7 +513,8 @@ bool readTaskText(const std::string& text, tSavedTask& task)
     if (!split(text, lines) || lines.empty() || lines[0].size() != 2) return false;
     const std::string header = lines[0][0] + " " + lines[0][1];
     const bool first = header == kFirstTaskHeader;
-    const bool withSettings = header == kTaskHeader;
+    const bool withCustom = header == kTaskHeader;
+    const bool withSettings = withCustom || header == kFourthTaskHeader;
     const bool withChannels = withSettings || header == kThirdTaskHeader;
     if (!(first || withChannels || header == kSecondTaskHeader)) return false;
     const std::size_t fixedLines = first ? 7u : 9u;
@@ -478,6 +549,9 @@ bool readTaskText(const std::string& text, tSavedTask& task)
         while (withSettings && at < lines.size() - 3 && !lines[at].empty() &&
                lines[at][0] == "setting")
             if (!changedSettingOf(lines[at++], task.channels.back(), after)) return false;
+        while (withCustom && at < lines.size() - 3 && !lines[at].empty() &&
+               lines[at][0] == "custom")
+            if (!customAttributeOf(lines[at++], task.channels.back())) return false;
     }
 
     const auto& logging = lines[at++];
@@ -507,6 +581,7 @@ tSavedChannel savedChannel(const tChannel& channel)
     saved.values = creationValues(channel, *saved.creation);
     for (const tSetting& setting : channel.settings.entries())
         if (setting.state == kStateSet) saved.settings.push_back({setting.id, setting.desired});
+    saved.custom = channel.custom;
     return saved;
 }
 

@@ -9,6 +9,7 @@
 //     referenceTrigger none
 //     channel MAPICreateAIVoltageChan Voltage0 Dev1/ai0 10083 -10 10 10348 %
 //     setting 4244 10349
+//     custom f64 gain 2.5
 //     logging 0 0 % %
 //     saved author 1 0 0 0
 //     end
@@ -19,11 +20,14 @@
 // operation's further arguments (channelCreations.h), one line per channel in task order. The
 // arguments are the channel's creation; each setting set since follows it on a setting line of
 // its own (identifier and desired value, in the channel's order), applied on load as setting
-// it was. Version 3 had no setting lines, version 2 no channels; version 1 had "timing <mode> <rate> <samples>" and no triggers
-// either, and still loads as sample-clock timing.
+// it was. After them come the channel's custom attributes, one custom line each in the order
+// they were first written: type (bool, i32, f64 or string), name and value. Version 4 had no
+// custom lines, version 3 no setting lines, version 2 no channels; version 1 had
+// "timing <mode> <rate> <samples>" and no triggers either, and still loads as sample-clock
+// timing.
 //
-// A saved channel holds its creation line and then one line per setting: identifier, state,
-// default, desired and actual value.
+// A saved channel holds its creation line with its custom lines and then one line per
+// setting: identifier, state, default, desired and actual value.
 //
 // A saved file is outside input: the reader accepts exactly what the writer writes and nothing
 // else. It does not check the settings; the loader does that as configuring does.
@@ -61,6 +65,7 @@ struct tSavedChannel
     std::u16string physicalChannel;
     tValues values;
     std::vector<tChangedSetting> settings;
+    tCustomAttributes custom;
 };
 
 struct tSavedTask

@@ -2,6 +2,7 @@
 // and the signal-event observer, with their test control.
 #include "timedLoopSide.h"
 
+#include "channelInterfaceSide.h"
 #include "simulation.h"
 #include "taskClock.h"
 #include "taskEvents.h"
@@ -87,7 +88,10 @@ int32_t takeInjected(const tTask& task)
 namespace nQXVUNA100
 {
 tTask::tTask(uint64_t id, std::u16string name)
-    : id_(id), name_(std::move(name)), timedLoop_(std::make_unique<nQXZRTFU::tTimedLoopSide>(*this))
+    : id_(id),
+      name_(std::move(name)),
+      timedLoop_(std::make_unique<nQXZRTFU::tTimedLoopSide>(*this)),
+      channelInterfaces_(std::make_unique<nQXZRTFU::tChannelInterfaces>(*this))
 {
 }
 
@@ -106,6 +110,7 @@ nQXKEL100::tObject* tTask::getInterface(const nQXKEL100::tClass& type,
                                    {nQXZRTFU::pointerArgument(this),
                                     uint64_t{type.getClassID().number}});
     if (!operation.proceeds()) return nullptr;
+    if (nQXZRTFU::isChannelInterface(type)) return nQXZRTFU::channelInterface(*this, type);
     if (type.getClassID() != nQXPIV100::iObserverManager::___classID) return nullptr;
     switch (currentFault())
     {

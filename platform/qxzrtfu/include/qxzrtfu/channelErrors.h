@@ -19,6 +19,8 @@ constexpr int32_t kErrorNoPhysicalChannel = -200110;     // an empty physical ch
 constexpr int32_t kErrorNotATerminal = -200111;          // a source terminal of no device
 constexpr int32_t kErrorNoSensorDescription = -200112;   // an input without a sensor description
 constexpr int32_t kErrorSensorKindMismatch = -200113;    // a description of another sensor kind
+constexpr int32_t kErrorNotAThermocouple = -200114;      // cold-junction parameters elsewhere
+constexpr int32_t kErrorEmptyAttributeName = -200115;    // a custom attribute without a name
 
 constexpr int32_t kUsagePhysicalChannel = 1;
 constexpr int32_t kUsageChannelName = 2;

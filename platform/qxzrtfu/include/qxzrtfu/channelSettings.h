@@ -5,6 +5,7 @@
 // device range that holds the desired one, every other actual value is the desired one.
 #pragma once
 #include "qxzrtfu/api.h"
+#include "qxzrtfu/customAttributes.h"
 #include "qxzrtfu/timingSettings.h"
 
 #include <cstdint>
@@ -32,6 +33,7 @@ constexpr uint32_t kChannelShuntResistorValue = 0x17F3;     // f64
 constexpr uint32_t kChannelThermocoupleType = 0x1050; // i32
 constexpr uint32_t kChannelCJCSource = 0x1035;        // i32
 constexpr uint32_t kChannelCJCValue = 0x1036;         // f64
+constexpr uint32_t kChannelCJCChannel = 0x1034;       // string, a thermocouple's (set afterwards)
 constexpr uint32_t kChannelRTDType = 0x1032;          // i32
 constexpr uint32_t kChannelResistanceConfiguration = 0x1881;  // i32
 constexpr uint32_t kChannelR0 = 0x1030;               // f64
@@ -121,5 +123,8 @@ struct tChannel
     tChannelSettings settings;
     // A digital channel's lines, in order (what its reads and writes cover); empty otherwise.
     std::vector<std::u16string> lines;
+    // Made by a creation that reported an error after making it: a rollback removes it.
+    bool fromFailedCreation = false;
+    tCustomAttributes custom;
 };
 }

@@ -15,6 +15,7 @@
 namespace nQXZRTFU
 {
 struct tTimedLoopSide;  // the task's observer manager and state object (timedLoopSide.h)
+struct tChannelInterfaces;  // its channel manager and attribute writer (channelInterfaceSide.h)
 }
 
 namespace nQXVUNA100
@@ -37,7 +38,8 @@ public:
     tTask(uint64_t id, std::u16string name);
     // Deletes the observers its observer manager still holds.
     virtual ~tTask();
-    // The task's object of `type` (its observer manager), or null.
+    // The task's object of `type` (its observer manager, channel manager or custom-attributes
+    // writer), or null.
     virtual nQXKEL100::tObject* getInterface(const nQXKEL100::tClass& type,
                                              nQXTRAZ100::tStatus2& status);
     tTask(const tTask&) = delete;
@@ -59,6 +61,7 @@ public:
     // What a timed loop asks the task's state of; null when the task has none.
     tTaskStateObject* getStateObject();
     nQXZRTFU::tTimedLoopSide& timedLoopSide() { return *timedLoop_; }
+    nQXZRTFU::tChannelInterfaces& channelInterfaces() { return *channelInterfaces_; }
 
 private:
     uint64_t id_;
@@ -66,5 +69,6 @@ private:
     tState state_ = tState::created;
     tTaskRun run_;
     std::unique_ptr<nQXZRTFU::tTimedLoopSide> timedLoop_;
+    std::unique_ptr<nQXZRTFU::tChannelInterfaces> channelInterfaces_;
 };
 }
