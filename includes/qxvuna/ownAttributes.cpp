@@ -16,23 +16,28 @@ using namespace nQXZEB200;
 using nQXTRAZ100::tStatus2;
 using tLookup = iAttribute* (*)(tTask&, nQXZRTA100::tAttributeID, tStatus2&);
 
+// The attribute `found` hands out, as class A.
 template <class A>
-A* findOwnAttribute(tLookup lookup, tTask& task, nQXZRTA100::tAttributeID id, tStatus2& status)
+A* asClass(iAttribute* found, tStatus2& status)
 {
-    iAttribute* attribute = lookup(task, id, status);
     if (status.isFatal()) return nullptr;
-    A* typed = attribute == nullptr ? nullptr
-                                    : static_cast<A*>(attribute->dynamicCast(&A::___classID));
+    A* typed = found == nullptr ? nullptr : static_cast<A*>(found->dynamicCast(&A::___classID));
     if (typed == nullptr) qxerr::raiseBare(status, qxerr::kInterfaceNotSupported);
     return typed;
 }
 
 template <class A>
-void getOwnAttributeValue(tLookup lookup, tTask& task, nQXZRTA100::tAttributeID id,
-                          tValueOf<A>& value, tStatus2& status)
+A* findOwnAttribute(tLookup lookup, tTask& task, nQXZRTA100::tAttributeID id, tStatus2& status)
+{
+    return asClass<A>(lookup(task, id, status), status);
+}
+
+// Verification, the lookup, the refresh and the checked copy of the actual value.
+template <class A, class Lookup>
+void getAttributeValue(Lookup&& lookup, tTask& task, tValueOf<A>& value, tStatus2& status)
 {
     verifyAttributes(task, status);
-    A* attribute = findOwnAttribute<A>(lookup, task, id, status);
+    A* attribute = asClass<A>(lookup(), status);
     if (attribute == nullptr) return;
     if (attribute->retrievalStrategy != nullptr) attribute->_invokeRetrievalStrategy(status);
     value = attribute->actualValue;
@@ -41,6 +46,13 @@ void getOwnAttributeValue(tLookup lookup, tTask& task, nQXZRTA100::tAttributeID 
         emptyAfterFailedCopy(value);
         if (status.isNotFatal()) qxerr::raise(status, qxerr::kAllocationFailed, QX_HERE);
     }
+}
+
+template <class A>
+void getOwnAttributeValue(tLookup lookup, tTask& task, nQXZRTA100::tAttributeID id,
+                          tValueOf<A>& value, tStatus2& status)
+{
+    getAttributeValue<A>([&] { return lookup(task, id, status); }, task, value, status);
 }
 
 // The default back in place: 1 when it was stored.
@@ -130,6 +142,21 @@ void getWriteAttributeValue(tTask& task, nQXZRTA100::tAttributeID id, tValueOf<A
 {
     getOwnAttributeValue<A>(getWriteAttributePtr, task, id, value, status);
 }
+
+template <class A>
+void getDeviceMultiAttributeValue(tTask& task, const nQXZRTS100::tStringList& names,
+                                  nQXZRTA100::tAttributeID id, tValueOf<A>& value,
+                                  tStatus2& status)
+{
+    getAttributeValue<A>([&] { return getDeviceMultiAttributePtr(task, names, id, status); },
+                         task, value, status);
+}
+template void getDeviceMultiAttributeValue<tF64Attribute>(tTask&, const nQXZRTS100::tStringList&,
+                                                          nQXZRTA100::tAttributeID, double&,
+                                                          tStatus2&);
+template void getDeviceMultiAttributeValue<tI32Attribute>(tTask&, const nQXZRTS100::tStringList&,
+                                                          nQXZRTA100::tAttributeID, int32_t&,
+                                                          tStatus2&);
 
 template <class A>
 void resetReadAttributeValue(tTask& task, nQXZRTA100::tAttributeID id, tStatus2& status)

@@ -42,6 +42,13 @@ template <class A>
 void setWriteAttributeValue(tTask& task, nQXZRTA100::tAttributeID id, const tValueOf<A>& value,
                             nQXTRAZ100::tStatus2& status);
 
+// The same get over the one attribute the framework keeps for the devices `names` select
+// (the names are passed on as they are).
+template <class A>
+void getDeviceMultiAttributeValue(tTask& task, const nQXZRTS100::tStringList& names,
+                                  nQXZRTA100::tAttributeID id, tValueOf<A>& value,
+                                  nQXTRAZ100::tStatus2& status);
+
 // The reader's or writer's attribute `id` as class A, or null: the lookup's error, or the bare
 // -89000 when there is none of that class. Nothing when the status holds an error.
 template <class A>
