@@ -261,3 +261,53 @@ TEST_F(ReadAttributes, TheSumsAddEachKindUntilAQueryFails)
     writer.releaseImplementation();
 }
 }
+
+#include "host/hostStatusRecord.h"
+#include "qxzertaQOR.h"
+#include "qxzertaQOR/Task.h"
+
+namespace
+{
+using qxhost::HostStatusRecord;
+
+// The gets of 4629 (flag) and 4645 answer the framework task's copies without a framework
+// call, so that the sets and resets above are what they see; the U32 get reads the attribute.
+TEST(CachedReadGets, AnswerTheCopiesTheSetsAndResetsWrite)
+{
+    nQXZRTFUControl::reset();
+    nQXZRTFUControl::setCallLogging(true);
+    HostStatusRecord status;
+    qxzertaQOR_Context* context = qxzertaQOR_createContext("cached", status);
+    qxzertaQOR_Task* handle = qxzertaQOR_createTask(context, "t", "", "", 0, status);
+    ASSERT_EQ(status.status.code, 0) << status.text();
+    nQXVUNA100::tTask& task = *qxzertaQOR::getTaskFromHandle(handle, status)->frameworkTask;
+    ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", nQXZRTFUControl::tOwnerKind::reader, u""));
+    tU32Attribute* flag = nQXZRTFUControl::addAttribute<tU32Attribute>(
+        u"t", nQXZRTFUControl::tOwnerKind::reader, u"", kFlagID, 0u);
+    ASSERT_NE(flag, nullptr);
+    const ArrayViewString none{nullptr, 0};
+
+    tStatus2 frameworkStatus;
+    nQXVUNA100::setCachedReadAttributeU32(task, 5, frameworkStatus);
+    flag->actualValue = 0;  // the attribute says otherwise than the copy
+    nQXZRTFUControl::clearCallLog();
+    EXPECT_EQ(qxzertaQOR_getReadAttributeBool(handle, &none, kFlagID, status), 1);
+    EXPECT_EQ(qxzertaQOR_getReadAttributeI32(handle, &none, kModeID, status), 10140);
+    EXPECT_TRUE(nQXZRTFUControl::callLog().empty());
+    EXPECT_EQ(qxzertaQOR_getReadAttributeU32(handle, &none, kFlagID, status), 0u);
+
+    nQXVUNA100::resetCachedReadAttributeU32(task, frameworkStatus);
+    EXPECT_EQ(qxzertaQOR_getReadAttributeBool(handle, &none, kFlagID, status), 0);
+    EXPECT_EQ(frameworkStatus.getCode(), 0);
+    EXPECT_EQ(status.status.code, 0) << status.text();
+
+    // A refused mode leaves the copy the get answers.
+    nQXVUNA100::setReadAttribute4645(task, 10142, frameworkStatus);
+    EXPECT_EQ(qxzertaQOR_getReadAttributeI32(handle, &none, kModeID, status), 10140);
+    frameworkStatus.releaseImplementation();
+
+    qxzertaQOR_destroyTask(handle, status);
+    qxzertaQOR_destroyContext(context, status);
+    nQXZRTFUControl::reset();
+}
+}
