@@ -3,6 +3,7 @@
 // writer's per-kind channel counts.
 #include "attributes/attributeOwnersFixture.h"
 
+#include "qxvuna/ownAttributes.h"
 #include "qxvuna/readAttributes.h"
 #include "qxvuna/tTask.h"
 #include "qxzrtfu/attributeControl.h"
@@ -196,6 +197,45 @@ TEST_F(ReadAttributes, AnAttributeOfAnotherClassChangesNothing)
     EXPECT_EQ(resetStatus.getCode(), -89000);
     EXPECT_EQ(task->cachedWaveformAttributeMode, 10287);
     EXPECT_EQ(marks(), 0u);
+}
+
+// An error on entry: no routine looks anything up, changes an attribute or a copy, or marks the
+// task; a sum gives 0.
+TEST_F(ReadAttributes, AnErrorOnEntryTouchesNothing)
+{
+    tOffsetAttribute& own = add<tOffsetAttribute>(tOwnerKind::reader, u"", 0x40, int64_t{3});
+    own.state = kStateRequested;
+    task->cachedReadAttribute4629 = 2;
+    attributeTests::tFields<tI32Attribute> modeBefore(*mode);
+    attributeTests::tFields<tU32Attribute> flagBefore(*flag);
+    attributeTests::tFields<tOffsetAttribute> ownBefore(own);
+    tStatus2 status;
+    attributeTests::give(status, -1);
+    nQXZRTFUControl::clearCallLog();
+    nQXVUNA100::setReadAttribute4645(*task, 10287, status);
+    nQXVUNA100::setReadAttribute4645(*task, 1, status);
+    nQXVUNA100::setCachedReadAttributeU32(*task, 9, status);
+    nQXVUNA100::resetCachedReadAttributeI32(*task, status);
+    nQXVUNA100::resetCachedReadAttributeU32(*task, status);
+    nQXVUNA100::setReadAttributeValue<tOffsetAttribute>(*task, 0x40, 8, status);
+    nQXVUNA100::resetReadAttributeValue<tOffsetAttribute>(*task, 0x40, status);
+    uint32_t sum = 0xDEAD;
+    nQXVUNA100::sumReaderCounts(*task, sum, status);
+    EXPECT_EQ(sum, 0u);
+    nQXVUNA100::sumWriterCounts(*task, sum, status);
+    EXPECT_EQ(sum, 0u);
+    int64_t value = 77;
+    nQXVUNA100::getReadAttributeValue<tOffsetAttribute>(*task, 0x40, value, status);
+    EXPECT_EQ(value, 77);
+    EXPECT_EQ(attributeTests::placeOf(status).file, "entry.cpp");
+    EXPECT_TRUE(modeBefore.matches(*mode));
+    EXPECT_TRUE(flagBefore.matches(*flag));
+    EXPECT_TRUE(ownBefore.matches(own));
+    EXPECT_EQ(task->cachedWaveformAttributeMode, 10140);
+    EXPECT_EQ(task->cachedReadAttribute4629, 2u);
+    EXPECT_EQ(marks(), 0u);
+    EXPECT_EQ(nQXZRTFUControl::attributeVerifications(u"t"), 0u);
+    status.releaseImplementation();
 }
 
 // The reader's kinds 1 to 4, the writer's 1 to 3, added with wrap-around; a failed query ends

@@ -495,5 +495,8 @@ TEST_F(AttributeGets, MultiDeviceGetsPassTheirNames)
     HostStatusRecord notMulti;
     EXPECT_EQ(qxzertaQOR_getDeviceAttributeF64(task, &kSomeName, 0x21A7, notMulti), 0.0);
     EXPECT_EQ(notMulti.status.code, kNamesNotAllowed);
+    HostStatusRecord notMultiForI32;
+    EXPECT_EQ(qxzertaQOR_getDeviceAttributeI32(task, &kSomeName, 0x305F, notMultiForI32), 0);
+    EXPECT_EQ(notMultiForI32.status.code, kNamesNotAllowed);
 }
 }
