@@ -5,6 +5,7 @@
 #include "qxzrtfu/attributeErrors.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 
@@ -40,10 +41,10 @@ uint32_t widestSample(tTask& task)
 // simulation's own value under the task's lock, unless a test gave one for the kind.
 template <class Answer>
 uint32_t query(const char* name, tSide side, tTask& task, int32_t kind,
-               std::vector<nQXZRTFUControl::tArgument> arguments, nQXTRAZ100::tStatus2& status,
-               Answer answer)
+               std::initializer_list<nQXZRTFUControl::tArgument> arguments,
+               nQXTRAZ100::tStatus2& status, Answer answer)
 {
-    tOperation operation(name, status, std::move(arguments));
+    tOperation operation(name, status, arguments);
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, &task)) return 0;
     std::lock_guard<std::mutex> guard(task.run().lock);
     tAttributeOwners& owners = task.run().attributes;
@@ -55,13 +56,6 @@ uint32_t query(const char* name, tSide side, tTask& task, int32_t kind,
     for (const nQXZRTFU::tQueryAnswer& given : owners.queryAnswers)
         if (given.operation == name && given.kind == kind) return given.value;
     return answer();
-}
-
-std::vector<nQXZRTFUControl::tArgument> taskAnd(tTask& task, std::initializer_list<int64_t> values)
-{
-    std::vector<nQXZRTFUControl::tArgument> arguments{nQXZRTFU::pointerArgument(&task)};
-    for (int64_t value : values) arguments.emplace_back(value);
-    return arguments;
 }
 
 uint32_t channelCount(tTask& task)
@@ -78,28 +72,30 @@ bool taskHasWriter(tTask& task) { return hasSide(task, &tAttributeOwners::writer
 uint32_t getReaderRawSampleSizeInBits(tTask& task, nQXTRAZ100::tStatus2& status)
 {
     return query("getReaderRawSampleSizeInBits", &tAttributeOwners::reader, task, 0,
-                 taskAnd(task, {}), status,
+                 {nQXZRTFU::pointerArgument(&task)}, status,
                  [&] { return channelCount(task) == 0 ? 0 : kRawSampleBits; });
 }
 
 uint32_t getReaderChannelCount(tTask& task, int32_t readKind, nQXTRAZ100::tStatus2& status)
 {
     return query("getReaderChannelCount", &tAttributeOwners::reader, task, readKind,
-                 taskAnd(task, {readKind}), status, [&] { return channelCount(task); });
+                 {nQXZRTFU::pointerArgument(&task), int64_t{readKind}}, status,
+                 [&] { return channelCount(task); });
 }
 
 uint32_t getReaderMaximumScaledDataWidth(tTask& task, int32_t readKind, int32_t format,
                                          nQXTRAZ100::tStatus2& status)
 {
     return query("getReaderMaximumScaledDataWidth", &tAttributeOwners::reader, task, readKind,
-                 taskAnd(task, {readKind, format}), status, [&] { return widestSample(task); });
+                 {nQXZRTFU::pointerArgument(&task), int64_t{readKind}, int64_t{format}}, status,
+                 [&] { return widestSample(task); });
 }
 
 void getReaderChannelNames(tTask& task, int32_t readKind, nQXZRTS100::tStringVector& names,
                            nQXTRAZ100::tStatus2& status)
 {
     query("getReaderChannelNames", &tAttributeOwners::reader, task, readKind,
-          taskAnd(task, {readKind}), status, [&] {
+          {nQXZRTFU::pointerArgument(&task), int64_t{readKind}}, status, [&] {
               for (const nQXZRTFU::tChannel& channel : task.run().channels)
               {
                   nQXZRTS100::tString name;
@@ -118,20 +114,22 @@ void getReaderChannelNames(tTask& task, int32_t readKind, nQXZRTS100::tStringVec
 uint32_t getWriterRawBytesPerSample(tTask& task, nQXTRAZ100::tStatus2& status)
 {
     return query("getWriterRawBytesPerSample", &tAttributeOwners::writer, task, 0,
-                 taskAnd(task, {}), status,
+                 {nQXZRTFU::pointerArgument(&task)}, status,
                  [&] { return channelCount(task) == 0 ? 0 : kRawSampleBits / 8; });
 }
 
 uint32_t getWriterChannelCount(tTask& task, int32_t writeKind, nQXTRAZ100::tStatus2& status)
 {
     return query("getWriterChannelCount", &tAttributeOwners::writer, task, writeKind,
-                 taskAnd(task, {writeKind}), status, [&] { return channelCount(task); });
+                 {nQXZRTFU::pointerArgument(&task), int64_t{writeKind}}, status,
+                 [&] { return channelCount(task); });
 }
 
 uint32_t getWriterMaximumScaledDataWidth(tTask& task, int32_t writeKind, int32_t format,
                                          nQXTRAZ100::tStatus2& status)
 {
     return query("getWriterMaximumScaledDataWidth", &tAttributeOwners::writer, task, writeKind,
-                 taskAnd(task, {writeKind, format}), status, [&] { return widestSample(task); });
+                 {nQXZRTFU::pointerArgument(&task), int64_t{writeKind}, int64_t{format}}, status,
+                 [&] { return widestSample(task); });
 }
 }
