@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -347,6 +348,48 @@ TEST_F(AttributeGets, SingledOutIdentifiersReachTheirOwnOperations)
         else
         {
             EXPECT_EQ(nQXZRTFUControl::callCount(row.operation), row.calls);
+        }
+    }
+}
+
+// Every identifier a read or write accessor hands to the framework accessor named after it.
+TEST_F(AttributeGets, EachNamedIdentifierReachesTheAccessorOfItsOwnName)
+{
+    qxhost::RecordingItemAdder<const char*> strings;
+    struct tGroup
+    {
+        const char* accessor;
+        std::function<void(uint32_t, qxerr_Status*)> call;
+        std::vector<uint32_t> ids;
+    };
+    const std::vector<tGroup> groups = {
+        {"read flag", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getReadAttributeBool(task, &kNoNames, id, s); },
+         {0x2174, 0x29E6, 0x2A09, 0x2A96, 0x2A98, 0x2F70, 0x3081, 0x3100, 0x3118, 0x313D, 0x318F, 0x3192}},
+        {"read strings", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getReadAttributeStringVtr(task, &kNoNames, id, strings.get(), s); },
+         {0x2175, 0x29E7, 0x2A0A, 0x2A97, 0x2A99, 0x2F71, 0x3082, 0x3089, 0x3101, 0x3119, 0x313E, 0x3190, 0x3193}},
+        {"write flag", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getWriteAttributeBool(task, &kNoNames, id, s); },
+         {0x29E8, 0x29EA, 0x29EC, 0x2A84, 0x3084, 0x30BB, 0x313F}},
+        {"write strings", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getWriteAttributeStringVtr(task, &kNoNames, id, strings.get(), s); },
+         {0x29E9, 0x29EB, 0x29ED, 0x3083, 0x3085, 0x30BC, 0x3140}},
+        {"task flag", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getTaskAttributeBool(task, id, s); }, {0x1274}},
+        {"task U32", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getTaskAttributeU32(task, id, s); }, {0x2181, 0x29BA}},
+        {"buffer", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getBufferAttributeSize(task, &kNoNames, id, s); },
+         {0x186C, 0x186D, 0x230A, 0x230B}},
+    };
+    for (const tGroup& group : groups)
+    {
+        for (uint32_t id : group.ids)
+        {
+            char name[8];
+            std::snprintf(name, sizeof name, "get%04X", static_cast<unsigned>(id));
+            SCOPED_TRACE(std::string(group.accessor) + " " + name);
+            nQXZRTFUControl::clearCallLog();
+            HostStatusRecord status;
+            group.call(id, status);
+            EXPECT_EQ(status.status.code, 0) << status.text();
+            const auto log = nQXZRTFUControl::callLog();
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_EQ(log[0].operation, name);
         }
     }
 }
