@@ -1,7 +1,8 @@
 // The attribute gets' common road: an error on entry, null arguments per form and scope, a
 // context as task, the empty-name rule, the hand-over after a failed call and its vector
-// shapes, a framework error ahead of the host object's, flags and warnings; and the dispatch
-// of identifiers that have operations of their own, seen through the call log.
+// shapes, a framework error ahead of the host object's, flags and warnings; the dispatch of
+// identifiers that have operations of their own, seen through the call log; and what the
+// reader's and writer's queries and the multi-device gets answer.
 #include "host/hostItemAdder.h"
 #include "host/hostStatusRecord.h"
 #include "host/hostStringObject.h"
