@@ -52,6 +52,10 @@ constexpr tErrorCode kTimedLoopHasSignalEvents{
 constexpr tErrorCode kAttributeNotSupportedInTaskContext{
     -200452, "nQXKWEN100::kErrorAttributeNotSupportedInTaskContext"};
 constexpr tErrorCode kAttrNotSupported{-200197, "nQXKWEN100::kErrorAttrNotSupported"};
+// A task without the reader (writer) a read attribute (write attribute) asks, and a value
+// outside an attribute's discrete set of allowed values.
+constexpr tErrorCode kNoReaderOrWriter{-200092, nullptr};
+constexpr tErrorCode kValueNotAllowed{-200077, nullptr};
 // An every-N-samples event type the framework has no registration for.
 constexpr tErrorCode kInvalidEventType{-50003, nullptr};
 

@@ -221,6 +221,19 @@ void getDeviceAttributePtrVtr(nQXPIV100::iTask& task, nQXZRTA100::tAttributeID i
            attributes);
 }
 
+nQXZEB200::iAttribute* getDeviceMultiAttributePtr(tTask& task, const nQXZRTS100::tStringList& names,
+                                                  nQXZRTA100::tAttributeID id,
+                                                  nQXTRAZ100::tStatus2& status)
+{
+    tOperation operation("getDeviceMultiAttributePtr", status,
+                         {nQXZRTFU::pointerArgument(&task), nQXZRTFU::namesArgument(names),
+                          uint64_t{id}});
+    tAttributeList found;
+    lookUp(operation, "getDeviceMultiAttributePtr", task, id, names, &tAttributeOwners::devices,
+           tTimingRole::both, found);
+    return status.isFatal() || found.empty() ? nullptr : found.front();
+}
+
 nQXZEB200::iAttribute* getReadAttributePtr(tTask& task, nQXZRTA100::tAttributeID id,
                                            nQXTRAZ100::tStatus2& status)
 {

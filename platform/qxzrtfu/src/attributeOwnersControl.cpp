@@ -86,6 +86,28 @@ bool giveAttribute(const std::u16string& task, tOwnerKind kind, const std::u16st
     return given;
 }
 
+bool removeReaderOrWriter(const std::u16string& task, tOwnerKind kind)
+{
+    if (kind != tOwnerKind::reader && kind != tOwnerKind::writer) return false;
+    return withOwners(task, [&](tAttributeOwners& owners) {
+        (kind == tOwnerKind::reader ? owners.reader : owners.writer).reset();
+    });
+}
+
+bool setQueryAnswer(const std::u16string& task, const char* operation, int32_t kind,
+                    uint32_t value)
+{
+    return withOwners(task, [&](tAttributeOwners& owners) {
+        for (nQXZRTFU::tQueryAnswer& given : owners.queryAnswers)
+        {
+            if (given.operation != operation || given.kind != kind) continue;
+            given.value = value;
+            return;
+        }
+        owners.queryAnswers.push_back({operation, kind, value});
+    });
+}
+
 bool answerNextLookupWithNoEntries(const std::u16string& task, const char* operation)
 {
     return withOwners(task, [&](tAttributeOwners& owners) {

@@ -77,8 +77,4 @@ void callNamedAccessor(Task* task, qxerr_Status* status, Accessor accessor,
         accessor(task->frameworkTask, arguments..., frameworkStatus);
     });
 }
-
-// The routes whose framework operations the simulation does not have yet: -52002, so that no
-// such get passes for a success.
-void reportRouteNotServed(qxerr_Status* status, const qxerr::tStatusLocation& place);
 }

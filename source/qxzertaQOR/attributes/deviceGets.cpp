@@ -5,13 +5,12 @@
 #include "qxzertaQOR/attributes/requireEmptyNameList.h"
 
 #include "qxvuna/genericAttributes.h"
+#include "qxvuna/ownAttributes.h"
 
 namespace qxzertaQOR
 {
 namespace
 {
-constexpr const char* kFile = "deviceGets.cpp";
-
 using namespace nQXZEB200;
 using nQXVUNA100::tTask;
 using nQXVUNA100::tValueOf;
@@ -39,7 +38,8 @@ void getDeviceAttributeF64(Task* task, tNames& names, tID id, double& value,
                            qxerr_Status* status, const tEmptyNamePlaces& places)
 {
     if (id == kMultiDeviceF64ID)
-        reportRouteNotServed(status, QX_HERE);
+        getOverNames<nQXVUNA100::getDeviceMultiAttributeValue<tF64Attribute>>(task, names, id,
+                                                                              value, status);
     else
         deviceGet<tF64Attribute>(task, names, id, value, status, places);
 }
@@ -48,7 +48,8 @@ void getDeviceAttributeI32(Task* task, tNames& names, tID id, int32_t& value,
                            qxerr_Status* status, const tEmptyNamePlaces& places)
 {
     if (isListed(id, kMultiDeviceI32IDs))
-        reportRouteNotServed(status, QX_HERE);
+        getOverNames<nQXVUNA100::getDeviceMultiAttributeValue<tI32Attribute>>(task, names, id,
+                                                                              value, status);
     else
         deviceGet<tI32Attribute>(task, names, id, value, status, places);
 }

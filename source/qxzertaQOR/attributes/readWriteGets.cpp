@@ -5,14 +5,14 @@
 #include "qxzertaQOR/attributes/requireEmptyNameList.h"
 
 #include "qxvuna/ownAttributes.h"
+#include "qxvuna/tTask.h"
+#include "qxzrtfu/readerWriterQueries.h"
 #include "qxzrtfu/taskValues.h"
 
 namespace qxzertaQOR
 {
 namespace
 {
-constexpr const char* kFile = "readWriteGets.cpp";
-
 using namespace nQXZEB200;
 using nQXVUNA100::tTask;
 using nQXVUNA100::tValueOf;
@@ -24,7 +24,9 @@ using nQXTRAZ100::tStatus2;
 constexpr uint32_t kCachedReadBoolID = 0x1215;
 constexpr uint32_t kCachedReadI32ID = 0x1225;
 constexpr uint32_t kReaderNamesID = 0x1823;
-constexpr uint32_t kReaderQueryIDs[] = {0x217A, 0x217B, 0x217C};
+constexpr uint32_t kReaderSampleSizeID = 0x217A;
+constexpr uint32_t kReaderCountsID = 0x217B;
+constexpr uint32_t kReaderWidestSampleID = 0x217C;
 constexpr uint32_t kReadU32AccessorID = 0x3088;
 using nQXVUNA100::get2174, nQXVUNA100::get29E6, nQXVUNA100::get2A09, nQXVUNA100::get2A96,
     nQXVUNA100::get2A98, nQXVUNA100::get2F70, nQXVUNA100::get3081, nQXVUNA100::get3100,
@@ -43,7 +45,13 @@ constexpr tNamedAccessor<tStringsAccessor> kReadStringsAccessors[] = {
     {0x3101, get3101}, {0x3119, get3119}, {0x313E, get313E}, {0x3190, get3190},
     {0x3193, get3193}};
 // Write identifiers with operations of their own.
-constexpr uint32_t kWriterQueryIDs[] = {0x217D, 0x217E, 0x217F};
+constexpr uint32_t kWriterSampleSizeID = 0x217D;
+constexpr uint32_t kWriterCountsID = 0x217E;
+constexpr uint32_t kWriterWidestSampleID = 0x217F;
+// What the reader's and writer's widest-sample queries are asked for: every channel of kind 2
+// in format 17.
+constexpr int32_t kWidestSampleKind = 2;
+constexpr int32_t kWidestSampleFormat = 17;
 using nQXVUNA100::get29E8, nQXVUNA100::get29EA, nQXVUNA100::get29EC, nQXVUNA100::get2A84,
     nQXVUNA100::get3084, nQXVUNA100::get30BB, nQXVUNA100::get313F;
 constexpr tNamedAccessor<tFlagAccessor> kWriteFlagAccessors[] = {
@@ -77,13 +85,17 @@ void namedGet(Task* task, tNames& names, Accessor accessor, Value& value, qxerr_
     callNamedAccessor(task, status, accessor, value);
 }
 
-// A route whose operation is still to come: the name rule first, as for every read and write
-// identifier, then -52002.
-void notServed(tNames& names, qxerr_Status* status, const tEmptyNamePlaces& places,
-               const qxerr::tStatusLocation& place)
+// The empty-name rule, then `operation` on the framework task when the framework status holds
+// no error: the cached copies (no framework call at all), the reader's and writer's queries
+// and sums.
+template <class Operation>
+void taskGet(Task* task, tNames& names, qxerr_Status* status, const tEmptyNamePlaces& places,
+             Operation&& operation)
 {
     requireEmptyNameList(names, status, places.emptyNames);
-    reportRouteNotServed(status, place);
+    onFrameworkTask(task, status, [&](tTask& frameworkTask, tStatus2& frameworkStatus) {
+        if (frameworkStatus.isNotFatal()) operation(frameworkTask, frameworkStatus);
+    });
 }
 }
 
@@ -91,7 +103,9 @@ void getReadAttributeBool(Task* task, tNames& names, tID id, uint32_t& value,
                           qxerr_Status* status, const tEmptyNamePlaces& places)
 {
     if (id == kCachedReadBoolID)
-        notServed(names, status, places, QX_HERE);
+        taskGet(task, names, status, places, [&](tTask& frameworkTask, tStatus2&) {
+            value = frameworkTask.cachedReadAttribute4629;
+        });
     else if (tFlagAccessor accessor = findAccessor(id, kReadFlagAccessors))
         namedGet(task, names, accessor, value, status, places);
     else
@@ -102,7 +116,9 @@ void getReadAttributeI32(Task* task, tNames& names, tID id, int32_t& value,
                          qxerr_Status* status, const tEmptyNamePlaces& places)
 {
     if (id == kCachedReadI32ID)
-        notServed(names, status, places, QX_HERE);
+        taskGet(task, names, status, places, [&](tTask& frameworkTask, tStatus2&) {
+            value = frameworkTask.cachedWaveformAttributeMode;
+        });
     else
         ownGet<read<tI32Attribute>>(task, names, id, value, status, places);
 }
@@ -129,7 +145,10 @@ void getReadAttributeStringVtr(Task* task, tNames& names, tID id, tStringVector&
                                qxerr_Status* status, const tEmptyNamePlaces& places)
 {
     if (id == kReaderNamesID)
-        notServed(names, status, places, QX_HERE);
+        taskGet(task, names, status, places, [&](tTask& frameworkTask, tStatus2& frameworkStatus) {
+            if (nQXVUNA100::requireReader(frameworkTask, frameworkStatus))
+                nQXVUNA100::getReaderChannelNames(frameworkTask, 0, value, frameworkStatus);
+        });
     else if (tStringsAccessor accessor = findAccessor(id, kReadStringsAccessors))
         namedGet(task, names, accessor, value, status, places);
     else
@@ -139,8 +158,21 @@ void getReadAttributeStringVtr(Task* task, tNames& names, tID id, tStringVector&
 void getReadAttributeU32(Task* task, tNames& names, tID id, uint32_t& value,
                          qxerr_Status* status, const tEmptyNamePlaces& places)
 {
-    if (isListed(id, kReaderQueryIDs))
-        notServed(names, status, places, QX_HERE);
+    if (id == kReaderSampleSizeID)
+        taskGet(task, names, status, places, [&](tTask& frameworkTask, tStatus2& frameworkStatus) {
+            if (nQXVUNA100::requireReader(frameworkTask, frameworkStatus))
+                value = nQXVUNA100::getReaderRawSampleSizeInBits(frameworkTask, frameworkStatus);
+        });
+    else if (id == kReaderCountsID)
+        taskGet(task, names, status, places, [&](tTask& frameworkTask, tStatus2& frameworkStatus) {
+            nQXVUNA100::sumReaderCounts(frameworkTask, value, frameworkStatus);
+        });
+    else if (id == kReaderWidestSampleID)
+        taskGet(task, names, status, places, [&](tTask& frameworkTask, tStatus2& frameworkStatus) {
+            if (nQXVUNA100::requireReader(frameworkTask, frameworkStatus))
+                value = nQXVUNA100::getReaderMaximumScaledDataWidth(
+                    frameworkTask, kWidestSampleKind, kWidestSampleFormat, frameworkStatus);
+        });
     else if (id == kReadU32AccessorID)
         namedGet(task, names, nQXVUNA100::get3088, value, status, places);
     else
@@ -192,8 +224,21 @@ void getWriteAttributeStringVtr(Task* task, tNames& names, tID id, tStringVector
 void getWriteAttributeU32(Task* task, tNames& names, tID id, uint32_t& value,
                           qxerr_Status* status, const tEmptyNamePlaces& places)
 {
-    if (isListed(id, kWriterQueryIDs))
-        notServed(names, status, places, QX_HERE);
+    if (id == kWriterSampleSizeID)
+        taskGet(task, names, status, places, [&](tTask& frameworkTask, tStatus2& frameworkStatus) {
+            if (nQXVUNA100::requireWriter(frameworkTask, frameworkStatus))
+                value = nQXVUNA100::getWriterRawBytesPerSample(frameworkTask, frameworkStatus);
+        });
+    else if (id == kWriterCountsID)
+        taskGet(task, names, status, places, [&](tTask& frameworkTask, tStatus2& frameworkStatus) {
+            nQXVUNA100::sumWriterCounts(frameworkTask, value, frameworkStatus);
+        });
+    else if (id == kWriterWidestSampleID)
+        taskGet(task, names, status, places, [&](tTask& frameworkTask, tStatus2& frameworkStatus) {
+            if (nQXVUNA100::requireWriter(frameworkTask, frameworkStatus))
+                value = nQXVUNA100::getWriterMaximumScaledDataWidth(
+                    frameworkTask, kWidestSampleKind, kWidestSampleFormat, frameworkStatus);
+        });
     else
         ownGet<write<tU32Attribute>>(task, names, id, value, status, places);
 }

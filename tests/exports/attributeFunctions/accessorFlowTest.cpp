@@ -1,7 +1,8 @@
 // The attribute gets' common road: an error on entry, null arguments per form and scope, a
 // context as task, the empty-name rule, the hand-over after a failed call and its vector
-// shapes, a framework error ahead of the host object's, flags and warnings; and the dispatch
-// of identifiers that have operations of their own, seen through the call log.
+// shapes, a framework error ahead of the host object's, flags and warnings; the dispatch of
+// identifiers that have operations of their own, seen through the call log; and what the
+// reader's and writer's queries and the multi-device gets answer.
 #include "host/hostItemAdder.h"
 #include "host/hostStatusRecord.h"
 #include "host/hostStringObject.h"
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -287,8 +289,11 @@ TEST_F(AttributeGets, SingledOutIdentifiersReachTheirOwnOperations)
     {
         const char* label;
         std::function<void(qxerr_Status*)> call;
-        const char* operation;
+        const char* operation;  // null: no framework call at all
+        uint64_t calls = 1;
     };
+    const char* const devices[] = {"Dev1", "Dev2"};
+    const ArrayViewString twoDevices{devices, 2};
     qxhost::RecordingStringObject text;
     qxhost::RecordingItemAdder<const char*> strings;
     const std::vector<tRow> rows = {
@@ -309,14 +314,84 @@ TEST_F(AttributeGets, SingledOutIdentifiersReachTheirOwnOperations)
         {"task text 0x1276", [&](qxerr_Status* s) { qxzertaQOR_getTaskAttributeString(task, 0x1276, text.get(), s); }, "get1276"},
         {"task strings 0x230E", [&](qxerr_Status* s) { qxzertaQOR_getTaskAttributeStringVtr(task, 0x230E, strings.get(), s); }, "get230E"},
         {"task U32 0x29BA", [&](qxerr_Status* s) { qxzertaQOR_getTaskAttributeU32(task, 0x29BA, s); }, "get29BA"},
+        {"read flag 0x1215, the copy", [&](qxerr_Status* s) { qxzertaQOR_getReadAttributeBool(task, &kNoNames, 0x1215, s); }, nullptr},
+        {"read U32 0x1215, the attribute", [&](qxerr_Status* s) { qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x1215, s); }, "getReadAttributePtr"},
+        {"read I32 0x1225, the copy", [&](qxerr_Status* s) { qxzertaQOR_getReadAttributeI32(task, &kNoNames, 0x1225, s); }, nullptr},
+        {"read I32, another", [&](qxerr_Status* s) { qxzertaQOR_getReadAttributeI32(task, &kNoNames, 0x1226, s); }, "getReadAttributePtr"},
+        {"read U32 0x217A", [&](qxerr_Status* s) { qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217A, s); }, "getReaderRawSampleSizeInBits"},
+        {"read U32 0x217B", [&](qxerr_Status* s) { qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217B, s); }, "getReaderChannelCount", 4},
+        {"read U32 0x217C", [&](qxerr_Status* s) { qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217C, s); }, "getReaderMaximumScaledDataWidth"},
+        {"read U32, another", [&](qxerr_Status* s) { qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217D, s); }, "getReadAttributePtr"},
+        {"read strings 0x1823", [&](qxerr_Status* s) { qxzertaQOR_getReadAttributeStringVtr(task, &kNoNames, 0x1823, strings.get(), s); }, "getReaderChannelNames"},
+        {"read strings, another", [&](qxerr_Status* s) { qxzertaQOR_getReadAttributeStringVtr(task, &kNoNames, 0x1824, strings.get(), s); }, "getReadAttributePtr"},
+        {"write U32 0x217D", [&](qxerr_Status* s) { qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217D, s); }, "getWriterRawBytesPerSample"},
+        {"write U32 0x217E", [&](qxerr_Status* s) { qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217E, s); }, "getWriterChannelCount", 3},
+        {"write U32 0x217F", [&](qxerr_Status* s) { qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217F, s); }, "getWriterMaximumScaledDataWidth"},
+        {"write U32, another", [&](qxerr_Status* s) { qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217A, s); }, "getWriteAttributePtr"},
+        {"device F64 0x305F, names passed", [&](qxerr_Status* s) { qxzertaQOR_getDeviceAttributeF64(task, &twoDevices, 0x305F, s); }, "getDeviceMultiAttributePtr"},
+        {"device F64, another", [&](qxerr_Status* s) { qxzertaQOR_getDeviceAttributeF64(task, &kNoNames, 0x21A7, s); }, "getDeviceAttributePtrVtr"},
+        {"device I32 0x21A7", [&](qxerr_Status* s) { qxzertaQOR_getDeviceAttributeI32(task, &twoDevices, 0x21A7, s); }, "getDeviceMultiAttributePtr"},
+        {"device I32 0x305E", [&](qxerr_Status* s) { qxzertaQOR_getDeviceAttributeI32(task, &twoDevices, 0x305E, s); }, "getDeviceMultiAttributePtr"},
+        {"device I32 0x3060", [&](qxerr_Status* s) { qxzertaQOR_getDeviceAttributeI32(task, &twoDevices, 0x3060, s); }, "getDeviceMultiAttributePtr"},
+        {"device I32 0x305F is no multi-device one", [&](qxerr_Status* s) { qxzertaQOR_getDeviceAttributeI32(task, &kNoNames, 0x305F, s); }, "getDeviceAttributePtrVtr"},
     };
+    ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::device, u"Dev2"));
     for (const tRow& row : rows)
     {
         SCOPED_TRACE(row.label);
         nQXZRTFUControl::clearCallLog();
         HostStatusRecord status;
         row.call(status);
-        EXPECT_EQ(nQXZRTFUControl::callCount(row.operation), 1u);
+        if (row.operation == nullptr)
+        {
+            EXPECT_TRUE(nQXZRTFUControl::callLog().empty());
+        }
+        else
+        {
+            EXPECT_EQ(nQXZRTFUControl::callCount(row.operation), row.calls);
+        }
+    }
+}
+
+// Every identifier a read or write accessor hands to the framework accessor named after it.
+TEST_F(AttributeGets, EachNamedIdentifierReachesTheAccessorOfItsOwnName)
+{
+    qxhost::RecordingItemAdder<const char*> strings;
+    struct tGroup
+    {
+        const char* accessor;
+        std::function<void(uint32_t, qxerr_Status*)> call;
+        std::vector<uint32_t> ids;
+    };
+    const std::vector<tGroup> groups = {
+        {"read flag", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getReadAttributeBool(task, &kNoNames, id, s); },
+         {0x2174, 0x29E6, 0x2A09, 0x2A96, 0x2A98, 0x2F70, 0x3081, 0x3100, 0x3118, 0x313D, 0x318F, 0x3192}},
+        {"read strings", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getReadAttributeStringVtr(task, &kNoNames, id, strings.get(), s); },
+         {0x2175, 0x29E7, 0x2A0A, 0x2A97, 0x2A99, 0x2F71, 0x3082, 0x3089, 0x3101, 0x3119, 0x313E, 0x3190, 0x3193}},
+        {"write flag", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getWriteAttributeBool(task, &kNoNames, id, s); },
+         {0x29E8, 0x29EA, 0x29EC, 0x2A84, 0x3084, 0x30BB, 0x313F}},
+        {"write strings", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getWriteAttributeStringVtr(task, &kNoNames, id, strings.get(), s); },
+         {0x29E9, 0x29EB, 0x29ED, 0x3083, 0x3085, 0x30BC, 0x3140}},
+        {"task flag", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getTaskAttributeBool(task, id, s); }, {0x1274}},
+        {"task U32", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getTaskAttributeU32(task, id, s); }, {0x2181, 0x29BA}},
+        {"buffer", [&](uint32_t id, qxerr_Status* s) { qxzertaQOR_getBufferAttributeSize(task, &kNoNames, id, s); },
+         {0x186C, 0x186D, 0x230A, 0x230B}},
+    };
+    for (const tGroup& group : groups)
+    {
+        for (uint32_t id : group.ids)
+        {
+            char name[8];
+            std::snprintf(name, sizeof name, "get%04X", static_cast<unsigned>(id));
+            SCOPED_TRACE(std::string(group.accessor) + " " + name);
+            nQXZRTFUControl::clearCallLog();
+            HostStatusRecord status;
+            group.call(id, status);
+            EXPECT_EQ(status.status.code, 0) << status.text();
+            const auto log = nQXZRTFUControl::callLog();
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_EQ(log[0].operation, name);
+        }
     }
 }
 
@@ -354,5 +429,118 @@ TEST_F(AttributeGets, ReadAndWriteGetsReadTheirOwnSide)
     HostStatusRecord wrongClass;
     EXPECT_EQ(qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x7021, wrongClass), 0u);
     EXPECT_EQ(wrongClass.status.code, -89000);
+}
+}
+
+namespace
+{
+const char* const kTwoDevices[] = {"d1", "D2"};
+const ArrayViewString kDevices{kTwoDevices, 2};
+
+// The reader's and writer's queries answer the task's channels, with the arguments the
+// identifiers stand for; a side the task lacks is -200092 from the library, at its own line.
+TEST_F(AttributeGets, TheReaderAndWriterQueriesAnswerWhatTheTaskHas)
+{
+    HostStatusRecord created;
+    qxhost::RecordingItemAdder<const char*> channelNames;
+    qxzertaQOR_createAIVoltageChannel(task, "Dev1/ai0:1", "", 0, -1, 1, 0, "", channelNames.get(),
+                                      created);
+    ASSERT_EQ(created.status.code, 0) << created.text();
+    ASSERT_TRUE(nQXZRTFUControl::setQueryAnswer(u"t", "getReaderRawSampleSizeInBits", 0, 7));
+    ASSERT_TRUE(nQXZRTFUControl::setQueryAnswer(u"t", "getWriterRawBytesPerSample", 0, 9));
+    ASSERT_TRUE(nQXZRTFUControl::setQueryAnswer(u"t", "getWriterMaximumScaledDataWidth", 2, 11));
+    nQXZRTFUControl::clearCallLog();
+
+    HostStatusRecord status;
+    EXPECT_EQ(qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217A, status), 7u);
+    EXPECT_EQ(qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217B, status), 8u);  // 4 kinds
+    EXPECT_EQ(qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217C, status), 1u);
+    EXPECT_EQ(qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217D, status), 9u);
+    EXPECT_EQ(qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217E, status), 6u);  // 3 kinds
+    EXPECT_EQ(qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217F, status), 11u);
+    qxhost::RecordingItemAdder<const char*> names;
+    qxzertaQOR_getReadAttributeStringVtr(task, &kNoNames, 0x1823, names.get(), status);
+    EXPECT_EQ(names.items, (std::vector<std::string>{"Dev1/ai0", "Dev1/ai1"}));
+    EXPECT_EQ(status.status.code, 0) << status.text();
+    for (const auto& call : nQXZRTFUControl::callLog())
+    {
+        SCOPED_TRACE(call.operation);
+        if (call.operation == "getReaderMaximumScaledDataWidth" ||
+            call.operation == "getWriterMaximumScaledDataWidth")
+        {
+            EXPECT_EQ(call.arguments.at(1), nQXZRTFUControl::tArgument(int64_t{2}));
+            EXPECT_EQ(call.arguments.at(2), nQXZRTFUControl::tArgument(int64_t{17}));
+        }
+        if (call.operation == "getReaderChannelNames")
+        {
+            EXPECT_EQ(call.arguments.at(1), nQXZRTFUControl::tArgument(int64_t{0}));
+        }
+    }
+
+    ASSERT_TRUE(nQXZRTFUControl::removeReaderOrWriter(u"t", tOwnerKind::reader));
+    ASSERT_TRUE(nQXZRTFUControl::removeReaderOrWriter(u"t", tOwnerKind::writer));
+    struct tRow
+    {
+        const char* label;
+        std::function<uint32_t(qxerr_Status*)> call;
+        uint32_t line;
+    };
+    const std::vector<tRow> rows = {
+        {"0x217A", [&](qxerr_Status* s) { return qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217A, s); }, 32},
+        {"0x217C", [&](qxerr_Status* s) { return qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217C, s); }, 32},
+        {"0x1823", [&](qxerr_Status* s) {
+             qxzertaQOR_getReadAttributeStringVtr(task, &kNoNames, 0x1823, names.get(), s);
+             return static_cast<uint32_t>(names.calls.size());
+         }, 32},
+        {"0x217D", [&](qxerr_Status* s) { return qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217D, s); }, 46},
+        {"0x217F", [&](qxerr_Status* s) { return qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217F, s); }, 46},
+    };
+    names.calls.clear();
+    for (const tRow& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        nQXZRTFUControl::clearCallLog();
+        HostStatusRecord missing;
+        EXPECT_EQ(row.call(missing), 0u);
+        EXPECT_EQ(missing.status.code, -200092) << missing.text();
+        const json r = report(missing);
+        EXPECT_EQ(r.value("file", ""), "tTask.cpp");
+        EXPECT_EQ(r.value("line", 0u), row.line);
+        EXPECT_EQ(r.value("component", ""), "qxzertaQOR");
+        EXPECT_FALSE(r.contains("error_constant"));
+        EXPECT_EQ(nQXZRTFUControl::callLog().size(), 0u);
+    }
+}
+
+// The multi-device identifiers hand their names to the framework, which picks one attribute;
+// every other device identifier takes no names.
+TEST_F(AttributeGets, MultiDeviceGetsPassTheirNames)
+{
+    ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::device, u"D1"));
+    ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::device, u"d2"));
+    ASSERT_NE(nQXZRTFUControl::addAttribute<tF64Attribute>(u"t", tOwnerKind::device, u"D1", 0x305F, 2.5), nullptr);
+    ASSERT_NE(nQXZRTFUControl::addAttribute<tI32Attribute>(u"t", tOwnerKind::device, u"d2", 0x21A7, int32_t{-4}), nullptr);
+    ASSERT_NE(nQXZRTFUControl::addAttribute<tU32Attribute>(u"t", tOwnerKind::device, u"d2", 0x3060, 1u), nullptr);
+
+    HostStatusRecord status;
+    EXPECT_EQ(qxzertaQOR_getDeviceAttributeF64(task, &kDevices, 0x305F, status), 2.5);
+    const auto log = nQXZRTFUControl::callLog();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0].operation, "verifyAttributes");
+    EXPECT_EQ(log[1].operation, "getDeviceMultiAttributePtr");
+    EXPECT_EQ(log[1].arguments.at(1),
+              nQXZRTFUControl::tArgument(std::vector<std::u16string>{u"d1", u"D2"}));
+    EXPECT_EQ(qxzertaQOR_getDeviceAttributeI32(task, &kDevices, 0x21A7, status), -4);
+    EXPECT_EQ(status.status.code, 0) << status.text();
+
+    HostStatusRecord wrongClass;
+    EXPECT_EQ(qxzertaQOR_getDeviceAttributeI32(task, &kDevices, 0x3060, wrongClass), 0);
+    EXPECT_EQ(wrongClass.status.code, -89000);
+    HostStatusRecord notMulti;
+    EXPECT_EQ(qxzertaQOR_getDeviceAttributeF64(task, &kSomeName, 0x21A7, notMulti), 0.0);
+    EXPECT_EQ(notMulti.status.code, kNamesNotAllowed);
+    HostStatusRecord notMultiForI32;
+    EXPECT_EQ(qxzertaQOR_getDeviceAttributeI32(task, &kSomeName, 0x305F, notMultiForI32), 0);
+    EXPECT_EQ(notMultiForI32.status.code, kNamesNotAllowed);
 }
 }

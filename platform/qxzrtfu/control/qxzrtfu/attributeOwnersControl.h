@@ -1,5 +1,6 @@
 // Test control of the owners of a task's attributes: a test gives a live task channels,
-// devices, timing objects, a reader and a writer, gives each owner attributes of any class
+// devices, timing objects, a reader and a writer (and takes the last two away), makes the
+// reader's and writer's queries answer its values, gives each owner attributes of any class
 // (or a null entry, or one of another class than its callers expect) and sets their fields
 // through the pointer it gets back; it makes a lookup answer an empty list, and counts the
 // verifications and marks the task received. Used only by tests and benchmarks.
@@ -54,6 +55,16 @@ A* addAttribute(const std::u16string& task, tOwnerKind kind, const std::u16strin
 // "getTriggerMasterTimingAttributePtrList", "getTimingAttributePtrList",
 // "getDeviceAttributePtrVtr"). False when there is no such task.
 QXZRTFU_API bool answerNextLookupWithNoEntries(const std::u16string& task, const char* operation);
+
+// Takes the task's reader or writer away, with its attributes. False when there is no such
+// task or `kind` is another kind of owner.
+QXZRTFU_API bool removeReaderOrWriter(const std::u16string& task, tOwnerKind kind);
+
+// Makes the reader's or writer's query `operation` (readerWriterQueries.h, for example
+// "getReaderChannelCount") answer `value` for `kind` (0 for a query without a kind) from now
+// on. False when there is no such task.
+QXZRTFU_API bool setQueryAnswer(const std::u16string& task, const char* operation, int32_t kind,
+                                uint32_t value);
 
 // Keeps `value` under `id` in the task's own values (replacing one it had), which the
 // accessors named after identifiers and getTaskAttribute answer. False when there is no such

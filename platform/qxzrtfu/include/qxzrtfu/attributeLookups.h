@@ -60,6 +60,12 @@ QXZRTFU_API void getTimingAttributePtrList(nQXPIV100::iTask& task,
 QXZRTFU_API void getDeviceAttributePtrVtr(nQXPIV100::iTask& task, nQXZRTA100::tAttributeID id,
                                           tAttributeVector& attributes,
                                           nQXTRAZ100::tStatus2& status);
+// The one attribute `id` of the devices the names select (every device for no names): the
+// first selected device's that has it.
+QXZRTFU_API nQXZEB200::iAttribute* getDeviceMultiAttributePtr(tTask& task,
+                                                              const nQXZRTS100::tStringList& names,
+                                                              nQXZRTA100::tAttributeID id,
+                                                              nQXTRAZ100::tStatus2& status);
 // The reader's or writer's attribute `id`: -200092 when the task has no reader (writer); the
 // answer may be null without an error.
 QXZRTFU_API nQXZEB200::iAttribute* getReadAttributePtr(tTask& task, nQXZRTA100::tAttributeID id,

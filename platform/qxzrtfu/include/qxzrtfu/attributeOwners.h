@@ -51,6 +51,14 @@ struct tTimingObject : tAttributeOwner
 using tTaskValue = std::variant<uint32_t, int32_t, uint64_t, std::u16string,
                                 std::vector<std::u16string>>;
 
+// What a test made one of the reader's or writer's queries answer for a kind (readerWriterQueries.h).
+struct tQueryAnswer
+{
+    std::string operation;
+    int32_t kind = 0;
+    uint32_t value = 0;
+};
+
 struct tAttributeOwners
 {
     std::vector<tAttributeOwner> channels;  // in task order
@@ -63,5 +71,6 @@ struct tAttributeOwners
     uint64_t marks = 0;          // setAttributeStateNotVerified calls that did their work
     // Lookups whose next call a test made answer success with no entry.
     std::vector<std::string> answersWithNoEntries;
+    std::vector<tQueryAnswer> queryAnswers;
 };
 }

@@ -63,6 +63,11 @@ public:
     nQXZRTFU::tTimedLoopSide& timedLoopSide() { return *timedLoop_; }
     nQXZRTFU::tChannelInterfaces& channelInterfaces() { return *channelInterfaces_; }
 
+    // The copies the library keeps of two read attributes, which its gets answer without
+    // asking the framework; only the library's sets and resets of those attributes write them.
+    int32_t cachedWaveformAttributeMode = 10140;  // read attribute 4645's copy
+    uint32_t cachedReadAttribute4629 = 0;  // read attribute 4629's copy
+
 private:
     uint64_t id_;
     std::u16string name_;
