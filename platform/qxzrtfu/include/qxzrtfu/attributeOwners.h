@@ -12,6 +12,11 @@
 #include <variant>
 #include <vector>
 
+namespace nQXZEB200
+{
+class iAttributeTransaction;
+}
+
 namespace nQXZRTFU
 {
 struct tAttributeEntry
@@ -24,6 +29,8 @@ struct tAttributeOwner
 {
     std::u16string name;
     std::vector<tAttributeEntry> attributes;
+    // Made when a change of this owner's attributes first needs one; shared by every call.
+    std::shared_ptr<nQXZEB200::iAttributeTransaction> transaction;
 
     // The entry of `id`, or null when this owner has no such attribute.
     const tAttributeEntry* find(nQXZRTA100::tAttributeID id) const
