@@ -333,9 +333,9 @@ uint32_t resetF64VectorAttribute(tF64VectorAttribute& attribute, tStatus2& statu
     return resetValue<tF64Vector, tAttributeSerializationStrategy, checkF64VectorAttributeAllocation>(
         attribute, status);
 }
-void resetStringVectorAttribute(tStringVectorAttribute& attribute, tStatus2& status)
+uint32_t resetStringVectorAttribute(tStringVectorAttribute& attribute, tStatus2& status)
 {
-    resetValue<tStringVector, tAttributeSerializationStrategy, checkStringVectorAttributeAllocation>(
+    return resetValue<tStringVector, tAttributeSerializationStrategy, checkStringVectorAttributeAllocation>(
         attribute, status);
 }
 }

@@ -83,12 +83,12 @@ void resetScalarAttributeValue(tAttribute<T, S>& attribute)
     attribute.flag = 0;
 }
 // 1 when the default was stored; 0 when the status held an error or a copy of the default
-// ran out of storage (-50352, nothing changed).
+// ran out of storage (-50352, nothing changed), for every type below.
 uint32_t resetStringAttribute(tStringAttribute& attribute, tStatus2& status);
 uint32_t resetChannelNameAttribute(tChannelNameAttribute& attribute, tStatus2& status);
 uint32_t resetScaleNameAttribute(tScaleNameAttribute& attribute, tStatus2& status);
 uint32_t resetI32VectorAttribute(tI32VectorAttribute& attribute, tStatus2& status);
 uint32_t resetU32VectorAttribute(tU32VectorAttribute& attribute, tStatus2& status);
 uint32_t resetF64VectorAttribute(tF64VectorAttribute& attribute, tStatus2& status);
-void resetStringVectorAttribute(tStringVectorAttribute& attribute, tStatus2& status);
+uint32_t resetStringVectorAttribute(tStringVectorAttribute& attribute, tStatus2& status);
 }

@@ -106,8 +106,7 @@ struct StringVectorCase : tCaseBase<tStringVectorAttribute, tStringVector, 1, 51
     }
     static uint32_t reset(Attribute& x, tStatus2& s)
     {
-        resetStringVectorAttribute(x, s);  // answers nothing: whether it stored shows in the state
-        return x.state == kStateDefault ? 1u : 0u;
+        return resetStringVectorAttribute(x, s);
     }
 };
 

@@ -125,12 +125,7 @@ TEST(AttributeResets, DefaultBackInStateZeroFlagCleared)
     expectReset(tI32VectorAttribute(1, vectorOf<int32_t>({1})), resetI32VectorAttribute, 1);
     expectReset(tU32VectorAttribute(1, vectorOf<uint32_t>({1})), resetU32VectorAttribute, 1);
     expectReset(tF64VectorAttribute(1, vectorOf<double>({1})), resetF64VectorAttribute, 1);
-    expectReset(tStringVectorAttribute(1, stringsOf({u"a", u"b"})),
-                [](tStringVectorAttribute& a, tStatus2& s) {
-                    resetStringVectorAttribute(a, s);
-                    return 1u;
-                },
-                1);
+    expectReset(tStringVectorAttribute(1, stringsOf({u"a", u"b"})), resetStringVectorAttribute, 1);
 
     // Already at its default: still rewritten, still 1.
     tStringAttribute atDefault(1, text(u"Volts"));
