@@ -62,8 +62,7 @@ uint32_t resetPlain(nQXZEB200::tF64VectorAttribute& attribute, tStatus2& status)
 }
 uint32_t resetPlain(nQXZEB200::tStringVectorAttribute& attribute, tStatus2& status)
 {
-    nQXZEB200::resetStringVectorAttribute(attribute, status);
-    return status.isFatal() ? 0 : 1;
+    return nQXZEB200::resetStringVectorAttribute(attribute, status);
 }
 
 // The observable resets, each with its observer and commit.
