@@ -378,6 +378,16 @@ QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeString(qxzertaQOR_Task* ta
 QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeU64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeOffset(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeString(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeU64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_resetWriteAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_resetWriteAttributeOffset(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status);
 
 /* Contexts: create and destroy the record that names the context of its tasks. */
 QXZERTAQOR_EXPORT qxzertaQOR_Context* qxzertaQOR_createContext(const char* contextName, qxerr_Status* status);

@@ -1431,3 +1431,183 @@ QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeU64(qxzertaQOR_Task* task,
     if (!namesArg.convert(status, QX_HERE)) return;
     qxzertaQOR::resetTimingAttributeU64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
 }
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeOffset(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeOffset(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeSize(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeString(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeString(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeU64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeU64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetWriteAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetWriteAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetWriteAttributeOffset(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetWriteAttributeOffset(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}

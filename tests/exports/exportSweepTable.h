@@ -336,6 +336,46 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_resetTimingAttributeU64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
          }},
+        {"qxzertaQOR_resetReadAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeOffset", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeOffset(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeSize", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeSize(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeU64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeU64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetWriteAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetWriteAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetWriteAttributeOffset", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetWriteAttributeOffset(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
         {"qxzertaQOR_createContext", true, {{"contextName", qxsweep::tRole::pointer, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_createContext(static_cast<const char*>(arguments[0]), status));

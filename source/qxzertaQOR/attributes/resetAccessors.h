@@ -54,4 +54,26 @@ void resetTimingAttributeString(Task* task, tNames& names, tID id, qxerr_Status*
 void resetTimingAttributeStringVtr(Task* task, tNames& names, tID id, qxerr_Status* status);
 void resetTimingAttributeU32(Task* task, tNames& names, tID id, qxerr_Status* status);
 void resetTimingAttributeU64(Task* task, tNames& names, tID id, qxerr_Status* status);
+
+void resetReadAttributeBool(Task* task, tNames& names, tID id, qxerr_Status* status,
+                            const tEmptyNamePlaces& places);
+void resetReadAttributeI32(Task* task, tNames& names, tID id, qxerr_Status* status,
+                           const tEmptyNamePlaces& places);
+void resetReadAttributeOffset(Task* task, tNames& names, tID id, qxerr_Status* status,
+                              const tEmptyNamePlaces& places);
+void resetReadAttributeSize(Task* task, tNames& names, tID id, qxerr_Status* status,
+                            const tEmptyNamePlaces& places);
+void resetReadAttributeString(Task* task, tNames& names, tID id, qxerr_Status* status,
+                              const tEmptyNamePlaces& places);
+void resetReadAttributeStringVtr(Task* task, tNames& names, tID id, qxerr_Status* status,
+                                 const tEmptyNamePlaces& places);
+void resetReadAttributeU32(Task* task, tNames& names, tID id, qxerr_Status* status,
+                           const tEmptyNamePlaces& places);
+void resetReadAttributeU64(Task* task, tNames& names, tID id, qxerr_Status* status,
+                           const tEmptyNamePlaces& places);
+
+void resetWriteAttributeI32(Task* task, tNames& names, tID id, qxerr_Status* status,
+                            const tEmptyNamePlaces& places);
+void resetWriteAttributeOffset(Task* task, tNames& names, tID id, qxerr_Status* status,
+                               const tEmptyNamePlaces& places);
 }

@@ -1,7 +1,8 @@
 // The attribute resets through the shared library: a value on four channels back to its
 // default as the get reads it, the buffer reset's identifiers and names, which routine each
 // identifier reaches (by the call log and by the class it takes), the four alike task resets,
-// the devices chosen by name, and an accessor of another type than the attribute's.
+// the devices chosen by name, the read and write scopes' empty names, and an accessor of
+// another type than the attribute's.
 #include "host/hostStatusRecord.h"
 
 #include "qxqoru/allocatorControl.h"
@@ -277,5 +278,61 @@ TEST_F(AttributeResets, TheFourTaskResetsAreAlikeAndKeepAWarning)
     HostStatusRecord unknown;
     qxzertaQOR_resetTaskAttributeI32(task, 0x7011, unknown);
     EXPECT_EQ(unknown.status.code, kNamesNotAllowed);
+}
+
+TEST_F(AttributeResets, ReadAndWriteResetsTakeNoNamesAndReachTheirSide)
+{
+    ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::reader, u""));
+    ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::writer, u""));
+    tStringVectorAttribute& names = give<tStringVectorAttribute>(tOwnerKind::reader, u"", 0x1823, {});
+    names.defaultValue.push_back(tString(u"a"));
+    names.desiredValue.push_back(tString(u"x"));
+    names.state = kStateRequested;
+    tI32Attribute& read = give<tI32Attribute>(tOwnerKind::reader, u"", 0x7030, 4);
+    tOffsetAttribute& written = give<tOffsetAttribute>(tOwnerKind::writer, u"", 0x7030, 8);
+    read.desiredValue = 5;
+    written.desiredValue = 9;
+
+    using tReset = void (*)(qxzertaQOR_Task*, const ArrayViewString*, uint32_t, qxerr_Status*);
+    const struct
+    {
+        const char* label;
+        tReset reset;
+        uint32_t id;
+    } refused[] = {
+        {"read flag, cached 0x1215", qxzertaQOR_resetReadAttributeBool, 0x1215},
+        {"read I32, cached 0x1225", qxzertaQOR_resetReadAttributeI32, 0x1225},
+        {"read I32", qxzertaQOR_resetReadAttributeI32, 0x7030},
+        {"read strings", qxzertaQOR_resetReadAttributeStringVtr, 0x1823},
+        {"write offset", qxzertaQOR_resetWriteAttributeOffset, 0x7030},
+    };
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.label);
+        HostStatusRecord status;
+        c.reset(task, &kOneName, c.id, status);
+        EXPECT_EQ(status.status.code, kNamesNotAllowed);
+    }
+    EXPECT_EQ(read.desiredValue, 5);
+    EXPECT_EQ(written.desiredValue, 9);
+    EXPECT_EQ(names.state, kStateRequested);
+
+    HostStatusRecord status;
+    qxzertaQOR_resetReadAttributeStringVtr(task, &kNoNames, 0x1823, status);
+    qxzertaQOR_resetReadAttributeI32(task, &kNoNames, 0x7030, status);
+    qxzertaQOR_resetWriteAttributeOffset(task, &kNoNames, 0x7030, status);
+    EXPECT_EQ(status.status.code, 0) << status.text();
+    ASSERT_EQ(names.desiredValue.size(), 1u);
+    EXPECT_EQ(std::u16string(names.desiredValue[0].data(), names.desiredValue[0].size()), u"a");
+    EXPECT_EQ(read.desiredValue, 4);
+    EXPECT_EQ(written.desiredValue, 8);
+    EXPECT_EQ(nQXZRTFUControl::attributeStateMarks(u"t"), 3u);
+
+    // A reader's attribute of another class than the accessor's type is refused unchanged.
+    read.desiredValue = 5;
+    HostStatusRecord wrongType;
+    qxzertaQOR_resetReadAttributeU32(task, &kNoNames, 0x7030, wrongType);
+    EXPECT_EQ(wrongType.status.code, kOtherClass);
+    EXPECT_EQ(read.desiredValue, 5);
 }
 }
