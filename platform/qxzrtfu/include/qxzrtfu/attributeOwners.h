@@ -15,6 +15,7 @@
 namespace nQXZEB200
 {
 class iAttributeTransaction;
+class iAttributeObserver;
 }
 
 namespace nQXZRTFU
@@ -68,6 +69,8 @@ struct tAttributeOwners
     std::map<nQXZRTA100::tAttributeID, tTaskValue> taskValues;
     uint64_t verifications = 0;  // verifyAttributes calls that did their work
     uint64_t marks = 0;          // setAttributeStateNotVerified calls that did their work
+    // Watches the trigger levels given to it against the channels' ranges; made on first use.
+    std::shared_ptr<nQXZEB200::iAttributeObserver> levelObserver;
     // Lookups whose next call a test made answer success with no entry.
     std::vector<std::string> answersWithNoEntries;
 };
