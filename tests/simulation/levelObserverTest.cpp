@@ -47,7 +47,10 @@ TEST_F(LevelObserver, ALevelOutsideAChannelsRangeIsRefused)
         tStatus2 status;
         setObservableF64Attribute(*level, c.value, status);
         EXPECT_EQ(status._code, c.code);
-        if (c.code != 0) EXPECT_EQ(attributeNamed(status), static_cast<int32_t>(kLevel));
+        if (c.code != 0)
+        {
+            EXPECT_EQ(attributeNamed(status), static_cast<int32_t>(kLevel));
+        }
         EXPECT_EQ(level->desiredValue, c.kept);
         status.releaseImplementation();
     }

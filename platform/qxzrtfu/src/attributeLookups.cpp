@@ -246,7 +246,8 @@ nQXZEB200::iAttribute* getWriteAttributePtr(tTask& task, nQXZRTA100::tAttributeI
 
 namespace nQXVUNA100
 {
-// Each covered channel's transaction, made on its first use and kept by the channel.
+// Each covered channel's transaction, made on its first use and kept by the task (the lookup
+// holds the task's lock while it runs).
 void getChannelAttributeList(tTask& task, nQXZRTA100::tAttributeID id,
                              const nQXZRTS100::tStringList& names, tAttributeList& attributes,
                              tTransactionVector& transactions, nQXTRAZ100::tStatus2& status)
@@ -257,9 +258,9 @@ void getChannelAttributeList(tTask& task, nQXZRTA100::tAttributeID id,
                           nQXZRTFU::namesArgument(names)});
     lookUp(operation, kName, task, id, names, &tAttributeOwners::channels, tTimingRole::both,
            attributes, [&](tAttributeOwner& channel) {
-               if (!channel.transaction)
-                   channel.transaction = std::make_shared<nQXZRTFU::tOwnerTransaction>();
-               if (transactions.push_back(channel.transaction.get())) return true;
+               auto& transaction = task.run().attributes.channelTransactions[channel.name];
+               if (!transaction) transaction = std::make_shared<nQXZRTFU::tOwnerTransaction>();
+               if (transactions.push_back(transaction.get())) return true;
                operation.fail(nQXZRTFU::kErrorAllocationFailed, kFile, __LINE__);
                return false;
            });

@@ -30,8 +30,6 @@ struct tAttributeOwner
 {
     std::u16string name;
     std::vector<tAttributeEntry> attributes;
-    // Made when a change of this owner's attributes first needs one; shared by every call.
-    std::shared_ptr<nQXZEB200::iAttributeTransaction> transaction;
 
     // The entry of `id`, or null when this owner has no such attribute.
     const tAttributeEntry* find(nQXZRTA100::tAttributeID id) const
@@ -69,6 +67,8 @@ struct tAttributeOwners
     std::map<nQXZRTA100::tAttributeID, tTaskValue> taskValues;
     uint64_t verifications = 0;  // verifyAttributes calls that did their work
     uint64_t marks = 0;          // setAttributeStateNotVerified calls that did their work
+    // Each channel's attribute transaction by its name, made when a change first needs it.
+    std::map<std::u16string, std::shared_ptr<nQXZEB200::iAttributeTransaction>> channelTransactions;
     // Watches the trigger levels given to it against the channels' ranges; made on first use.
     std::shared_ptr<nQXZEB200::iAttributeObserver> levelObserver;
     // Lookups whose next call a test made answer success with no entry.
