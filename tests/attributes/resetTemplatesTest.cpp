@@ -294,6 +294,11 @@ TEST_F(ResetTemplates, AFailedLookupOrAnErrorOnEntryTouchesNothing)
     nQXVUNA100::resetDeviceAttributeValue<tU32Attribute>(*task, kID, status);
     nQXVUNA100::resetDeviceMultiAttributeValue<tF64Attribute>(*task, namesOf({}), kID, status);
     EXPECT_EQ(placeOf(status).file, "entry.cpp");
+    // The channel family still asks, begins and ends; each does nothing with the error.
+    EXPECT_EQ(journal(), (std::vector<std::string>{
+                             "getChannelAttributeList -7", "beginAttributeTransaction -7",
+                             "endAttributeTransaction -7", "getTimingAttributePtrList -7",
+                             "getDeviceAttributePtrVtr -7", "getDeviceMultiAttributeList -7"}));
     EXPECT_FALSE(isReset(*made[0]));
     EXPECT_TRUE(commits.empty());
     EXPECT_EQ(marks(), 0u);
