@@ -1,10 +1,11 @@
 // generated - do not edit: written by tools/codegen/generate.py from codegen/tables/attributeFunctions.json
-// Attribute gets: the value of an attribute of a task, of its channels, devices, timing, buffer, reader or writer.
+// Attribute gets and resets: the value of an attribute of a task, of its channels, devices, timing, buffer, reader or writer, and its return to the default.
 #include "qxzertaQOR.h"
 #include "qxerr/raise.h"
 #include "qxzertaQOR/boundary/adapters.h"
 #include "qxzertaQOR/exportBoundary.h"
 #include "qxzertaQOR/attributes/getAccessors.h"
+#include "qxzertaQOR/attributes/resetAccessors.h"
 
 namespace
 {
@@ -26,7 +27,7 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_getBufferAttributeSize(qxzertaQOR_Task* ta
     if (!namesArg.make(status, QX_HERE)) return 0;
     if (!taskArg.convert(status, QX_HERE)) return 0;
     if (!namesArg.convert(status, QX_HERE)) return 0;
-    static const qxzertaQOR::tBufferGetPlaces places{
+    static const qxzertaQOR::tBufferPlaces places{
         qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
         QX_HERE,  // refused
     };
@@ -976,4 +977,637 @@ QXZERTAQOR_EXPORT uint32_t qxzertaQOR_getDesiredTimingAttributeU32(qxzertaQOR_Ta
     if (!namesArg.convert(status, QX_HERE)) return 0;
     qxzertaQOR::getDesiredTimingAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), result.helper(), status);
     return result.result();
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetBufferAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tBufferPlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+        QX_HERE,  // refused
+    };
+    qxzertaQOR::resetBufferAttributeSize(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetChannelAttributeAbsoluteTime(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetChannelAttributeAbsoluteTime(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetChannelAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetChannelAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetChannelAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetChannelAttributeF64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetChannelAttributeF64Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetChannelAttributeF64Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetChannelAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetChannelAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetChannelAttributeI32Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetChannelAttributeI32Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetChannelAttributeString(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetChannelAttributeString(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetChannelAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetChannelAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetChannelAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetChannelAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetChannelAttributeU32Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetChannelAttributeU32Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetDeviceAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetDeviceAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetDeviceAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetDeviceAttributeF64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetDeviceAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetDeviceAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetDeviceAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetDeviceAttributeSize(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetDeviceAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetDeviceAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTaskAttributeBool(qxzertaQOR_Task* task, uint32_t arg2, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTaskAttributeBool(taskArg.helper(), arg2Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTaskAttributeI32(qxzertaQOR_Task* task, uint32_t arg2, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTaskAttributeI32(taskArg.helper(), arg2Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTaskAttributeString(qxzertaQOR_Task* task, uint32_t arg2, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTaskAttributeString(taskArg.helper(), arg2Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTaskAttributeStringVtr(qxzertaQOR_Task* task, uint32_t arg2, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTaskAttributeStringVtr(taskArg.helper(), arg2Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeAbsoluteTime(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTimingAttributeAbsoluteTime(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTimingAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTimingAttributeF64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeF64Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTimingAttributeF64Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTimingAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeI32Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTimingAttributeI32Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeString(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTimingAttributeString(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTimingAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTimingAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetTimingAttributeU64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::resetTimingAttributeU64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeOffset(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeOffset(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeSize(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeString(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeString(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetReadAttributeU64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetReadAttributeU64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetWriteAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetWriteAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_resetWriteAttributeOffset(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::resetWriteAttributeOffset(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
 }

@@ -9,7 +9,7 @@ struct tEmptyNamePlaces
 {
     qxerr::tStatusLocation emptyNames;
 };
-struct tBufferGetPlaces
+struct tBufferPlaces
 {
     qxerr::tStatusLocation emptyNames;
     qxerr::tStatusLocation refused;

@@ -216,6 +216,166 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_getDesiredTimingAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status));
          }},
+        {"qxzertaQOR_resetBufferAttributeSize", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetBufferAttributeSize(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetChannelAttributeAbsoluteTime", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetChannelAttributeAbsoluteTime(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetChannelAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetChannelAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetChannelAttributeF64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetChannelAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetChannelAttributeF64Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetChannelAttributeF64Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetChannelAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetChannelAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetChannelAttributeI32Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetChannelAttributeI32Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetChannelAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetChannelAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetChannelAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetChannelAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetChannelAttributeU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetChannelAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetChannelAttributeU32Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetChannelAttributeU32Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetDeviceAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetDeviceAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetDeviceAttributeF64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetDeviceAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetDeviceAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetDeviceAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetDeviceAttributeSize", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetDeviceAttributeSize(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetDeviceAttributeU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetDeviceAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTaskAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTaskAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTaskAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTaskAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTaskAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTaskAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTaskAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTaskAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTimingAttributeAbsoluteTime", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTimingAttributeAbsoluteTime(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTimingAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTimingAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTimingAttributeF64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTimingAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTimingAttributeF64Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTimingAttributeF64Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTimingAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTimingAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTimingAttributeI32Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTimingAttributeI32Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTimingAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTimingAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTimingAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTimingAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTimingAttributeU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTimingAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetTimingAttributeU64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetTimingAttributeU64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeOffset", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeOffset(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeSize", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeSize(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetReadAttributeU64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetReadAttributeU64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetWriteAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetWriteAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_resetWriteAttributeOffset", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_resetWriteAttributeOffset(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
+         }},
         {"qxzertaQOR_createContext", true, {{"contextName", qxsweep::tRole::pointer, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_createContext(static_cast<const char*>(arguments[0]), status));

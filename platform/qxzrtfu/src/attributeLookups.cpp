@@ -1,5 +1,7 @@
 #include "qxzrtfu/attributeLookups.h"
+#include "qxzrtfu/attributeTransactions.h"
 
+#include "ownerTransaction.h"
 #include "simulation.h"
 #include "taskSupport.h"
 #include "qxzrtfu/attributeErrors.h"
@@ -79,11 +81,18 @@ bool playsRole(const tTimingObject& object, tTimingRole role)
     return role == tTimingRole::both || object.role == tTimingRole::both || object.role == role;
 }
 
-// Appends the attribute `id` of every selected owner that plays `role`, in owner order.
-template <class Owner, class Container>
-void collect(tOperation& operation, const std::vector<Owner>& owners,
+// Nothing to do for an owner that contributed an attribute.
+struct tNoCover
+{
+    bool operator()(tAttributeOwner&) const { return true; }
+};
+
+// Appends the attribute `id` of every selected owner that plays `role`, in owner order, and
+// hands each such owner to `covered`.
+template <class Owner, class Container, class Covered = tNoCover>
+void collect(tOperation& operation, std::vector<Owner>& owners,
              const std::vector<bool>& selected, tTimingRole role, nQXZRTA100::tAttributeID id,
-             Container& attributes)
+             Container& attributes, Covered covered = {})
 {
     bool any = false;
     for (std::size_t i = 0; i < owners.size(); ++i)
@@ -97,6 +106,7 @@ void collect(tOperation& operation, const std::vector<Owner>& owners,
             operation.fail(nQXZRTFU::kErrorAllocationFailed, kFile, __LINE__);
             return;
         }
+        if (!covered(owners[i])) return;
     }
     if (!any)
         nQXZRTFU::setStatusNamingAttribute(operation.status(), nQXZRTFU::kErrorAttributeNotApplicable,
@@ -105,10 +115,10 @@ void collect(tOperation& operation, const std::vector<Owner>& owners,
 
 // The common work of the list lookups, in their operation's frame: check the task, answer a
 // scripted empty list, select by names and collect under the task's lock.
-template <class Owner, class Container>
+template <class Owner, class Container, class Covered = tNoCover>
 void lookUp(tOperation& operation, const char* name, tTask& task, nQXZRTA100::tAttributeID id,
             const nQXZRTS100::tStringList& names, std::vector<Owner> tAttributeOwners::*kind,
-            tTimingRole role, Container& attributes)
+            tTimingRole role, Container& attributes, Covered covered = {})
 {
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, &task)) return;
     std::lock_guard<std::mutex> guard(task.run().lock);
@@ -116,7 +126,7 @@ void lookUp(tOperation& operation, const char* name, tTask& task, nQXZRTA100::tA
     if (answersNoEntries(owners, name)) return;
     std::vector<bool> selected;
     if (!select(operation, owners.*kind, names, selected)) return;
-    collect(operation, owners.*kind, selected, role, id, attributes);
+    collect(operation, owners.*kind, selected, role, id, attributes, covered);
 }
 
 // A list lookup by names: its operation's frame logs the task, the identifier and the names.
@@ -244,5 +254,36 @@ nQXZEB200::iAttribute* getWriteAttributePtr(tTask& task, nQXZRTA100::tAttributeI
                                             nQXTRAZ100::tStatus2& status)
 {
     return sideAttribute("getWriteAttributePtr", &tAttributeOwners::writer, task, id, status);
+}
+}
+
+namespace nQXVUNA100
+{
+// Each covered channel's transaction, made on its first use and kept by the task (the lookup
+// holds the task's lock while it runs).
+void getChannelAttributeList(tTask& task, nQXZRTA100::tAttributeID id,
+                             const nQXZRTS100::tStringList& names, tAttributeList& attributes,
+                             tTransactionVector& transactions, nQXTRAZ100::tStatus2& status)
+{
+    constexpr const char* kName = "getChannelAttributeList";
+    tOperation operation(kName, status,
+                         {nQXZRTFU::pointerArgument(&task), uint64_t{id},
+                          nQXZRTFU::namesArgument(names)});
+    lookUp(operation, kName, task, id, names, &tAttributeOwners::channels, tTimingRole::both,
+           attributes, [&](tAttributeOwner& channel) {
+               auto& transaction = task.run().attributes.channelTransactions[channel.name];
+               if (!transaction) transaction = std::make_shared<nQXZRTFU::tOwnerTransaction>();
+               if (transactions.push_back(transaction.get())) return true;
+               operation.fail(nQXZRTFU::kErrorAllocationFailed, kFile, __LINE__);
+               return false;
+           });
+}
+
+void getDeviceMultiAttributeList(tTask& task, nQXZRTA100::tAttributeID id,
+                                 const nQXZRTS100::tStringList& names, tAttributeList& attributes,
+                                 nQXTRAZ100::tStatus2& status)
+{
+    lookUpByNames("getDeviceMultiAttributeList", task, id, names, &tAttributeOwners::devices,
+                  tTimingRole::both, attributes, status);
 }
 }

@@ -1,8 +1,11 @@
 #include "qxzrtfu/attributeOwnersControl.h"
 
+#include "levelObserver.h"
 #include "simulation.h"
+#include "qxzrtfu/attributes/tAttribute.h"
 
 #include <mutex>
+#include <type_traits>
 
 namespace
 {
@@ -17,7 +20,10 @@ bool withOwners(const std::u16string& task, Work work)
     nQXVUNA100::tTask* found = nQXZRTFU::findTask(task);
     if (found == nullptr) return false;
     std::lock_guard<std::mutex> guard(found->run().lock);
-    work(found->run().attributes);
+    if constexpr (std::is_invocable_v<Work, tAttributeOwners&, nQXVUNA100::tTask&>)
+        work(found->run().attributes, *found);
+    else
+        work(found->run().attributes);
     return true;
 }
 
@@ -135,5 +141,25 @@ bool setTaskValue(const std::u16string& task, nQXZRTA100::tAttributeID id,
     return withOwners(task, [&](tAttributeOwners& owners) {
         owners.taskValues[id] = std::move(value);
     });
+}
+
+bool watchLevelAgainstChannelRanges(const std::u16string& task, tOwnerKind kind,
+                                    const std::u16string& owner, nQXZRTA100::tAttributeID id)
+{
+    using tObservableF64 =
+        nQXZEB200::tAttributeObservable<double, nQXZEB200::tAttributeSerializationStrategy>;
+    bool watched = false;
+    withOwners(task, [&](tAttributeOwners& owners, nQXVUNA100::tTask& found) {
+        tAttributeOwner* holder = ownerOf(owners, kind, owner);
+        const nQXZRTFU::tAttributeEntry* entry = holder == nullptr ? nullptr : holder->find(id);
+        if (entry == nullptr || entry->attribute == nullptr) return;
+        void* level = entry->attribute->dynamicCast(&tObservableF64::___classID);
+        if (level == nullptr) return;
+        if (!owners.levelObserver)
+            owners.levelObserver = std::make_shared<nQXZRTFU::tLevelObserver>(found);
+        static_cast<tObservableF64*>(level)->observer = owners.levelObserver.get();
+        watched = true;
+    });
+    return watched;
 }
 }

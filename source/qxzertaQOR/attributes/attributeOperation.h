@@ -1,4 +1,4 @@
-// What every attribute get does at its dispatch step: the chosen operation runs on the task's
+// What every attribute get and reset does at its dispatch step: the chosen operation runs on the task's
 // framework task between makeFrameworkStatus and mergeFrameworkStatus. Identifiers that an
 // accessor singles out are compared for equality with its list, never by range.
 #pragma once
@@ -37,6 +37,26 @@ void getByIdentifier(Task* task, uint32_t id, Value& value, qxerr_Status* status
     onFrameworkTask(task, status, [&](nQXVUNA100::tTask& frameworkTask,
                                       nQXTRAZ100::tStatus2& frameworkStatus) {
         get(frameworkTask, id, value, frameworkStatus);
+    });
+}
+
+// A reset template over the names: reset(frameworkTask, names, id, status).
+template <auto reset, class Names>
+void resetOverNames(Task* task, Names& names, uint32_t id, qxerr_Status* status)
+{
+    onFrameworkTask(task, status, [&](nQXVUNA100::tTask& frameworkTask,
+                                      nQXTRAZ100::tStatus2& frameworkStatus) {
+        reset(frameworkTask, names, id, frameworkStatus);
+    });
+}
+
+// A reset template of one identifier: reset(frameworkTask, id, status).
+template <auto reset>
+void resetByIdentifier(Task* task, uint32_t id, qxerr_Status* status)
+{
+    onFrameworkTask(task, status, [&](nQXVUNA100::tTask& frameworkTask,
+                                      nQXTRAZ100::tStatus2& frameworkStatus) {
+        reset(frameworkTask, id, frameworkStatus);
     });
 }
 

@@ -2,6 +2,7 @@
 // observable, scale-name or framework operation of their own.
 #include "qxzertaQOR/attributes/attributeOperation.h"
 #include "qxzertaQOR/attributes/getAccessors.h"
+#include "qxzertaQOR/attributes/routedIdentifiers.h"
 
 #include "qxvuna/genericAttributes.h"
 #include "qxzrtfu/taskValues.h"
@@ -21,7 +22,6 @@ constexpr tNamedAccessor<tNamesTextAccessor> kNamesTextAccessors[] = {
     {0x18F5, nQXVUNA100::get18F5}, {0x21E0, nQXVUNA100::get21E0}};
 constexpr uint32_t kObservableI32IDs[] = {0x1035, 0x1760, 0x3093};
 constexpr uint32_t kChannelNameID = 0x1034;
-constexpr uint32_t kScaleNameIDs[] = {0x1188, 0x17E0, 0x189E, 0x303C};
 
 template <class A>
 constexpr auto plain = nQXVUNA100::getChannelAttributeValue<A>;

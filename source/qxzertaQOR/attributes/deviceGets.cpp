@@ -3,6 +3,7 @@
 #include "qxzertaQOR/attributes/attributeOperation.h"
 #include "qxzertaQOR/attributes/getAccessors.h"
 #include "qxzertaQOR/attributes/requireEmptyNameList.h"
+#include "qxzertaQOR/attributes/routedIdentifiers.h"
 
 #include "qxvuna/genericAttributes.h"
 #include "qxvuna/ownAttributes.h"
@@ -15,9 +16,6 @@ using namespace nQXZEB200;
 using nQXVUNA100::tTask;
 using nQXVUNA100::tValueOf;
 using nQXTRAZ100::tStatus2;
-
-constexpr uint32_t kMultiDeviceF64ID = 0x305F;
-constexpr uint32_t kMultiDeviceI32IDs[] = {0x21A7, 0x305E, 0x3060};
 
 template <class A>
 void deviceGet(Task* task, tNames& names, tID id, tValueOf<A>& value, qxerr_Status* status,

@@ -23,7 +23,7 @@ using tI32s = nQXZRTS100::vector<int32_t>;
 using tU32s = nQXZRTS100::vector<uint32_t>;
 
 void getBufferAttributeSize(Task* task, tNames& names, tID id, uint64_t& value,
-                            qxerr_Status* status, const tBufferGetPlaces& places);
+                            qxerr_Status* status, const tBufferPlaces& places);
 
 void getChannelAttributeAbsoluteTime(Task* task, tNames& names, tID id, tKQTimeAbsolute& value,
                                      qxerr_Status* status);

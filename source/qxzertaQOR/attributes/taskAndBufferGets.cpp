@@ -68,7 +68,7 @@ void taskGet(Task* task, tID id, T& value, qxerr_Status* status,
 }
 
 void getBufferAttributeSize(Task* task, tNames& names, tID id, uint64_t& value,
-                            qxerr_Status* status, const tBufferGetPlaces& places)
+                            qxerr_Status* status, const tBufferPlaces& places)
 {
     tSizeAccessor accessor = findAccessor(id, kBufferAccessors);
     if (accessor == nullptr)

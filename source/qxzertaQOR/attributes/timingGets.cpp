@@ -2,6 +2,7 @@
 // identifiers are kept by observable timing attributes.
 #include "qxzertaQOR/attributes/attributeOperation.h"
 #include "qxzertaQOR/attributes/getAccessors.h"
+#include "qxzertaQOR/attributes/routedIdentifiers.h"
 
 #include "qxvuna/genericAttributes.h"
 
@@ -10,13 +11,6 @@ namespace qxzertaQOR
 namespace
 {
 using namespace nQXZEB200;
-
-constexpr uint32_t kObservableF64IDs[] = {0x1368, 0x1369, 0x1375, 0x1376, 0x1395, 0x1396,
-                                          0x1402, 0x1403, 0x1421, 0x1422, 0x1428, 0x1429};
-constexpr uint32_t kObservableI32IDs[] = {0x1366, 0x1393, 0x1419, 0x22B7};
-constexpr uint32_t kObservableChannelNameIDs[] = {0x1370, 0x1373, 0x1398, 0x1400,
-                                                  0x1424, 0x1426, 0x3121, 0x3126};
-constexpr uint32_t kObservableStringIDs[] = {0x22B8, 0x301D};
 
 template <class A>
 constexpr auto plain = nQXVUNA100::getTimingAttributeValue<A>;
@@ -41,7 +35,7 @@ void getTimingAttributeBool(Task* task, tNames& names, tID id, uint32_t& value,
 void getTimingAttributeF64(Task* task, tNames& names, tID id, double& value,
                            qxerr_Status* status)
 {
-    if (isListed(id, kObservableF64IDs))
+    if (isListed(id, kObservableTimingF64IDs))
         getOverNames<observable<tF64Attribute>>(task, names, id, value, status);
     else
         getOverNames<plain<tF64Attribute>>(task, names, id, value, status);
@@ -56,7 +50,7 @@ void getTimingAttributeF64Vtr(Task* task, tNames& names, tID id, tF64s& value,
 void getTimingAttributeI32(Task* task, tNames& names, tID id, int32_t& value,
                            qxerr_Status* status)
 {
-    if (isListed(id, kObservableI32IDs))
+    if (isListed(id, kObservableTimingI32IDs))
         getOverNames<observable<tI32Attribute>>(task, names, id, value, status);
     else
         getOverNames<plain<tI32Attribute>>(task, names, id, value, status);
@@ -71,9 +65,9 @@ void getTimingAttributeI32Vtr(Task* task, tNames& names, tID id, tI32s& value,
 void getTimingAttributeString(Task* task, tNames& names, tID id, tString& value,
                               qxerr_Status* status)
 {
-    if (isListed(id, kObservableChannelNameIDs))
+    if (isListed(id, kObservableTimingChannelNameIDs))
         getOverNames<observable<tChannelNameAttribute>>(task, names, id, value, status);
-    else if (isListed(id, kObservableStringIDs))
+    else if (isListed(id, kObservableTimingStringIDs))
         getOverNames<observable<tStringAttribute>>(task, names, id, value, status);
     else
         getOverNames<plain<tStringAttribute>>(task, names, id, value, status);

@@ -1,5 +1,5 @@
-// The attribute get rows of the export table and the scene's attributes they read: every
-// numeric attribute holds 1, every text "text", every list one item.
+// The attribute get and reset rows of the export table and the scene's attributes they read
+// and reset: every numeric attribute holds 1, every text "text", every list one item.
 #include "attributeRows.h"
 
 #include "qxzrtfu/attributeOwnersControl.h"
@@ -138,6 +138,20 @@ uint64_t u32s(tSite& s)
     return 0;
 }
 
+template <auto reset, const ArrayViewString* names, uint32_t id>
+uint64_t resetOver(tSite& s)
+{
+    reset(s.task, names, id, s.status);
+    return 0;
+}
+template <auto reset, uint32_t id>
+uint64_t taskReset(tSite& s)
+{
+    reset(s.task, id, s.status);
+    return 0;
+}
+void nothingHandedBack(const tSite&, uint64_t result) { EXPECT_EQ(result, 0u); }
+
 // What each scope's lookup logs.
 std::vector<tSlot> channelSlots(uint32_t id) { return {theTask(), unsignedValue(id), exact(std::vector<std::u16string>{u"channel 20"})}; }
 std::vector<tSlot> timingSlots(uint32_t id) { return {theTask(), unsignedValue(id), exact(std::vector<std::u16string>{u"timing 30"})}; }
@@ -145,6 +159,7 @@ std::vector<tSlot> idSlots(uint32_t id) { return {theTask(), unsignedValue(id)};
 
 constexpr const char* kChannelLookup = "getChannelAttributeList";
 constexpr const char* kTimingLookup = "getClockMasterTimingAttributePtrList";
+constexpr const char* kTimingResetLookup = "getTimingAttributePtrList";
 constexpr const char* kDeviceLookup = "getDeviceAttributePtrVtr";
 constexpr const char* kReadLookup = "getReadAttributePtr";
 constexpr const char* kWriteLookup = "getWriteAttributePtr";
@@ -228,6 +243,8 @@ std::vector<tExportCall> exportRows()
 {
 #define QX_ROW(name, form, operation, slots, check) \
     {#name, "", U::plainTask, K::none, form, operation, slots, 0, check}
+#define QX_RESET(name, names, id, operation, slots) \
+    QX_ROW(name, (resetOver<name, names, id>), operation, slots, nothingHandedBack)
     return {
         QX_ROW(qxzertaQOR_getBufferAttributeSize,
                (scalar<qxzertaQOR_getBufferAttributeSize, &kNoNames, kBufferSize>), "get186C",
@@ -385,7 +402,56 @@ std::vector<tExportCall> exportRows()
         QX_ROW(qxzertaQOR_getWriteAttributeU64,
                (scalar<qxzertaQOR_getWriteAttributeU64, &kNoNames, kWriteU64>), kWriteLookup,
                idSlots(kWriteU64), resultIsOne),
+        QX_RESET(qxzertaQOR_resetBufferAttributeSize, &kNoNames, kBufferSize, "reset186C", {theTask()}),
+        QX_RESET(qxzertaQOR_resetChannelAttributeAbsoluteTime, &kChannel, kChannelTime, kChannelLookup, channelSlots(kChannelTime)),
+        QX_RESET(qxzertaQOR_resetChannelAttributeBool, &kChannel, kChannelBool, kChannelLookup, channelSlots(kChannelBool)),
+        QX_RESET(qxzertaQOR_resetChannelAttributeF64, &kChannel, kChannelF64, kChannelLookup, channelSlots(kChannelF64)),
+        QX_RESET(qxzertaQOR_resetChannelAttributeF64Vtr, &kChannel, kChannelF64s, kChannelLookup, channelSlots(kChannelF64s)),
+        QX_RESET(qxzertaQOR_resetChannelAttributeI32, &kChannel, kChannelI32, kChannelLookup, channelSlots(kChannelI32)),
+        QX_RESET(qxzertaQOR_resetChannelAttributeI32Vtr, &kChannel, kChannelI32s, kChannelLookup, channelSlots(kChannelI32s)),
+        QX_RESET(qxzertaQOR_resetChannelAttributeString, &kChannel, kChannelText, kChannelLookup, channelSlots(kChannelText)),
+        QX_RESET(qxzertaQOR_resetChannelAttributeStringVtr, &kChannel, kChannelTexts, kChannelLookup, channelSlots(kChannelTexts)),
+        QX_RESET(qxzertaQOR_resetChannelAttributeU32, &kChannel, kChannelU32, kChannelLookup, channelSlots(kChannelU32)),
+        QX_RESET(qxzertaQOR_resetChannelAttributeU32Vtr, &kChannel, kChannelU32s, kChannelLookup, channelSlots(kChannelU32s)),
+        QX_RESET(qxzertaQOR_resetDeviceAttributeBool, &kNoNames, kDeviceBool, kDeviceLookup, idSlots(kDeviceBool)),
+        QX_RESET(qxzertaQOR_resetDeviceAttributeF64, &kNoNames, kDeviceF64, kDeviceLookup, idSlots(kDeviceF64)),
+        QX_RESET(qxzertaQOR_resetDeviceAttributeI32, &kNoNames, kDeviceI32, kDeviceLookup, idSlots(kDeviceI32)),
+        QX_RESET(qxzertaQOR_resetDeviceAttributeSize, &kNoNames, kDeviceSize, kDeviceLookup, idSlots(kDeviceSize)),
+        QX_RESET(qxzertaQOR_resetDeviceAttributeU32, &kNoNames, kDeviceU32, kDeviceLookup, idSlots(kDeviceU32)),
+        QX_RESET(qxzertaQOR_resetTimingAttributeAbsoluteTime, &kTiming, kTimingTime, kTimingResetLookup, timingSlots(kTimingTime)),
+        QX_RESET(qxzertaQOR_resetTimingAttributeBool, &kTiming, kTimingBool, kTimingResetLookup, timingSlots(kTimingBool)),
+        QX_RESET(qxzertaQOR_resetTimingAttributeF64, &kTiming, kTimingF64, kTimingResetLookup, timingSlots(kTimingF64)),
+        QX_RESET(qxzertaQOR_resetTimingAttributeF64Vtr, &kTiming, kTimingF64s, kTimingResetLookup, timingSlots(kTimingF64s)),
+        QX_RESET(qxzertaQOR_resetTimingAttributeI32, &kTiming, kTimingI32, kTimingResetLookup, timingSlots(kTimingI32)),
+        QX_RESET(qxzertaQOR_resetTimingAttributeI32Vtr, &kTiming, kTimingI32s, kTimingResetLookup, timingSlots(kTimingI32s)),
+        QX_RESET(qxzertaQOR_resetTimingAttributeString, &kTiming, kTimingText, kTimingResetLookup, timingSlots(kTimingText)),
+        QX_RESET(qxzertaQOR_resetTimingAttributeStringVtr, &kTiming, kTimingTexts, kTimingResetLookup, timingSlots(kTimingTexts)),
+        QX_RESET(qxzertaQOR_resetTimingAttributeU32, &kTiming, kTimingU32, kTimingResetLookup, timingSlots(kTimingU32)),
+        QX_RESET(qxzertaQOR_resetTimingAttributeU64, &kTiming, kTimingU64, kTimingResetLookup, timingSlots(kTimingU64)),
+        QX_RESET(qxzertaQOR_resetReadAttributeBool, &kNoNames, kReadBool, kReadLookup, idSlots(kReadBool)),
+        QX_RESET(qxzertaQOR_resetReadAttributeI32, &kNoNames, kReadI32, kReadLookup, idSlots(kReadI32)),
+        QX_RESET(qxzertaQOR_resetReadAttributeOffset, &kNoNames, kReadOffset, kReadLookup, idSlots(kReadOffset)),
+        QX_RESET(qxzertaQOR_resetReadAttributeSize, &kNoNames, kReadSize, kReadLookup, idSlots(kReadSize)),
+        QX_RESET(qxzertaQOR_resetReadAttributeString, &kNoNames, kReadText, kReadLookup, idSlots(kReadText)),
+        QX_RESET(qxzertaQOR_resetReadAttributeStringVtr, &kNoNames, kReadTexts, kReadLookup, idSlots(kReadTexts)),
+        QX_RESET(qxzertaQOR_resetReadAttributeU32, &kNoNames, kReadU32, kReadLookup, idSlots(kReadU32)),
+        QX_RESET(qxzertaQOR_resetReadAttributeU64, &kNoNames, kReadU64, kReadLookup, idSlots(kReadU64)),
+        QX_RESET(qxzertaQOR_resetWriteAttributeI32, &kNoNames, kWriteI32, kWriteLookup, idSlots(kWriteI32)),
+        QX_RESET(qxzertaQOR_resetWriteAttributeOffset, &kNoNames, kWriteOffset, kWriteLookup, idSlots(kWriteOffset)),
+        QX_ROW(qxzertaQOR_resetTaskAttributeBool,
+               (taskReset<qxzertaQOR_resetTaskAttributeBool, kTaskBool>), "resetTaskAttribute",
+               idSlots(kTaskBool), nothingHandedBack),
+        QX_ROW(qxzertaQOR_resetTaskAttributeI32,
+               (taskReset<qxzertaQOR_resetTaskAttributeI32, kTaskI32>), "resetTaskAttribute",
+               idSlots(kTaskI32), nothingHandedBack),
+        QX_ROW(qxzertaQOR_resetTaskAttributeString,
+               (taskReset<qxzertaQOR_resetTaskAttributeString, kTaskText>), "resetTaskAttribute",
+               idSlots(kTaskText), nothingHandedBack),
+        QX_ROW(qxzertaQOR_resetTaskAttributeStringVtr,
+               (taskReset<qxzertaQOR_resetTaskAttributeStringVtr, kTaskTexts>), "resetTaskAttribute",
+               idSlots(kTaskTexts), nothingHandedBack),
     };
+#undef QX_RESET
 #undef QX_ROW
 }
 }

@@ -72,6 +72,14 @@ QXZRTFU_API bool setQueryAnswer(const std::u16string& task, const char* operatio
 QXZRTFU_API bool setTaskValue(const std::u16string& task, nQXZRTA100::tAttributeID id,
                               nQXZRTFU::tTaskValue value);
 
+// Gives the observable F64 attribute under `id` of that owner the task's level observer, which
+// refuses a value outside the range (0x17DE to 0x17DD) of any channel of the task that has
+// one, with -200265 naming the attribute. False when there is no such task, owner or
+// observable F64 attribute.
+QXZRTFU_API bool watchLevelAgainstChannelRanges(const std::u16string& task, tOwnerKind kind,
+                                                const std::u16string& owner,
+                                                nQXZRTA100::tAttributeID id);
+
 // verifyAttributes and setAttributeStateNotVerified calls on the task that did their work;
 // 0 when there is no such task.
 QXZRTFU_API uint64_t attributeVerifications(const std::u16string& task);

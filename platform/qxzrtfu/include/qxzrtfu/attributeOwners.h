@@ -12,6 +12,12 @@
 #include <variant>
 #include <vector>
 
+namespace nQXZEB200
+{
+class iAttributeTransaction;
+class iAttributeObserver;
+}
+
 namespace nQXZRTFU
 {
 struct tAttributeEntry
@@ -69,6 +75,10 @@ struct tAttributeOwners
     std::map<nQXZRTA100::tAttributeID, tTaskValue> taskValues;
     uint64_t verifications = 0;  // verifyAttributes calls that did their work
     uint64_t marks = 0;          // setAttributeStateNotVerified calls that did their work
+    // Each channel's attribute transaction by its name, made when a change first needs it.
+    std::map<std::u16string, std::shared_ptr<nQXZEB200::iAttributeTransaction>> channelTransactions;
+    // Watches the trigger levels given to it against the channels' ranges; made on first use.
+    std::shared_ptr<nQXZEB200::iAttributeObserver> levelObserver;
     // Lookups whose next call a test made answer success with no entry.
     std::vector<std::string> answersWithNoEntries;
     std::vector<tQueryAnswer> queryAnswers;

@@ -1,9 +1,11 @@
-// What an attribute get export pays beyond the operation it reaches: the channel F64 get over
-// 1 and 16 channels and the read U32 get, each beside the template or routine called directly
-// (the difference is the name list, the framework status and the hand-over).
+// What an attribute get or reset export pays beyond the operation it reaches: the channel F64
+// get and reset over 1 and 16 channels and the read U32 get, each beside the template or
+// routine called directly (the difference is the name list, the framework status and the
+// hand-over).
 #include "qxerr/statusRecord.h"
 #include "qxvuna/genericAttributes.h"
 #include "qxvuna/ownAttributes.h"
+#include "qxvuna/resetTemplates.h"
 #include "qxzertaQOR.h"
 #include "qxzertaQOR/Task.h"
 #include "qxzrtfu/attributeOwnersControl.h"
@@ -124,4 +126,25 @@ void readU32ThroughTheRoutine(benchmark::State& state)
     status.releaseImplementation();
 }
 BENCHMARK(readU32ThroughTheRoutine);
+
+void channelF64ResetThroughTheExport(benchmark::State& state)
+{
+    tAttributeTask t(state.range(0));
+    for (auto _ : state)
+        qxzertaQOR_resetChannelAttributeF64(t.task, &t.view, kChannelID, &t.status);
+    if (t.status.code != 0) state.SkipWithError("the reset failed");
+}
+BENCHMARK(channelF64ResetThroughTheExport)->Arg(1)->Arg(16);
+
+void channelF64ResetThroughTheTemplate(benchmark::State& state)
+{
+    tAttributeTask t(state.range(0));
+    nQXTRAZ100::tStatus2 status;
+    for (auto _ : state)
+        nQXVUNA100::resetChannelAttributeValue<tF64Attribute>(t.frameworkTask(), t.list,
+                                                              kChannelID, status);
+    if (status.getCode() != 0) state.SkipWithError("the reset failed");
+    status.releaseImplementation();
+}
+BENCHMARK(channelF64ResetThroughTheTemplate)->Arg(1)->Arg(16);
 }
