@@ -336,8 +336,17 @@ TEST(CachedReadGets, AnswerTheCopiesTheSetsAndResetsWrite)
     EXPECT_TRUE(nQXZRTFUControl::callLog().empty());
     EXPECT_EQ(qxzertaQOR_getReadAttributeU32(handle, &none, kFlagID, status), 0u);
 
-    nQXVUNA100::resetCachedReadAttributeU32(task, frameworkStatus);
+    // The reset exports of the two reach the cached resets, which write the defaults back.
+    tI32Attribute* mode = nQXZRTFUControl::addAttribute<tI32Attribute>(
+        u"t", nQXZRTFUControl::tOwnerKind::reader, u"", kModeID, 10140);
+    ASSERT_NE(mode, nullptr);
+    nQXVUNA100::setReadAttribute4645(task, 10141, frameworkStatus);
+    EXPECT_EQ(qxzertaQOR_getReadAttributeI32(handle, &none, kModeID, status), 10141);
+    qxzertaQOR_resetReadAttributeBool(handle, &none, kFlagID, status);
     EXPECT_EQ(qxzertaQOR_getReadAttributeBool(handle, &none, kFlagID, status), 0);
+    EXPECT_EQ(qxzertaQOR_getReadAttributeI32(handle, &none, kModeID, status), 10141);
+    qxzertaQOR_resetReadAttributeI32(handle, &none, kModeID, status);
+    EXPECT_EQ(qxzertaQOR_getReadAttributeI32(handle, &none, kModeID, status), 10140);
     EXPECT_EQ(frameworkStatus.getCode(), 0);
     EXPECT_EQ(status.status.code, 0) << status.text();
 

@@ -6,6 +6,7 @@
 
 #include "qxerr/raise.h"
 #include "qxvuna/ownAttributes.h"
+#include "qxvuna/readAttributes.h"
 
 namespace qxzertaQOR
 {
@@ -31,13 +32,16 @@ constexpr auto read = nQXVUNA100::resetReadAttributeValue<A>;
 template <class A>
 constexpr auto write = nQXVUNA100::resetWriteAttributeValue<A>;
 
-// The cached resets are still to come: the name rule first, as for every read identifier,
-// then -52002, so that no such reset passes for a success.
-void cachedNotServed(tNames& names, qxerr_Status* status, const tEmptyNamePlaces& places,
-                     const qxerr::tStatusLocation& place)
+// The cached read attributes: the name rule first, as for every read identifier, then the
+// routine that resets the attribute and writes its default into the task's copy.
+template <void (*reset)(nQXVUNA100::tTask&, nQXTRAZ100::tStatus2&)>
+void cachedReset(Task* task, tNames& names, qxerr_Status* status, const tEmptyNamePlaces& places)
 {
     requireEmptyNameList(names, status, places.emptyNames);
-    reportRouteNotServed(status, place);
+    onFrameworkTask(task, status, [](nQXVUNA100::tTask& frameworkTask,
+                                     nQXTRAZ100::tStatus2& frameworkStatus) {
+        reset(frameworkTask, frameworkStatus);
+    });
 }
 }
 
@@ -45,7 +49,7 @@ void resetReadAttributeBool(Task* task, tNames& names, tID id, qxerr_Status* sta
                             const tEmptyNamePlaces& places)
 {
     if (id == kCachedReadBoolID)
-        cachedNotServed(names, status, places, QX_HERE);
+        cachedReset<nQXVUNA100::resetCachedReadAttributeU32>(task, names, status, places);
     else
         ownReset<read<tU32Attribute>>(task, names, id, status, places);
 }
@@ -54,7 +58,7 @@ void resetReadAttributeI32(Task* task, tNames& names, tID id, qxerr_Status* stat
                            const tEmptyNamePlaces& places)
 {
     if (id == kCachedReadI32ID)
-        cachedNotServed(names, status, places, QX_HERE);
+        cachedReset<nQXVUNA100::resetCachedReadAttributeI32>(task, names, status, places);
     else
         ownReset<read<tI32Attribute>>(task, names, id, status, places);
 }
