@@ -1,4 +1,5 @@
 #include "qxzrtfu/attributeOwnersControl.h"
+#include "qxzrtfu/defaultAttributesControl.h"
 
 #include "simulation.h"
 
@@ -113,5 +114,25 @@ bool setTaskValue(const std::u16string& task, nQXZRTA100::tAttributeID id,
     return withOwners(task, [&](tAttributeOwners& owners) {
         owners.taskValues[id] = std::move(value);
     });
+}
+}
+
+namespace nQXZRTFUControl
+{
+bool removeAttributeOwners(const std::u16string& task)
+{
+    return withOwners(task, [](tAttributeOwners& owners) {
+        owners.channels.clear();
+        owners.devices.clear();
+        owners.timingObjects.clear();
+        owners.reader.reset();
+        owners.writer.reset();
+    });
+}
+
+bool setAutoStartAttribute(const std::u16string& task,
+                           std::unique_ptr<nQXZEB200::tU32Attribute> attribute)
+{
+    return withOwners(task, [&](tAttributeOwners& owners) { owners.autoStart = std::move(attribute); });
 }
 }

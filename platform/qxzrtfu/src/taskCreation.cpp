@@ -1,5 +1,6 @@
 #include "qxzrtfu/taskCreation.h"
 
+#include "defaultAttributes.h"
 #include "storageFolder.h"
 #include "taskSupport.h"
 #include "taskText.h"
@@ -91,6 +92,7 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
                 nQXZRTFU::apply(created->run().settings, *group->configuration, group->values);
         created->run().logging = saved.logging;
         refusal = addSavedChannels(created->run(), saved.channels);
+        nQXZRTFU::followChannels(*created);
     }
     if (refusal.code != 0)
     {

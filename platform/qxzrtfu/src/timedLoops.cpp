@@ -2,6 +2,7 @@
 // and the signal-event observer, with their test control.
 #include "timedLoopSide.h"
 
+#include "defaultAttributes.h"
 #include "simulation.h"
 #include "taskClock.h"
 #include "taskEvents.h"
@@ -89,6 +90,7 @@ namespace nQXVUNA100
 tTask::tTask(uint64_t id, std::u16string name)
     : id_(id), name_(std::move(name)), timedLoop_(std::make_unique<nQXZRTFU::tTimedLoopSide>(*this))
 {
+    nQXZRTFU::installDefaultAttributes(*this);
 }
 
 tTask::~tTask()

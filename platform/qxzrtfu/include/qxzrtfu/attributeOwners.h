@@ -1,9 +1,10 @@
 // What owns a task's attributes: its channels in task order, its devices, its timing objects
-// (each the clock master, the trigger master or both), its reader and its writer. Each owner
+// (each the clock master, the trigger master or both), its reader and its writer, and the
+// auto-start attribute its writes set. Each owner
 // keeps its attributes by identifier and owns them; an entry may hold no object at all, as a
 // faulty framework's would. The lookups of attributeLookups.h hand out borrowed pointers.
 #pragma once
-#include "qxzrtfu/attributes/tAttributeBase.h"
+#include "qxzrtfu/attributes/tAttribute.h"
 
 #include <cstdint>
 #include <map>
@@ -14,6 +15,8 @@
 
 namespace nQXZRTFU
 {
+struct tDefaultStrategies;  // the guard and strategies of the default attributes
+
 struct tAttributeEntry
 {
     nQXZRTA100::tAttributeID id = 0;
@@ -58,10 +61,14 @@ struct tAttributeOwners
     std::vector<tTimingObject> timingObjects;
     std::unique_ptr<tAttributeOwner> reader;  // null: the task has none
     std::unique_ptr<tAttributeOwner> writer;
+    // The flag each write stores (any 32-bit value); null: the task ignores the flag.
+    std::unique_ptr<nQXZEB200::tU32Attribute> autoStart;
     std::map<nQXZRTA100::tAttributeID, tTaskValue> taskValues;
     uint64_t verifications = 0;  // verifyAttributes calls that did their work
     uint64_t marks = 0;          // setAttributeStateNotVerified calls that did their work
     // Lookups whose next call a test made answer success with no entry.
     std::vector<std::string> answersWithNoEntries;
+    // Shared so that its class may stay unknown here; the attributes above borrow it.
+    std::shared_ptr<tDefaultStrategies> strategies;
 };
 }

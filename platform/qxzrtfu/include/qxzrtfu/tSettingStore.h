@@ -1,8 +1,11 @@
-// A task's timing object: every timing and trigger setting the simulation knows, each with its
-// default, desired and actual value and its state. The operations and the task's clock reach
-// the settings only through this class.
+// A task's timing and trigger settings: every one the simulation knows, each with its default,
+// desired and actual value and its state. The operations and the task's clock reach the
+// settings only through this class. Once kept in a task's timing object, a setting's values
+// are those of the timing object's attribute record: what the attribute operations change
+// there is what this class reads, and what it sets lands there.
 #pragma once
 #include "qxzrtfu/api.h"
+#include "qxzrtfu/attributeOwners.h"
 #include "qxzrtfu/timingSettings.h"
 
 #include <cstdint>
@@ -13,8 +16,16 @@ namespace nQXZRTFU
 class QXZRTFU_API tSettingStore
 {
 public:
-    // Every setting at its default, untouched.
+    // Every setting at its default (defaultAttributes.h), untouched.
     tSettingStore();
+    // A copy would read and write another task's records.
+    tSettingStore(const tSettingStore&) = delete;
+    tSettingStore& operator=(const tSettingStore&) = delete;
+
+    // From now on each setting lives in the record of its identifier in the first clock
+    // master among `owners`' timing objects, which takes the values held so far. A setting
+    // whose record is missing or of another class stays kept here.
+    void keepIn(const tAttributeOwners& owners);
 
     // Null for an identifier the store lacks.
     const tSetting* find(uint32_t id) const;
@@ -39,8 +50,15 @@ private:
     tSetting* entry(uint32_t id);
     void add(uint32_t id, tSettingValue defaultValue);
     void settle(tSetting& setting);
+    // The record that keeps `setting`, or null.
+    nQXZEB200::iAttribute* record(const tSetting& setting) const;
+    // Copies a setting into its record.
+    void publish(const tSetting& setting);
 
-    std::vector<tSetting> settings_;  // ordered by identifier
+    // Ordered by identifier. Each entry holds the copy of its record last read: finding a
+    // setting reads its record again.
+    mutable std::vector<tSetting> settings_;
+    const tAttributeOwners* owners_ = nullptr;
 };
 
 // The rate a 100 MHz timebase divides to that is nearest `rate` (finite and positive).
