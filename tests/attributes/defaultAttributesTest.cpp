@@ -1,14 +1,17 @@
 // The attributes a simulated task starts with, seen through the library's attribute
 // operations: the timing object, reader, writer and auto-start record of the default table,
-// the one value the timing operations and the attribute operations share, a coerced rate that
-// times the acquisition, the guard of a running task, the mark that sends a verified task
-// back, and verification naming a rate the devices cannot follow.
+// each channel's owner, the one value the timing (and channel) operations and the attribute
+// operations share, a coerced rate that times the acquisition, the guard of a running task,
+// the mark that sends a verified task back, and verification naming a rate the devices cannot
+// follow.
 #include "attributes/attributeOwnersFixture.h"
 #include "simulation/sampleClockTiming.h"
 #include "simulation/simulatedTaskFixture.h"
 
 #include "qxzeb/tAttribute.h"
+#include "qxzrtfu/channelControl.h"
 #include "qxzrtfu/channelCreation.h"
+#include "qxzrtfu/channelSettings.h"
 #include "qxzrtfu/defaultAttributesControl.h"
 #include "qxzrtfu/outputDigitalCounterCreation.h"
 #include "qxzrtfu/tSettingStore.h"
@@ -283,5 +286,48 @@ TEST_F(DefaultAttributes, VerificationNamesARateTheDevicesCannotFollow)
     }
     EXPECT_NE(task->state(), tState::running);
     EXPECT_EQ(nQXZRTFUControl::attributeVerifications(u"t"), 0u);
+}
+
+TEST_F(DefaultAttributes, EachChannelOwnsItsSettingsAsAttributes)
+{
+    addChannel(false);
+    const auto channel = [&](uint32_t id) {
+        nQXVUNA100::tAttributeList list;
+        tStatus2 status;
+        nQXVUNA100::getChannelAttributeList(*task, id, AttributeOwners::namesOf({u"dev1/AI0"}),
+                                            list, status);
+        EXPECT_EQ(codeOf(status), 0) << id;
+        return list.size() == 1 ? list.front() : nullptr;
+    };
+    const auto* max = cast<tF64Attribute>(channel(nQXZRTFU::kChannelMax));
+    ASSERT_NE(max, nullptr);
+    EXPECT_EQ(max->desiredValue, 1.0);
+    EXPECT_EQ(max->actualValue, 1.0);
+    EXPECT_EQ(max->state, kStateConstructed);
+    auto* scale = cast<tScaleNameAttribute>(channel(nQXZRTFU::kChannelScaleName));
+    ASSERT_NE(scale, nullptr);
+
+    // A set through the attribute is the channel's setting, and the other way round.
+    tStatus2 status;
+    EXPECT_EQ(setScaleNameAttributeValue(*scale, tString(u"Scale1"), status), 1u);
+    EXPECT_EQ(codeOf(status), 0);
+    std::vector<nQXZRTFU::tChannel> channels;
+    ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", channels));
+    const nQXZRTFU::tSetting* kept = channels[0].settings.find(nQXZRTFU::kChannelScaleName);
+    EXPECT_EQ(kept->desired, nQXZRTFU::tSettingValue(std::u16string(u"Scale1")));
+    EXPECT_EQ(kept->state, 1);
+    ASSERT_TRUE(nQXZRTFUControl::setChannelSetting(u"t", u"Dev1/ai0", nQXZRTFU::kChannelScaleName,
+                                                   std::u16string(u"Scale2")));
+    EXPECT_EQ(std::u16string(scale->desiredValue.data(), scale->desiredValue.size()), u"Scale2");
+
+    // What creation checked only creation changes; the rest waits while the task runs.
+    EXPECT_EQ(setF64AttributeValue(*cast<tF64Attribute>(channel(nQXZRTFU::kChannelMax)),
+                                   kStateRequested, 5.0, status),
+              0u);
+    EXPECT_EQ(codeOf(status), kLocked);
+    configure(1000, 100);
+    ASSERT_EQ(control(nQXVUNA100::kActionStart), 0);
+    EXPECT_EQ(setScaleNameAttributeValue(*scale, tString(u"Scale3"), status), 0u);
+    EXPECT_EQ(codeOf(status), kLocked);
 }
 }

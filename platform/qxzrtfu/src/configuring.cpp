@@ -79,7 +79,8 @@ void configureTask(const char* name, nQXVUNA100::tTask* task, tValues values,
         operation.fail(code, kFile, __LINE__);
         return;
     }
-    apply(task->run().settings, configuration, values);
+    if (!apply(task->run().settings, configuration, values))
+        operation.fail(kErrorAllocationFailed, kFile, __LINE__);
 }
 
 void disableTrigger(const char* name, nQXVUNA100::tTask* task, tGroup trigger,
@@ -88,7 +89,8 @@ void disableTrigger(const char* name, nQXVUNA100::tTask* task, tGroup trigger,
     tOperation operation(name, status, {pointerArgument(task)});
     if (!operation.proceeds() || !isKnownTask(operation, task)) return;
     std::lock_guard<std::mutex> guard(task->run().lock);
-    if (mayConfigure(operation, *task)) disable(task->run().settings, trigger);
+    if (mayConfigure(operation, *task) && !disable(task->run().settings, trigger))
+        operation.fail(kErrorAllocationFailed, kFile, __LINE__);
 }
 
 // True when the sample clock is faster than the slowest device of the task's channels can

@@ -169,6 +169,32 @@ std::unique_ptr<tAttributeOwner> sideOwner(tDefaultOwner kind, tDefaultStrategie
     return owner;
 }
 
+bool hasOwner(const tAttributeOwners& owners, const std::u16string& name)
+{
+    for (const tAttributeOwner& owner : owners.channels)
+        if (owner.name == name) return true;
+    return false;
+}
+
+// The channel's owner shares its settings' records: what creation checked is the
+// simulation's alone, the rest may change while the task is stopped.
+tAttributeOwner channelOwner(const tChannel& channel, tDefaultStrategies& strategies)
+{
+    tAttributeOwner owner;
+    owner.name = channel.name;
+    const std::vector<tSetting>& entries = channel.settings.entries();
+    const auto& records = channel.settings.records();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        if (records[i] == nullptr) continue;
+        records[i]->guard = tChannelSettings::isChecked(entries[i].id)
+                                ? static_cast<nQXZEB200::iGuard*>(&readOnly)
+                                : &strategies.whileRunning;
+        owner.attributes.push_back({entries[i].id, records[i]});
+    }
+    return owner;
+}
+
 bool isOutput(const tChannel& channel)
 {
     const tSetting* type = channel.settings.find(kChannelType);
@@ -198,6 +224,7 @@ void followChannels(nQXVUNA100::tTask& task)
     if (owners.strategies == nullptr) return;
     for (const tChannel& channel : run.channels)
     {
+        if (!hasOwner(owners, channel.name)) owners.channels.push_back(channelOwner(channel, *owners.strategies));
         std::unique_ptr<tAttributeOwner>& side = isOutput(channel) ? owners.writer : owners.reader;
         if (side == nullptr)
             side = sideOwner(isOutput(channel) ? tDefaultOwner::writer : tDefaultOwner::reader,

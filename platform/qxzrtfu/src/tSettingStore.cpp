@@ -33,8 +33,8 @@ tSettingStore::tSettingStore()
 
 void tSettingStore::keepIn(const tAttributeOwners& owners)
 {
+    // Its records start from the same table as this store's settings.
     owners_ = &owners;
-    for (const tSetting& setting : settings_) publish(setting);
 }
 
 nQXZEB200::iAttribute* tSettingStore::record(const tSetting& setting) const
@@ -49,10 +49,11 @@ nQXZEB200::iAttribute* tSettingStore::record(const tSetting& setting) const
     return nullptr;
 }
 
-void tSettingStore::publish(const tSetting& setting)
+bool tSettingStore::publish(const std::vector<tSetting*>& settings)
 {
-    // A record that cannot take the value keeps its own; the copy here has the new one.
-    writeSettingRecord(record(setting), setting);
+    std::vector<tRecordWrite> writes;
+    for (const tSetting* setting : settings) writes.emplace_back(record(*setting), setting);
+    return writeSettingRecords(writes);
 }
 
 void tSettingStore::add(uint32_t id, tSettingValue defaultValue)
@@ -77,30 +78,34 @@ const tSetting* tSettingStore::find(uint32_t id) const
 
 tSetting* tSettingStore::entry(uint32_t id) { return const_cast<tSetting*>(find(id)); }
 
-bool tSettingStore::set(uint32_t id, const tSettingValue& desired)
+bool tSettingStore::change(const std::vector<tChange>& changes)
 {
-    tSetting* setting = entry(id);
-    if (setting == nullptr || typeOf(desired) != setting->type) return false;
-    setting->desired = desired;
-    setting->state = kStateSet;
-    settle(*setting);
-    publish(*setting);
-    return true;
-}
-
-void tSettingStore::reset(uint32_t id)
-{
-    tSetting* setting = entry(id);
-    if (setting == nullptr) return;
-    setting->desired = setting->defaultValue;
-    setting->state = kStateReset;
-    settle(*setting);
-    publish(*setting);
+    for (const tChange& change : changes)
+    {
+        const tSetting* setting = find(change.id);
+        if (setting == nullptr ||
+            (change.desired != nullptr && typeOf(*change.desired) != setting->type))
+            return false;
+    }
+    // The settings as they were, to put back when a record cannot take its new value.
+    std::vector<tSetting> before = settings_;
+    std::vector<tSetting*> touched;
+    for (const tChange& change : changes)
+    {
+        tSetting& setting = *entry(change.id);
+        setting.desired = change.desired != nullptr ? *change.desired : setting.defaultValue;
+        setting.state = change.desired != nullptr ? kStateSet : kStateReset;
+        touched.push_back(&setting);
+        settle(setting, touched);
+    }
+    if (publish(touched)) return true;
+    settings_ = std::move(before);
+    return false;
 }
 
 // What the simulated hardware makes of a desired value: the rate is what the timebase divides
 // to, and the task's own sample clock masters its timing exactly while it is timed by one.
-void tSettingStore::settle(tSetting& setting)
+void tSettingStore::settle(tSetting& setting, std::vector<tSetting*>& touched)
 {
     setting.actual = setting.desired;
     if (setting.id == kSettingSampleClockRate)
@@ -115,7 +120,7 @@ void tSettingStore::settle(tSetting& setting)
                               type == QXZRTFU_TIMING_PIPELINED_SAMPLE_CLOCK;
         tSetting& clockMaster = *entry(kSettingClockMaster);
         clockMaster.actual = uint32_t{ownClock ? 1u : 0u};
-        publish(clockMaster);
+        touched.push_back(&clockMaster);
     }
 }
 }

@@ -87,11 +87,14 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
     nQXZRTFU::tRefusal refusal;
     {
         std::lock_guard<std::mutex> guard(created->run().lock);
+        bool stored = true;
         for (const nQXZRTFU::tSavedConfiguration* group : groups)
             if (group->configuration != nullptr)
-                nQXZRTFU::apply(created->run().settings, *group->configuration, group->values);
+                stored = nQXZRTFU::apply(created->run().settings, *group->configuration,
+                                         group->values) && stored;
         created->run().logging = saved.logging;
-        refusal = addSavedChannels(created->run(), saved.channels);
+        refusal = stored ? addSavedChannels(created->run(), saved.channels)
+                         : nQXZRTFU::tRefusal{nQXZRTFU::kErrorAllocationFailed, 0, {}};
         nQXZRTFU::followChannels(*created);
     }
     if (refusal.code != 0)

@@ -20,7 +20,9 @@ struct tDefaultStrategies;  // the guard and strategies of the default attribute
 struct tAttributeEntry
 {
     nQXZRTA100::tAttributeID id = 0;
-    std::unique_ptr<nQXZEB200::iAttribute> attribute;  // null: the owner answers a null pointer
+    // Null: the owner answers a null pointer. Shared where the simulation keeps a setting in
+    // it (a channel's settings hold their records too).
+    std::shared_ptr<nQXZEB200::iAttribute> attribute;
 };
 
 struct tAttributeOwner

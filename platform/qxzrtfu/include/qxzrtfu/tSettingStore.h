@@ -23,17 +23,24 @@ public:
     tSettingStore& operator=(const tSettingStore&) = delete;
 
     // From now on each setting lives in the record of its identifier in the first clock
-    // master among `owners`' timing objects, which takes the values held so far. A setting
-    // whose record is missing or of another class stays kept here.
+    // master among `owners`' timing objects (made from the same defaults). A setting whose
+    // record is missing or of another class stays kept here.
     void keepIn(const tAttributeOwners& owners);
 
     // Null for an identifier the store lacks.
     const tSetting* find(uint32_t id) const;
-    // Asks for `desired`; the actual value becomes what the simulated hardware makes of it.
-    // False (nothing changed) for an unknown identifier or a value of another type.
-    bool set(uint32_t id, const tSettingValue& desired);
-    // Back to the default, desired and actual.
-    void reset(uint32_t id);
+    // One setting asked for `desired`, or (null) back to its default.
+    struct tChange
+    {
+        uint32_t id;
+        const tSettingValue* desired;
+    };
+    // Makes every change or (false) none: for an unknown identifier, a value of another type,
+    // or a value a record has no storage for. A desired value's actual one is what the
+    // simulated hardware makes of it.
+    bool change(const std::vector<tChange>& changes);
+    bool set(uint32_t id, const tSettingValue& desired) { return change({{id, &desired}}); }
+    bool reset(uint32_t id) { return change({{id, nullptr}}); }
 
     // The actual value of a setting of that type; the store holds every identifier of
     // timingSettings.h, so these are only asked for ones it has.
@@ -49,11 +56,13 @@ public:
 private:
     tSetting* entry(uint32_t id);
     void add(uint32_t id, tSettingValue defaultValue);
-    void settle(tSetting& setting);
+    // Brings the actual value, and what follows from it, up to date; the settings it changed
+    // join `touched`.
+    void settle(tSetting& setting, std::vector<tSetting*>& touched);
     // The record that keeps `setting`, or null.
     nQXZEB200::iAttribute* record(const tSetting& setting) const;
-    // Copies a setting into its record.
-    void publish(const tSetting& setting);
+    // Copies the settings into their records, all or none.
+    bool publish(const std::vector<tSetting*>& settings);
 
     // Ordered by identifier. Each entry holds the copy of its record last read: finding a
     // setting reads its record again.
