@@ -43,7 +43,7 @@ bool tChannelSettings::isChecked(uint32_t id)
     return false;
 }
 
-bool tChannelSettings::set(uint32_t id, const tSettingValue& desired)
+bool tChannelSettings::set(uint32_t id, const tSettingValue& desired, int32_t state)
 {
     if (isChecked(id)) return false;
     for (std::size_t i = 0; i < entries_.size(); ++i)
@@ -54,7 +54,7 @@ bool tChannelSettings::set(uint32_t id, const tSettingValue& desired)
         readSettingRecord(records_[i].get(), entry);
         entry.desired = desired;
         entry.actual = desired;
-        entry.state = kStateSet;
+        entry.state = state;
         return publish(i);
     }
     return false;

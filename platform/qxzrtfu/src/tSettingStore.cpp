@@ -76,6 +76,12 @@ const tSetting* tSettingStore::find(uint32_t id) const
     return &*it;
 }
 
+const std::vector<tSetting>& tSettingStore::entries() const
+{
+    for (tSetting& setting : settings_) readSettingRecord(record(setting), setting);
+    return settings_;
+}
+
 tSetting* tSettingStore::entry(uint32_t id) { return const_cast<tSetting*>(find(id)); }
 
 bool tSettingStore::change(const std::vector<tChange>& changes)
@@ -94,7 +100,7 @@ bool tSettingStore::change(const std::vector<tChange>& changes)
     {
         tSetting& setting = *entry(change.id);
         setting.desired = change.desired != nullptr ? *change.desired : setting.defaultValue;
-        setting.state = change.desired != nullptr ? kStateSet : kStateReset;
+        setting.state = change.desired != nullptr ? change.state : kStateReset;
         touched.push_back(&setting);
         settle(setting, touched);
     }

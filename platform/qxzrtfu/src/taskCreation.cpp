@@ -51,7 +51,7 @@ nQXZRTFU::tRefusal addSavedChannels(nQXVUNA100::tTaskRun& run,
         if (names.size() != 1 || names[0] != channel.name)
             return {nQXZRTFU::kErrorSavedFileDamaged, 0, {}};
         for (const nQXZRTFU::tChangedSetting& setting : channel.settings)
-            if (!run.channels.back().settings.set(setting.id, setting.desired))
+            if (!run.channels.back().settings.set(setting.id, setting.desired, setting.state))
                 return {nQXZRTFU::kErrorSavedFileDamaged, 0, {}};
     }
     return {};
@@ -92,6 +92,11 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
             if (group->configuration != nullptr)
                 stored = nQXZRTFU::apply(created->run().settings, *group->configuration,
                                          group->values) && stored;
+        // Then each setting as it was saved, its state too (the text gave known identifiers
+        // and values of their types).
+        for (const nQXZRTFU::tChangedSetting& setting : saved.timingAttributes)
+            stored = stored && created->run().settings.change(
+                                   {{setting.id, &setting.desired, setting.state}});
         created->run().logging = saved.logging;
         refusal = stored ? addSavedChannels(created->run(), saved.channels)
                          : nQXZRTFU::tRefusal{nQXZRTFU::kErrorAllocationFailed, 0, {}};

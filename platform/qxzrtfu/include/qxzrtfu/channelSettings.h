@@ -111,7 +111,8 @@ public:
     // for, or a setting creation checked
     // (type, physical channel, measurement, range): only creating the channel again changes
     // those, so that no channel escapes the checks of its creation.
-    bool set(uint32_t id, const tSettingValue& desired);
+    // The setting records `state` (a set 1; a saved task loads the state it saved).
+    bool set(uint32_t id, const tSettingValue& desired, int32_t state = kStateSet);
     const std::vector<tSetting>& entries() const;
     // The records, in the order of the entries; one is null when its values could not be
     // stored (the entry then keeps them itself).

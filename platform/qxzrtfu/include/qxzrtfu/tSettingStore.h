@@ -29,11 +29,12 @@ public:
 
     // Null for an identifier the store lacks.
     const tSetting* find(uint32_t id) const;
-    // One setting asked for `desired`, or (null) back to its default.
+    // One setting asked for `desired` (recorded in `state`), or (null) back to its default.
     struct tChange
     {
         uint32_t id;
         const tSettingValue* desired;
+        int32_t state = kStateSet;
     };
     // Makes every change or (false) none: for an unknown identifier, a value of another type,
     // or a value a record has no storage for. A desired value's actual one is what the
@@ -41,6 +42,9 @@ public:
     bool change(const std::vector<tChange>& changes);
     bool set(uint32_t id, const tSettingValue& desired) { return change({{id, &desired}}); }
     bool reset(uint32_t id) { return change({{id, nullptr}}); }
+
+    // Every setting, ordered by identifier.
+    const std::vector<tSetting>& entries() const;
 
     // The actual value of a setting of that type; the store holds every identifier of
     // timingSettings.h, so these are only asked for ones it has.
