@@ -1,5 +1,5 @@
-// Gives a task the attributes of the default table (defaultAttributes.h) and keeps its reader
-// and writer in step with its channels.
+// Gives a task the attributes of the default table (defaultAttributes.h) and keeps its channel
+// owners, reader and writer in step with its channels.
 #pragma once
 #include "qxzrtfu/tTask.h"
 
@@ -12,7 +12,8 @@ struct tDefaultStrategies;
 // trigger settings in the timing object's records from now on.
 void installDefaultAttributes(nQXVUNA100::tTask& task);
 
-// Gives the task a reader once it has an input channel and a writer once it has an output
-// channel (never replacing one it has). Called with the task's run lock held.
+// Gives each new channel of the task its attribute owner (sharing the channel's setting
+// records), and the task a reader once it has an input channel and a writer once it has an
+// output channel (never replacing one it has). Called with the task's run lock held.
 void followChannels(nQXVUNA100::tTask& task);
 }

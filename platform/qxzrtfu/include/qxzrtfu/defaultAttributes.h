@@ -4,8 +4,10 @@
 // A new attribute is in state 3. The reader exists while the task has an input channel, the
 // writer while it has an output channel; the timing object and the auto-start attribute
 // always. The timing object keeps the task's timing and trigger settings (tSettingStore reads
-// and writes them there), so the timing and trigger operations and the attribute operations
-// see one value.
+// and writes them there), and each channel's owner its settings (tChannelSettings), so the
+// timing, trigger and channel operations and the attribute operations see one value. A
+// channel's settings are guarded as the timing object's; those its creation checked are read
+// only.
 #pragma once
 #include "qxzrtfu/api.h"
 #include "qxzrtfu/timingSettings.h"
