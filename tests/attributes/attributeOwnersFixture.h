@@ -1,11 +1,12 @@
 // A fixture for tests over a task's attribute owners: a fresh simulation with the call log on,
-// one task "t", helpers that give its owners attributes, build name lists, and read back a
+// one task "t" without the owners it starts with, helpers that give its owners attributes, build name lists, and read back a
 // status's code, place and the attribute its description names.
 #pragma once
 #include "attributes/attributeTestSupport.h"
 
 #include "qxzrtfu/attributeLookups.h"
 #include "qxzrtfu/attributeOwnersControl.h"
+#include "qxzrtfu/defaultAttributesControl.h"
 #include "qxzrtfu/frameworkControl.h"
 #include "qxzrtfu/taskLifecycle.h"
 #include "qxzrtfu/taskSimulationControl.h"
@@ -62,6 +63,8 @@ protected:
                                    nQXVUNA100::tCreateTaskFlag(0), status);
         ASSERT_EQ(status._code, 0);
         ASSERT_NE(task, nullptr);
+        // Each test builds the owners it needs.
+        ASSERT_TRUE(nQXZRTFUControl::removeAttributeOwners(u"t"));
         nQXZRTFUControl::clearCallLog();
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 // and setting lines refused.
 #include "simulatedTaskFixture.h"
 
+#include "qxzrtfu/attributeLookups.h"
 #include "qxzrtfu/channelControl.h"
 #include "qxzrtfu/channelCreation.h"
 #include "qxzrtfu/channelErrors.h"
@@ -16,6 +17,7 @@
 #include "qxzrtfu/tGenericStatusDescription.h"
 #include "qxzrtfu/timingOperations.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -334,6 +336,69 @@ TEST_F(SavedChannels, ChannelsAndTimingSurviveSaveLoadAndTheTaskString)
     destroy(again);
 }
 
+TEST_F(SavedChannels, EveryAttributeKeepsItsDesiredValueAndStateAcrossTheText)
+{
+    // A rate the framework derived and a channel setting reset, as the attribute operations
+    // leave them.
+    const auto record = [&](bool timing, uint32_t id) -> nQXZEB200::tAttributeBase* {
+        nQXVUNA100::tAttributeList list;
+        tStatus2 status;
+        tStringList names;
+        if (timing)
+            nQXVUNA100::getTimingAttributePtrList(*task, names, id, list, status);
+        else
+        {
+            names.push_back(tString(u"v0"));
+            nQXVUNA100::getChannelAttributeList(*task, id, names, list, status);
+        }
+        EXPECT_EQ(codeOf(status), 0);
+        return list.size() == 1 ? static_cast<nQXZEB200::tAttributeBase*>(list.front()) : nullptr;
+    };
+    auto* rate = static_cast<nQXZEB200::tF64Attribute*>(record(true, nQXZRTFU::kSettingSampleClockRate));
+    rate->desiredValue = rate->actualValue = 250;
+    rate->state = nQXZEB200::kStateDerived;
+    auto* units = static_cast<nQXZEB200::tI32Attribute*>(record(false, nQXZRTFU::kChannelUnits));
+    units->desiredValue = units->actualValue = units->defaultValue;
+    units->state = nQXZEB200::kStateDefault;
+
+    const std::string text = textOf(task);
+    EXPECT_NE(text.find("referenceTrigger none\nattribute 4870 1 14001\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("attribute 4932 2 250\nattribute 4935 1 10388\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 10348 %\nattribute 4244 0 10348\nchannel "), std::string::npos) << text;
+    destroy(task);
+    int32_t code = 0;
+    task = fromText(text, code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(record(true, nQXZRTFU::kSettingSampleClockRate)->state, nQXZEB200::kStateDerived);
+    EXPECT_EQ(record(false, nQXZRTFU::kChannelUnits)->state, nQXZEB200::kStateDefault);
+    EXPECT_EQ(textOf(task), text);
+    destroy(task);
+
+    // The text with the line that begins with `start` replaced by `with` (lines).
+    auto lineAs = [&](const std::string& start, const std::string& with) {
+        const std::size_t at = text.find(start);
+        return text.substr(0, at) + with + text.substr(text.find('\n', at) + 1);
+    };
+    const struct
+    {
+        const char* label;
+        std::string text;
+    } cases[] = {
+        {"a state above 2", lineAs("attribute 4870 ", "attribute 4870 3 14001\n")},
+        {"no state", lineAs("attribute 4870 ", "attribute 4870\n")},
+        {"a value of another type", lineAs("attribute 4870 ", "attribute 4870 1 x\n")},
+        {"an identifier of no timing setting", lineAs("attribute 4870 ", "attribute 4000 1 1\nattribute 4870 1 14001\n")},
+        {"out of order", lineAs("attribute 4870 ", "attribute 4871 1 %\nattribute 4870 1 14001\n")},
+        {"a channel attribute in state 1", lineAs("attribute 4244 ", "attribute 4244 1 10348\n")},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(fromText(c.text, code), nullptr);
+        EXPECT_EQ(code, -209010);
+    }
+}
+
 TEST_F(SavedChannels, DamagedChannelLinesAreRefusedAndCreateNothing)
 {
     const std::string text = textOf(task);
@@ -345,12 +410,20 @@ TEST_F(SavedChannels, DamagedChannelLinesAreRefusedAndCreateNothing)
     const std::string setting = "setting 4244 10349\n";
     ASSERT_EQ(text.substr(end, setting.size()), setting);
     auto settingAs = [&](const std::string& with) { return replaced(channel + with); };
-    std::string unset;  // the text without its setting lines
-    for (std::size_t at = 0, next = 0; at < text.size(); at = next)
-    {
-        next = text.find('\n', at) + 1;
-        if (text.compare(at, 8, "setting ") != 0) unset += text.substr(at, next - at);
-    }
+    // The text without the lines that begin so.
+    auto without = [&](std::initializer_list<const char*> starts) {
+        std::string kept;
+        for (std::size_t at = 0, next = 0; at < text.size(); at = next)
+        {
+            next = text.find('\n', at) + 1;
+            bool drop = false;
+            for (const char* start : starts) drop = drop || text.compare(at, std::strlen(start), start) == 0;
+            if (!drop) kept += text.substr(at, next - at);
+        }
+        return kept;
+    };
+    const std::string stateless = without({"attribute "});
+    const std::string unset = without({"attribute ", "setting "});
     const struct
     {
         const char* label;
@@ -366,7 +439,8 @@ TEST_F(SavedChannels, DamagedChannelLinesAreRefusedAndCreateNothing)
         {"the channel twice", replaced(channel + channel), nQXZRTFU::kErrorPhysicalChannelInTask},
         {"a range the device lacks", replaced("channel MAPICreateAIVoltageChan v0 Dev2/ai0 10083 -20 0.75 10348 %\n"), nQXZRTFU::kErrorRangeNotSupported},
         {"channels in version 2", "qxzrtfu-task 2" + text.substr(14), -209010},
-        {"setting lines in version 3", "qxzrtfu-task 3" + text.substr(14), -209010},
+        {"setting lines in version 3", "qxzrtfu-task 3" + stateless.substr(14), -209010},
+        {"attribute lines in version 4", "qxzrtfu-task 4" + text.substr(14), -209010},
         {"a setting the creation lacks", settingAs("setting 4245 10349\n"), -209010},
         {"a setting of another type", settingAs("setting 4244 1.5\n"), -209010},
         {"a setting value too many", settingAs("setting 4244 10349 1\n"), -209010},
@@ -391,6 +465,12 @@ TEST_F(SavedChannels, DamagedChannelLinesAreRefusedAndCreateNothing)
     std::vector<nQXZRTFU::tChannel> channels;
     ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", channels));
     EXPECT_EQ(channels[0].settings.find(nQXZRTFU::kChannelUnits)->state, nQXZRTFU::kStateUntouched);
+    destroy(earlier);
+    // And one saved before attribute lines, its settings set.
+    earlier = fromText("qxzrtfu-task 4" + stateless.substr(14), code);
+    ASSERT_EQ(code, 0);
+    ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", channels));
+    EXPECT_EQ(channels[0].settings.find(nQXZRTFU::kChannelUnits)->state, nQXZRTFU::kStateSet);
     destroy(earlier);
 }
 

@@ -1,6 +1,7 @@
 #include "qxzrtfu/attributeLookups.h"
 #include "qxzrtfu/attributeTransactions.h"
 
+#include "configuring.h"
 #include "ownerTransaction.h"
 #include "simulation.h"
 #include "taskSupport.h"
@@ -166,13 +167,16 @@ nQXZEB200::iAttribute* sideAttribute(const char* name,
     return entry->attribute.get();
 }
 
-void count(const char* name, uint64_t tAttributeOwners::*counter, tTask& task,
-           nQXTRAZ100::tStatus2& status)
+// Runs `work` on the task under its lock in the operation's frame, and counts it in `counter`
+// when it succeeds.
+template <class Work>
+void countedWork(const char* name, uint64_t tAttributeOwners::*counter, tTask& task,
+                 nQXTRAZ100::tStatus2& status, Work work)
 {
     tOperation operation(name, status, {nQXZRTFU::pointerArgument(&task)});
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, &task)) return;
     std::lock_guard<std::mutex> guard(task.run().lock);
-    ++(task.run().attributes.*counter);
+    if (work(operation)) ++(task.run().attributes.*counter);
 }
 }
 
@@ -180,12 +184,20 @@ namespace nQXVUNA100
 {
 void verifyAttributes(tTask& task, nQXTRAZ100::tStatus2& status)
 {
-    count("verifyAttributes", &tAttributeOwners::verifications, task, status);
+    countedWork("verifyAttributes", &tAttributeOwners::verifications, task, status,
+                [&](tOperation& operation) { return nQXZRTFU::verifies(operation, task); });
 }
 
 void setAttributeStateNotVerified(tTask& task, nQXTRAZ100::tStatus2& status)
 {
-    count("setAttributeStateNotVerified", &tAttributeOwners::marks, task, status);
+    // A task verified (or further) with its old values has to be verified again; a running
+    // task keeps running with what it started with.
+    countedWork("setAttributeStateNotVerified", &tAttributeOwners::marks, task, status,
+                [&](tOperation&) {
+                    if (!nQXZRTFU::isRunning(task) && task.state() != tTask::tState::created)
+                        task.setState(tTask::tState::created);
+                    return true;
+                });
 }
 
 void getChannelAttributeList(tTask& task, nQXZRTA100::tAttributeID id,

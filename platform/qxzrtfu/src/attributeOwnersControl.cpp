@@ -1,4 +1,5 @@
 #include "qxzrtfu/attributeOwnersControl.h"
+#include "qxzrtfu/defaultAttributesControl.h"
 
 #include "levelObserver.h"
 #include "simulation.h"
@@ -161,5 +162,25 @@ bool watchLevelAgainstChannelRanges(const std::u16string& task, tOwnerKind kind,
         watched = true;
     });
     return watched;
+}
+}
+
+namespace nQXZRTFUControl
+{
+bool removeAttributeOwners(const std::u16string& task)
+{
+    return withOwners(task, [](tAttributeOwners& owners) {
+        owners.channels.clear();
+        owners.devices.clear();
+        owners.timingObjects.clear();
+        owners.reader.reset();
+        owners.writer.reset();
+    });
+}
+
+bool setAutoStartAttribute(const std::u16string& task,
+                           std::unique_ptr<nQXZEB200::tU32Attribute> attribute)
+{
+    return withOwners(task, [&](tAttributeOwners& owners) { owners.autoStart = std::move(attribute); });
 }
 }

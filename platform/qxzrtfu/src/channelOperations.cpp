@@ -4,6 +4,7 @@
 
 #include "channelCreations.h"
 #include "configuring.h"
+#include "defaultAttributes.h"
 #include "taskSupport.h"
 
 #include "qxzrtfu/channelErrors.h"
@@ -79,7 +80,9 @@ void nQXZRTFU::createChannels(const char* name, tTask* task, const tString& phys
         task->run().channels.resize(before);
         names.clear();
         operation.fail(nQXZRTFU::kErrorAllocationFailed, kFile, __LINE__);
+        return;
     }
+    nQXZRTFU::followChannels(*task);
 }
 
 namespace

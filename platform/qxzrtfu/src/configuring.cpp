@@ -79,7 +79,8 @@ void configureTask(const char* name, nQXVUNA100::tTask* task, tValues values,
         operation.fail(code, kFile, __LINE__);
         return;
     }
-    apply(task->run().settings, configuration, values);
+    if (!apply(task->run().settings, configuration, values))
+        operation.fail(kErrorAllocationFailed, kFile, __LINE__);
 }
 
 void disableTrigger(const char* name, nQXVUNA100::tTask* task, tGroup trigger,
@@ -88,27 +89,33 @@ void disableTrigger(const char* name, nQXVUNA100::tTask* task, tGroup trigger,
     tOperation operation(name, status, {pointerArgument(task)});
     if (!operation.proceeds() || !isKnownTask(operation, task)) return;
     std::lock_guard<std::mutex> guard(task->run().lock);
-    if (mayConfigure(operation, *task)) disable(task->run().settings, trigger);
+    if (mayConfigure(operation, *task) && !disable(task->run().settings, trigger))
+        operation.fail(kErrorAllocationFailed, kFile, __LINE__);
 }
 
-// A sample clock no faster than the slowest device of the task's channels can follow.
-int32_t channelRateCode(const nQXVUNA100::tTaskRun& run)
+// True when the sample clock is faster than the slowest device of the task's channels can
+// follow.
+bool rateAboveDevices(const nQXVUNA100::tTaskRun& run)
 {
     const int32_t timing = run.settings.i32(kSettingTimingType);
     if (timing != QXZRTFU_TIMING_SAMPLE_CLOCK && timing != QXZRTFU_TIMING_PIPELINED_SAMPLE_CLOCK)
-        return 0;
+        return false;
     const double slowest = slowestChannelDevice(run);
-    return slowest != 0 && run.settings.f64(kSettingSampleClockRate) > slowest
-               ? kErrorRateOutOfRange
-               : 0;
+    return slowest != 0 && run.settings.f64(kSettingSampleClockRate) > slowest;
 }
 
 bool verifies(tOperation& operation, nQXVUNA100::tTask& task)
 {
-    int32_t code = verifyCode(task.run().settings);
-    if (code == 0) code = channelRateCode(task.run());
-    if (code == 0) return true;
-    operation.fail(code, kFile, __LINE__);
+    const int32_t code = verifyCode(task.run().settings);
+    if (code != 0)
+    {
+        operation.fail(code, kFile, __LINE__);
+        return false;
+    }
+    // The rate is the attribute in conflict with the devices: the report names it.
+    if (!rateAboveDevices(task.run())) return true;
+    setStatusNamingAttribute(operation.status(), kErrorRateOutOfRange, kFile, __LINE__,
+                             kSettingSampleClockRate);
     return false;
 }
 }

@@ -1,12 +1,25 @@
 #include "qxzrtfu/channelSettings.h"
 
+#include "settingRecords.h"
+
 namespace nQXZRTFU
 {
 const tSetting* tChannelSettings::find(uint32_t id) const
 {
-    for (const tSetting& entry : entries_)
-        if (entry.id == id) return &entry;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+    {
+        if (entries_[i].id != id) continue;
+        readSettingRecord(records_[i].get(), entries_[i]);
+        return &entries_[i];
+    }
     return nullptr;
+}
+
+const std::vector<tSetting>& tChannelSettings::entries() const
+{
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        readSettingRecord(records_[i].get(), entries_[i]);
+    return entries_;
 }
 
 void tChannelSettings::add(uint32_t id, tSettingValue value)
@@ -17,29 +30,53 @@ void tChannelSettings::add(uint32_t id, tSettingValue value)
     entry.defaultValue = value;
     entry.desired = value;
     entry.actual = std::move(value);
+    records_.push_back(newSettingRecord(
+        id, entry.defaultValue, id == kChannelScaleName ? tTextClass::scaleName : tTextClass::plain));
     entries_.push_back(std::move(entry));
 }
 
-bool tChannelSettings::set(uint32_t id, const tSettingValue& desired)
+bool tChannelSettings::isChecked(uint32_t id)
 {
     for (uint32_t checked : {kChannelType, kChannelPhysicalChannel, kChannelMeasurement,
                              kChannelMin, kChannelMax})
-        if (id == checked) return false;
-    for (tSetting& entry : entries_)
-        if (entry.id == id)
-        {
-            if (typeOf(desired) != entry.type) return false;
-            entry.desired = desired;
-            entry.actual = desired;
-            entry.state = kStateSet;
-            return true;
-        }
+        if (id == checked) return true;
+    return false;
+}
+
+bool tChannelSettings::set(uint32_t id, const tSettingValue& desired, int32_t state)
+{
+    if (isChecked(id)) return false;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+    {
+        tSetting& entry = entries_[i];
+        if (entry.id != id) continue;
+        if (typeOf(desired) != entry.type) return false;
+        readSettingRecord(records_[i].get(), entry);
+        entry.desired = desired;
+        entry.actual = desired;
+        entry.state = state;
+        return publish(i);
+    }
     return false;
 }
 
 void tChannelSettings::setActual(uint32_t id, tSettingValue value)
 {
-    for (tSetting& entry : entries_)
-        if (entry.id == id) entry.actual = std::move(value);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+    {
+        if (entries_[i].id != id) continue;
+        readSettingRecord(records_[i].get(), entries_[i]);
+        entries_[i].actual = std::move(value);
+        publish(i);
+        return;
+    }
+}
+
+bool tChannelSettings::publish(std::size_t index)
+{
+    nQXZEB200::tAttributeBase* record = records_[index].get();
+    if (record == nullptr || writeSettingRecord(record, entries_[index])) return true;
+    readSettingRecord(record, entries_[index]);  // unchanged
+    return false;
 }
 }

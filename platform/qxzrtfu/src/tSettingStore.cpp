@@ -1,5 +1,8 @@
 #include "qxzrtfu/tSettingStore.h"
 
+#include "settingRecords.h"
+
+#include "qxzrtfu/defaultAttributes.h"
 #include "qxzrtfu/simulationValues.h"
 
 #include <algorithm>
@@ -22,47 +25,35 @@ double timebaseRate(double rate)
 
 tSettingStore::tSettingStore()
 {
-    using strings = std::vector<std::u16string>;
-    add(kSettingSamplesPerChannel, uint64_t{1000});
-    add(kSettingSampleClockRate, 1000.0);
-    add(kSettingTimingType, int32_t{QXZRTFU_TIMING_ON_DEMAND});
-    add(kSettingClockMaster, uint32_t{0});
-    add(kSettingAcquisitionType, int32_t{QXZRTFU_ACQUISITION_FINITE});
-    add(kSettingSampleClockSource, std::u16string());
-    add(kSettingSampleClockEdge, int32_t{QXZRTFU_EDGE_RISING});
-    add(kSettingBurstClockSource, std::u16string());
-    add(kSettingBurstClockEdge, int32_t{QXZRTFU_EDGE_RISING});
-    add(kSettingBurstPauseLevel, int32_t{QXZRTFU_LEVEL_HIGH});
-    add(kSettingBurstReadyPolarity, int32_t{QXZRTFU_POLARITY_ACTIVE_HIGH});
-    add(kSettingBurstClockOutputs, strings());
-    add(kSettingBurstClockPolarity, int32_t{QXZRTFU_POLARITY_ACTIVE_HIGH});
-    add(kSettingChangeRisingLines, strings());
-    add(kSettingChangeFallingLines, strings());
-    add(kSettingTimingSourceKind, int32_t{QXZRTFU_TIMING_SOURCE_SAMPLE_CLOCK});
-    add(kSettingTimingSourceName, std::u16string());
-    add(kSettingTimingSourceSignal, uint32_t{0});
-    add(kSettingTimingSourceValue, uint32_t{0});
-    for (const tTriggerSettings* trigger : {&kStartTrigger, &kReferenceTrigger})
-    {
-        add(trigger->type, int32_t{QXZRTFU_TRIGGER_NONE});
-        add(trigger->source, std::u16string());
-        add(trigger->edge, int32_t{QXZRTFU_EDGE_RISING});
-        add(trigger->slope, int32_t{QXZRTFU_SLOPE_RISING});
-        add(trigger->level, 0.0);
-        add(trigger->windowCondition, int32_t{QXZRTFU_WINDOW_ENTERING});
-        add(trigger->windowTop, 0.0);
-        add(trigger->windowBottom, 0.0);
-        add(trigger->patternLines, strings());
-        add(trigger->pattern, std::u16string());
-        add(trigger->patternWhen, int32_t{QXZRTFU_PATTERN_MATCHES});
-        add(trigger->slopes, std::vector<int32_t>());
-        add(trigger->levels, std::vector<double>());
-        add(trigger->time, tKQTimeAbsolute{0, 0});
-        add(trigger->timescale, int32_t{QXZRTFU_TIMESCALE_HOST});
-    }
-    add(kReferenceTrigger.pretriggerSamples, uint32_t{2});
+    for (const tDefaultAttribute& row : defaultAttributes())
+        if (row.owner == tDefaultOwner::timingObject) add(row.id, row.defaultValue);
     std::sort(settings_.begin(), settings_.end(),
               [](const tSetting& a, const tSetting& b) { return a.id < b.id; });
+}
+
+void tSettingStore::keepIn(const tAttributeOwners& owners)
+{
+    // Its records start from the same table as this store's settings.
+    owners_ = &owners;
+}
+
+nQXZEB200::iAttribute* tSettingStore::record(const tSetting& setting) const
+{
+    if (owners_ == nullptr) return nullptr;
+    for (const tTimingObject& object : owners_->timingObjects)
+    {
+        if (object.role == tTimingRole::triggerMaster) continue;
+        const tAttributeEntry* found = object.find(setting.id);
+        return found != nullptr ? found->attribute.get() : nullptr;
+    }
+    return nullptr;
+}
+
+bool tSettingStore::publish(const std::vector<tSetting*>& settings)
+{
+    std::vector<tRecordWrite> writes;
+    for (const tSetting* setting : settings) writes.emplace_back(record(*setting), setting);
+    return writeSettingRecords(writes);
 }
 
 void tSettingStore::add(uint32_t id, tSettingValue defaultValue)
@@ -80,33 +71,47 @@ const tSetting* tSettingStore::find(uint32_t id) const
 {
     auto it = std::lower_bound(settings_.begin(), settings_.end(), id,
                                [](const tSetting& s, uint32_t wanted) { return s.id < wanted; });
-    return it != settings_.end() && it->id == id ? &*it : nullptr;
+    if (it == settings_.end() || it->id != id) return nullptr;
+    readSettingRecord(record(*it), *it);
+    return &*it;
+}
+
+const std::vector<tSetting>& tSettingStore::entries() const
+{
+    for (tSetting& setting : settings_) readSettingRecord(record(setting), setting);
+    return settings_;
 }
 
 tSetting* tSettingStore::entry(uint32_t id) { return const_cast<tSetting*>(find(id)); }
 
-bool tSettingStore::set(uint32_t id, const tSettingValue& desired)
+bool tSettingStore::change(const std::vector<tChange>& changes)
 {
-    tSetting* setting = entry(id);
-    if (setting == nullptr || typeOf(desired) != setting->type) return false;
-    setting->desired = desired;
-    setting->state = kStateSet;
-    settle(*setting);
-    return true;
-}
-
-void tSettingStore::reset(uint32_t id)
-{
-    tSetting* setting = entry(id);
-    if (setting == nullptr) return;
-    setting->desired = setting->defaultValue;
-    setting->state = kStateReset;
-    settle(*setting);
+    for (const tChange& change : changes)
+    {
+        const tSetting* setting = find(change.id);
+        if (setting == nullptr ||
+            (change.desired != nullptr && typeOf(*change.desired) != setting->type))
+            return false;
+    }
+    // The settings as they were, to put back when a record cannot take its new value.
+    std::vector<tSetting> before = settings_;
+    std::vector<tSetting*> touched;
+    for (const tChange& change : changes)
+    {
+        tSetting& setting = *entry(change.id);
+        setting.desired = change.desired != nullptr ? *change.desired : setting.defaultValue;
+        setting.state = change.desired != nullptr ? change.state : kStateReset;
+        touched.push_back(&setting);
+        settle(setting, touched);
+    }
+    if (publish(touched)) return true;
+    settings_ = std::move(before);
+    return false;
 }
 
 // What the simulated hardware makes of a desired value: the rate is what the timebase divides
 // to, and the task's own sample clock masters its timing exactly while it is timed by one.
-void tSettingStore::settle(tSetting& setting)
+void tSettingStore::settle(tSetting& setting, std::vector<tSetting*>& touched)
 {
     setting.actual = setting.desired;
     if (setting.id == kSettingSampleClockRate)
@@ -119,7 +124,9 @@ void tSettingStore::settle(tSetting& setting)
         const int32_t type = std::get<int32_t>(setting.actual);
         const bool ownClock = type == QXZRTFU_TIMING_SAMPLE_CLOCK ||
                               type == QXZRTFU_TIMING_PIPELINED_SAMPLE_CLOCK;
-        entry(kSettingClockMaster)->actual = uint32_t{ownClock ? 1u : 0u};
+        tSetting& clockMaster = *entry(kSettingClockMaster);
+        clockMaster.actual = uint32_t{ownClock ? 1u : 0u};
+        touched.push_back(&clockMaster);
     }
 }
 }

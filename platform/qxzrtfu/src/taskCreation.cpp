@@ -1,5 +1,6 @@
 #include "qxzrtfu/taskCreation.h"
 
+#include "defaultAttributes.h"
 #include "storageFolder.h"
 #include "taskSupport.h"
 #include "taskText.h"
@@ -50,7 +51,7 @@ nQXZRTFU::tRefusal addSavedChannels(nQXVUNA100::tTaskRun& run,
         if (names.size() != 1 || names[0] != channel.name)
             return {nQXZRTFU::kErrorSavedFileDamaged, 0, {}};
         for (const nQXZRTFU::tChangedSetting& setting : channel.settings)
-            if (!run.channels.back().settings.set(setting.id, setting.desired))
+            if (!run.channels.back().settings.set(setting.id, setting.desired, setting.state))
                 return {nQXZRTFU::kErrorSavedFileDamaged, 0, {}};
         run.channels.back().custom = channel.custom;
     }
@@ -87,11 +88,20 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
     nQXZRTFU::tRefusal refusal;
     {
         std::lock_guard<std::mutex> guard(created->run().lock);
+        bool stored = true;
         for (const nQXZRTFU::tSavedConfiguration* group : groups)
             if (group->configuration != nullptr)
-                nQXZRTFU::apply(created->run().settings, *group->configuration, group->values);
+                stored = nQXZRTFU::apply(created->run().settings, *group->configuration,
+                                         group->values) && stored;
+        // Then each setting as it was saved, its state too (the text gave known identifiers
+        // and values of their types).
+        for (const nQXZRTFU::tChangedSetting& setting : saved.timingAttributes)
+            stored = stored && created->run().settings.change(
+                                   {{setting.id, &setting.desired, setting.state}});
         created->run().logging = saved.logging;
-        refusal = addSavedChannels(created->run(), saved.channels);
+        refusal = stored ? addSavedChannels(created->run(), saved.channels)
+                         : nQXZRTFU::tRefusal{nQXZRTFU::kErrorAllocationFailed, 0, {}};
+        nQXZRTFU::followChannels(*created);
     }
     if (refusal.code != 0)
     {

@@ -27,6 +27,9 @@ nQXZRTFU::tSavedTask snapshot(tTask& task)
         nQXZRTFU::savedConfiguration(task.run().settings, nQXZRTFU::tGroup::startTrigger);
     saved.referenceTrigger =
         nQXZRTFU::savedConfiguration(task.run().settings, nQXZRTFU::tGroup::referenceTrigger);
+    for (const nQXZRTFU::tSetting& setting : task.run().settings.entries())
+        if (setting.state != nQXZRTFU::kStateUntouched)
+            saved.timingAttributes.push_back({setting.id, setting.desired, setting.state});
     for (const nQXZRTFU::tChannel& channel : task.run().channels)
         saved.channels.push_back(nQXZRTFU::savedChannel(channel));
     saved.logging = task.run().logging;

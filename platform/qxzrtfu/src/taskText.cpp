@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "qxzrtfu/defaultAttributes.h"
 #include "qxzrtfu/simulationValues.h"
 
 namespace
@@ -357,6 +358,18 @@ bool firstTimingOf(const tFields& line, tSavedConfiguration& saved)
     return true;
 }
 
+// A set setting's line: "setting <id> <desired>"; any other state's: "attribute <id> <state>
+// <desired>".
+std::string changedSettingLine(const nQXZRTFU::tChangedSetting& setting)
+{
+    std::string out = setting.state == nQXZRTFU::kStateSet
+                          ? "setting " + std::to_string(setting.id)
+                          : "attribute " + std::to_string(setting.id) + " " +
+                                std::to_string(setting.state);
+    writeValue(setting.desired, out);
+    return out + "\n";
+}
+
 std::string channelLine(const nQXZRTFU::tSavedChannel& channel)
 {
     std::string out = "channel " + channel.creation->operation + " " + escaped(channel.name) +
@@ -364,11 +377,7 @@ std::string channelLine(const nQXZRTFU::tSavedChannel& channel)
     for (const tSettingValue& value : channel.values) writeValue(value, out);
     out += "\n";
     for (const nQXZRTFU::tChangedSetting& setting : channel.settings)
-    {
-        out += "setting " + std::to_string(setting.id);
-        writeValue(setting.desired, out);
-        out += "\n";
-    }
+        out += changedSettingLine(setting);
     for (const nQXZRTFU::tCustomAttribute& attribute : channel.custom.entries())
     {
         out += std::string("custom ") + kCustomTypes[attribute.value.index()] + " " +
@@ -434,24 +443,84 @@ bool customAttributeOf(const tFields& line, nQXZRTFU::tSavedChannel& channel)
     return true;
 }
 
-// A setting line of the channel: a parameter of its creation or a setting made after it, after
-// the one of the line before (the writer gives them in the channel's order, each once), with
-// one value of its type.
-bool changedSettingOf(const tFields& line, nQXZRTFU::tSavedChannel& channel, std::size_t& after)
+// "attribute <id> <state>" with a state of 0 to 2; the field its value starts at, or 0.
+std::size_t attributeHead(const tFields& line, uint64_t& id, int32_t& state)
+{
+    uint64_t read = 0;
+    if (line.size() < 3 || line[0] != "attribute" || !unsignedOf(line[1], UINT32_MAX, id) ||
+        !unsignedOf(line[2], nQXZRTFU::kStateDerived, read))
+        return 0;
+    state = static_cast<int32_t>(read);
+    return 3;
+}
+
+bool isChangedSettingLine(const tFields& line)
+{
+    return !line.empty() && (line[0] == "setting" || line[0] == "attribute");
+}
+
+// The settings a channel's lines may change, in the channel's order: its creation's
+// parameters, what a sensor description gave it, then the settings only made after creation.
+const nQXZRTFU::tChannelParameter* changeable(const nQXZRTFU::tCreation& creation, std::size_t i)
+{
+    if (i < creation.parameters.size()) return &creation.parameters[i];
+    i -= creation.parameters.size();
+    if (i < creation.described.size()) return &creation.described[i];
+    i -= creation.described.size();
+    const auto& later = nQXZRTFU::settingsAfterCreation(creation);
+    return i < later.size() ? &later[i] : nullptr;
+}
+
+// A changed setting of the channel, as changedSettingLine writes it (attribute lines only when
+// `withStates`): a setting it may change, after the one of the line before (the writer gives
+// them in the channel's order, each once), with one value of its type.
+bool changedSettingOf(const tFields& line, bool withStates, nQXZRTFU::tSavedChannel& channel,
+                      std::size_t& after)
 {
     uint64_t id = 0;
-    if (line.size() < 2 || line[0] != "setting" || !unsignedOf(line[1], UINT32_MAX, id))
-        return false;
-    std::vector<nQXZRTFU::tChannelParameter> parameters = channel.creation->parameters;
-    const auto& later = nQXZRTFU::settingsAfterCreation(*channel.creation);
-    parameters.insert(parameters.end(), later.begin(), later.end());
+    int32_t state = nQXZRTFU::kStateSet;
+    std::size_t first = 0;
+    if (line.size() >= 2 && line[0] == "setting")
+        first = unsignedOf(line[1], UINT32_MAX, id) ? 2 : 0;
+    else if (withStates)
+        first = attributeHead(line, id, state);
+    if (first == 0 || (first == 3 && state == nQXZRTFU::kStateSet)) return false;
     std::size_t index = after;
-    while (index < parameters.size() && parameters[index].setting != id) ++index;
-    if (index == parameters.size()) return false;
+    while (changeable(*channel.creation, index) != nullptr &&
+           changeable(*channel.creation, index)->setting != id)
+        ++index;
+    const nQXZRTFU::tChannelParameter* setting = changeable(*channel.creation, index);
+    if (setting == nullptr) return false;
     after = index + 1;
-    channel.settings.push_back({static_cast<uint32_t>(id), {}});
-    tFieldReader reader(line, 2);
-    return reader.read(parameters[index].type, channel.settings.back().desired) && reader.done();
+    channel.settings.push_back({static_cast<uint32_t>(id), {}, state});
+    tFieldReader reader(line, first);
+    return reader.read(setting->type, channel.settings.back().desired) && reader.done();
+}
+
+// A timing attribute line: a timing or trigger setting after the one of the line before, its
+// state and one value of its type.
+bool timingAttributeOf(const tFields& line, std::vector<nQXZRTFU::tChangedSetting>& attributes)
+{
+    uint64_t id = 0;
+    int32_t state = 0;
+    const std::size_t first = attributeHead(line, id, state);
+    if (first == 0 || (!attributes.empty() && attributes.back().id >= id)) return false;
+    const nQXZRTFU::tDefaultAttribute* row = nullptr;
+    for (const nQXZRTFU::tDefaultAttribute& each : nQXZRTFU::defaultAttributes())
+        if (each.owner == nQXZRTFU::tDefaultOwner::timingObject && each.id == id) row = &each;
+    if (row == nullptr) return false;
+    attributes.push_back({static_cast<uint32_t>(id), {}, state});
+    tFieldReader reader(line, first);
+    return reader.read(nQXZRTFU::typeOf(row->defaultValue), attributes.back().desired) &&
+           reader.done();
+}
+
+// Whether the channel's lines may carry the setting `id`.
+bool isChangeable(const nQXZRTFU::tCreation& creation, uint32_t id)
+{
+    for (std::size_t i = 0; changeable(creation, i) != nullptr; ++i)
+        if (changeable(creation, i)->setting == id) return true;
+    return false;
 }
 
 // Exactly what channelLine writes: a known operation and one value of its type per parameter.
@@ -497,6 +566,12 @@ std::string writeTaskText(const tSavedTask& task)
                                            &task.referenceTrigger};
     for (std::size_t i = 0; i < 3; ++i)
         out += configurationLine(kGroups[i].key, kGroups[i].none, *groups[i]);
+    for (const tChangedSetting& setting : task.timingAttributes)
+    {
+        out += "attribute " + std::to_string(setting.id) + " " + std::to_string(setting.state);
+        writeValue(setting.desired, out);
+        out += "\n";
+    }
     for (const tSavedChannel& channel : task.channels) out += channelLine(channel);
     out += "logging " + std::to_string(task.logging.mode) + " " +
            std::to_string(task.logging.operation) + " " + escaped(task.logging.filePath) + " " +
@@ -513,8 +588,8 @@ bool readTaskText(const std::string& text, tSavedTask& task)
     if (!split(text, lines) || lines.empty() || lines[0].size() != 2) return false;
     const std::string header = lines[0][0] + " " + lines[0][1];
     const bool first = header == kFirstTaskHeader;
-    const bool withCustom = header == kTaskHeader;
-    const bool withSettings = withCustom || header == kFourthTaskHeader;
+    const bool withStates = header == kTaskHeader;  // attribute and custom lines too
+    const bool withSettings = withStates || header == kFourthTaskHeader;
     const bool withChannels = withSettings || header == kThirdTaskHeader;
     if (!(first || withChannels || header == kSecondTaskHeader)) return false;
     const std::size_t fixedLines = first ? 7u : 9u;
@@ -540,16 +615,19 @@ bool readTaskText(const std::string& text, tSavedTask& task)
                                  *groups[i]))
                 return false;
     }
+    task.timingAttributes.clear();
+    while (withStates && at < lines.size() - 3 && !lines[at].empty() && lines[at][0] == "attribute")
+        if (!timingAttributeOf(lines[at++], task.timingAttributes)) return false;
     task.channels.clear();
     while (at < lines.size() - 3)
     {
         task.channels.emplace_back();
         if (!savedChannelOf(lines[at++], task.channels.back())) return false;
         std::size_t after = 0;
-        while (withSettings && at < lines.size() - 3 && !lines[at].empty() &&
-               lines[at][0] == "setting")
-            if (!changedSettingOf(lines[at++], task.channels.back(), after)) return false;
-        while (withCustom && at < lines.size() - 3 && !lines[at].empty() &&
+        while (withSettings && at < lines.size() - 3 && isChangedSettingLine(lines[at]))
+            if (!changedSettingOf(lines[at++], withStates, task.channels.back(), after))
+                return false;
+        while (withStates && at < lines.size() - 3 && !lines[at].empty() &&
                lines[at][0] == "custom")
             if (!customAttributeOf(lines[at++], task.channels.back())) return false;
     }
@@ -579,8 +657,10 @@ tSavedChannel savedChannel(const tChannel& channel)
     saved.physicalChannel =
         std::get<std::u16string>(channel.settings.find(kChannelPhysicalChannel)->desired);
     saved.values = creationValues(channel, *saved.creation);
+    // Type, physical channel and measurement are what creation made them.
     for (const tSetting& setting : channel.settings.entries())
-        if (setting.state == kStateSet) saved.settings.push_back({setting.id, setting.desired});
+        if (setting.state != kStateUntouched && isChangeable(*saved.creation, setting.id))
+            saved.settings.push_back({setting.id, setting.desired, setting.state});
     saved.custom = channel.custom;
     return saved;
 }

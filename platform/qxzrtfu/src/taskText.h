@@ -1,14 +1,17 @@
 // The simulation's own text form of a saved task and of a saved channel: ASCII lines, one
 // setting a line, in a fixed order, every text field escaped so that it holds no space.
 //
-//     qxzrtfu-task 4
+//     qxzrtfu-task 5
 //     name myTask
 //     kind measurement
 //     timing sampleClock % 1000 14101 14001 500
 //     startTrigger digitalEdge /Dev1/trig0 14101
 //     referenceTrigger none
+//     attribute 1413 1 /Dev1/trig0
+//     attribute 4932 1 1000
 //     channel MAPICreateAIVoltageChan Voltage0 Dev1/ai0 10083 -10 10 10348 %
 //     setting 4244 10349
+//     attribute 6112 0 %
 //     custom f64 gain 2.5
 //     logging 0 0 % %
 //     saved author 1 0 0 0
@@ -20,11 +23,14 @@
 // operation's further arguments (channelCreations.h), one line per channel in task order. The
 // arguments are the channel's creation; each setting set since follows it on a setting line of
 // its own (identifier and desired value, in the channel's order), applied on load as setting
-// it was. After them come the channel's custom attributes, one custom line each in the order
-// they were first written: type (bool, i32, f64 or string), name and value. Version 4 had no
-// custom lines, version 3 no setting lines, version 2 no channels; version 1 had
-// "timing <mode> <rate> <samples>" and no triggers either, and still loads as sample-clock
-// timing.
+// it was; a setting reset or derived since is an attribute line in that order (identifier,
+// state, desired value). After them come the channel's custom attributes, one custom line each
+// in the order they were first written: type (bool, i32, f64 or string), name and value. The
+// attribute lines after the trigger lines give every timing and trigger setting changed since
+// the task was made, in identifier order, with its state and desired value, applied after the
+// configurations. Version 4 had no attribute or custom lines, version 3 no setting lines,
+// version 2 no channels; version 1 had "timing <mode> <rate> <samples>" and no triggers
+// either, and still loads as sample-clock timing.
 //
 // A saved channel holds its creation line with its custom lines and then one line per
 // setting: identifier, state, default, desired and actual value.
@@ -49,11 +55,13 @@ struct tSavedConfiguration
     tValues values;
 };
 
-// A channel setting set after creation: its identifier and desired value.
+// A setting changed since it was made: its identifier, desired value and state (1 after a
+// set, 0 after a reset, 2 when the framework derived it).
 struct tChangedSetting
 {
     uint32_t id = 0;
     tSettingValue desired;
+    int32_t state = kStateSet;
 };
 
 // What created one channel and what was set since: loading creates it again through the same
@@ -75,6 +83,9 @@ struct tSavedTask
     tSavedConfiguration timing;
     tSavedConfiguration startTrigger;
     tSavedConfiguration referenceTrigger;
+    // Every timing and trigger setting changed since the task was made, in identifier order;
+    // loading gives each its desired value and state after the configurations.
+    std::vector<tChangedSetting> timingAttributes;
     std::vector<tSavedChannel> channels;
     nQXVUNA100::tLogging logging;
     std::u16string author;

@@ -3,6 +3,7 @@
 #include "timedLoopSide.h"
 
 #include "channelInterfaceSide.h"
+#include "defaultAttributes.h"
 #include "simulation.h"
 #include "taskClock.h"
 #include "taskEvents.h"
@@ -93,6 +94,7 @@ tTask::tTask(uint64_t id, std::u16string name)
       timedLoop_(std::make_unique<nQXZRTFU::tTimedLoopSide>(*this)),
       channelInterfaces_(std::make_unique<nQXZRTFU::tChannelInterfaces>(*this))
 {
+    nQXZRTFU::installDefaultAttributes(*this);
 }
 
 tTask::~tTask()

@@ -309,21 +309,28 @@ int32_t check(const tConfiguration& configuration, const tValues& values)
     return 0;
 }
 
-void apply(tSettingStore& settings, const tConfiguration& configuration, const tValues& values)
+bool apply(tSettingStore& settings, const tConfiguration& configuration, const tValues& values)
 {
-    settings.set(typeSetting(configuration.group), configuration.type);
+    // The values were checked: the change fails only for want of storage, and then changes
+    // nothing.
+    const tSettingValue type = configuration.type;
+    std::vector<tSettingStore::tChange> changes = {{typeSetting(configuration.group), &type}};
     for (std::size_t i = 0; i < values.size(); ++i)
-        settings.set(configuration.parameters[i].setting, values[i]);
+        changes.push_back({configuration.parameters[i].setting, &values[i]});
+    return settings.change(changes);
 }
 
-void disable(tSettingStore& settings, tGroup trigger)
+bool disable(tSettingStore& settings, tGroup trigger)
 {
     const tTriggerSettings& t =
         trigger == tGroup::startTrigger ? kStartTrigger : kReferenceTrigger;
+    std::vector<tSettingStore::tChange> resets;
     for (uint32_t id : {t.type, t.source, t.edge, t.slope, t.level, t.windowCondition,
                         t.windowTop, t.windowBottom, t.patternLines, t.pattern, t.patternWhen,
-                        t.slopes, t.levels, t.time, t.timescale, t.pretriggerSamples})
-        settings.reset(id);
+                        t.slopes, t.levels, t.time, t.timescale})
+        resets.push_back({id, nullptr});
+    if (t.pretriggerSamples != 0) resets.push_back({t.pretriggerSamples, nullptr});
+    return settings.change(resets);
 }
 
 tValues valuesOf(const tSettingStore& settings, const tConfiguration& configuration)

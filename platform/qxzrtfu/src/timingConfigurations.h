@@ -68,10 +68,11 @@ uint32_t typeSetting(tGroup group);
 
 // 0 when `values` (one per parameter, of its type) can be configured, else the error.
 int32_t check(const tConfiguration& configuration, const tValues& values);
-// Sets the group's type and every parameter's setting.
-void apply(tSettingStore& settings, const tConfiguration& configuration, const tValues& values);
-// Resets every setting of a trigger.
-void disable(tSettingStore& settings, tGroup trigger);
+// Sets the group's type and every parameter's setting, all or (false, for want of storage)
+// none.
+bool apply(tSettingStore& settings, const tConfiguration& configuration, const tValues& values);
+// Resets every setting of a trigger, all or (false, for want of storage) none.
+bool disable(tSettingStore& settings, tGroup trigger);
 // The desired values of the configuration's settings, in its parameters' order.
 tValues valuesOf(const tSettingStore& settings, const tConfiguration& configuration);
 

@@ -23,10 +23,14 @@ void configureSource(const char* name, int32_t kind, tTask* task,
     if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, task)) return;
     std::lock_guard<std::mutex> guard(task->run().lock);
     nQXZRTFU::tSettingStore& settings = task->run().settings;
-    settings.set(nQXZRTFU::kSettingTimingSourceKind, kind);
-    settings.set(nQXZRTFU::kSettingTimingSourceName, nQXZRTFU::valueOf(source));
-    settings.set(nQXZRTFU::kSettingTimingSourceSignal, signal);
-    settings.set(nQXZRTFU::kSettingTimingSourceValue, value != nullptr ? *value : 0u);
+    const nQXZRTFU::tSettingValue values[] = {kind, nQXZRTFU::valueOf(source), signal,
+                                              value != nullptr ? *value : 0u};
+    // All four or, for want of storage, none.
+    if (!settings.change({{nQXZRTFU::kSettingTimingSourceKind, &values[0]},
+                          {nQXZRTFU::kSettingTimingSourceName, &values[1]},
+                          {nQXZRTFU::kSettingTimingSourceSignal, &values[2]},
+                          {nQXZRTFU::kSettingTimingSourceValue, &values[3]}}))
+        operation.fail(nQXZRTFU::kErrorAllocationFailed, "timingSourceOperations.cpp", __LINE__);
 }
 }
 

@@ -1,9 +1,10 @@
 // What owns a task's attributes: its channels in task order, its devices, its timing objects
-// (each the clock master, the trigger master or both), its reader and its writer. Each owner
+// (each the clock master, the trigger master or both), its reader and its writer, and the
+// auto-start attribute its writes set. Each owner
 // keeps its attributes by identifier and owns them; an entry may hold no object at all, as a
 // faulty framework's would. The lookups of attributeLookups.h hand out borrowed pointers.
 #pragma once
-#include "qxzrtfu/attributes/tAttributeBase.h"
+#include "qxzrtfu/attributes/tAttribute.h"
 
 #include <cstdint>
 #include <map>
@@ -20,10 +21,14 @@ class iAttributeObserver;
 
 namespace nQXZRTFU
 {
+struct tDefaultStrategies;  // the guard and strategies of the default attributes
+
 struct tAttributeEntry
 {
     nQXZRTA100::tAttributeID id = 0;
-    std::unique_ptr<nQXZEB200::iAttribute> attribute;  // null: the owner answers a null pointer
+    // Null: the owner answers a null pointer. Shared where the simulation keeps a setting in
+    // it (a channel's settings hold their records too).
+    std::shared_ptr<nQXZEB200::iAttribute> attribute;
 };
 
 struct tAttributeOwner
@@ -72,6 +77,8 @@ struct tAttributeOwners
     std::vector<tTimingObject> timingObjects;
     std::unique_ptr<tAttributeOwner> reader;  // null: the task has none
     std::unique_ptr<tAttributeOwner> writer;
+    // The flag each write stores (any 32-bit value); null: the task ignores the flag.
+    std::unique_ptr<nQXZEB200::tU32Attribute> autoStart;
     std::map<nQXZRTA100::tAttributeID, tTaskValue> taskValues;
     uint64_t verifications = 0;  // verifyAttributes calls that did their work
     uint64_t marks = 0;          // setAttributeStateNotVerified calls that did their work
@@ -82,5 +89,7 @@ struct tAttributeOwners
     // Lookups whose next call a test made answer success with no entry.
     std::vector<std::string> answersWithNoEntries;
     std::vector<tQueryAnswer> queryAnswers;
+    // Shared so that its class may stay unknown here; the attributes above borrow it.
+    std::shared_ptr<tDefaultStrategies> strategies;
 };
 }

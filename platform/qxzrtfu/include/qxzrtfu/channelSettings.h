@@ -5,10 +5,12 @@
 // device range that holds the desired one, every other actual value is the desired one.
 #pragma once
 #include "qxzrtfu/api.h"
+#include "qxzrtfu/attributes/tAttributeBase.h"
 #include "qxzrtfu/customAttributes.h"
 #include "qxzrtfu/timingSettings.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,7 +95,10 @@ constexpr uint32_t kChannelDutyCycle = 0x3116;        // f64
 constexpr uint32_t kChannelLowTime = 0x3117;          // f64, or u32 ticks
 constexpr uint32_t kChannelHighTime = 0x3118;         // f64, or u32 ticks
 
-// The settings of one channel, in the order creation added them.
+// The settings of one channel, in the order creation added them. Each is kept in a framework
+// attribute record, which the channel's attribute owner shares once the channel is in a task:
+// what the attribute operations change there is what this class reads. A copy shares the
+// records.
 class QXZRTFU_API tChannelSettings
 {
 public:
@@ -104,14 +109,30 @@ public:
     // The actual value of an entry the channel has.
     void setActual(uint32_t id, tSettingValue value);
     // Asks for `desired`, which the simulation takes as it is. False (nothing changed) for an
-    // identifier the channel lacks, a value of another type, or a setting creation checked
+    // identifier the channel lacks, a value of another type or one its record has no storage
+    // for, or a setting creation checked
     // (type, physical channel, measurement, range): only creating the channel again changes
     // those, so that no channel escapes the checks of its creation.
-    bool set(uint32_t id, const tSettingValue& desired);
-    const std::vector<tSetting>& entries() const { return entries_; }
+    // The setting records `state` (a set 1; a saved task loads the state it saved).
+    bool set(uint32_t id, const tSettingValue& desired, int32_t state = kStateSet);
+    const std::vector<tSetting>& entries() const;
+    // The records, in the order of the entries; one is null when its values could not be
+    // stored (the entry then keeps them itself).
+    const std::vector<std::shared_ptr<nQXZEB200::tAttributeBase>>& records() const
+    {
+        return records_;
+    }
+    // Whether creation checked the setting `id` (see set).
+    static bool isChecked(uint32_t id);
 
 private:
-    std::vector<tSetting> entries_;
+    // Copies an entry into its record; false (the entry read back, unchanged) when the record
+    // could not take it.
+    bool publish(std::size_t index);
+
+    // Each entry holds the copy of its record last read: a look reads the record again.
+    mutable std::vector<tSetting> entries_;
+    std::vector<std::shared_ptr<nQXZEB200::tAttributeBase>> records_;
 };
 
 // A channel of a task.

@@ -1,8 +1,11 @@
-// A task's timing object: every timing and trigger setting the simulation knows, each with its
-// default, desired and actual value and its state. The operations and the task's clock reach
-// the settings only through this class.
+// A task's timing and trigger settings: every one the simulation knows, each with its default,
+// desired and actual value and its state. The operations and the task's clock reach the
+// settings only through this class. Once kept in a task's timing object, a setting's values
+// are those of the timing object's attribute record: what the attribute operations change
+// there is what this class reads, and what it sets lands there.
 #pragma once
 #include "qxzrtfu/api.h"
+#include "qxzrtfu/attributeOwners.h"
 #include "qxzrtfu/timingSettings.h"
 
 #include <cstdint>
@@ -13,16 +16,35 @@ namespace nQXZRTFU
 class QXZRTFU_API tSettingStore
 {
 public:
-    // Every setting at its default, untouched.
+    // Every setting at its default (defaultAttributes.h), untouched.
     tSettingStore();
+    // A copy would read and write another task's records.
+    tSettingStore(const tSettingStore&) = delete;
+    tSettingStore& operator=(const tSettingStore&) = delete;
+
+    // From now on each setting lives in the record of its identifier in the first clock
+    // master among `owners`' timing objects (made from the same defaults). A setting whose
+    // record is missing or of another class stays kept here.
+    void keepIn(const tAttributeOwners& owners);
 
     // Null for an identifier the store lacks.
     const tSetting* find(uint32_t id) const;
-    // Asks for `desired`; the actual value becomes what the simulated hardware makes of it.
-    // False (nothing changed) for an unknown identifier or a value of another type.
-    bool set(uint32_t id, const tSettingValue& desired);
-    // Back to the default, desired and actual.
-    void reset(uint32_t id);
+    // One setting asked for `desired` (recorded in `state`), or (null) back to its default.
+    struct tChange
+    {
+        uint32_t id;
+        const tSettingValue* desired;
+        int32_t state = kStateSet;
+    };
+    // Makes every change or (false) none: for an unknown identifier, a value of another type,
+    // or a value a record has no storage for. A desired value's actual one is what the
+    // simulated hardware makes of it.
+    bool change(const std::vector<tChange>& changes);
+    bool set(uint32_t id, const tSettingValue& desired) { return change({{id, &desired}}); }
+    bool reset(uint32_t id) { return change({{id, nullptr}}); }
+
+    // Every setting, ordered by identifier.
+    const std::vector<tSetting>& entries() const;
 
     // The actual value of a setting of that type; the store holds every identifier of
     // timingSettings.h, so these are only asked for ones it has.
@@ -38,9 +60,18 @@ public:
 private:
     tSetting* entry(uint32_t id);
     void add(uint32_t id, tSettingValue defaultValue);
-    void settle(tSetting& setting);
+    // Brings the actual value, and what follows from it, up to date; the settings it changed
+    // join `touched`.
+    void settle(tSetting& setting, std::vector<tSetting*>& touched);
+    // The record that keeps `setting`, or null.
+    nQXZEB200::iAttribute* record(const tSetting& setting) const;
+    // Copies the settings into their records, all or none.
+    bool publish(const std::vector<tSetting*>& settings);
 
-    std::vector<tSetting> settings_;  // ordered by identifier
+    // Ordered by identifier. Each entry holds the copy of its record last read: finding a
+    // setting reads its record again.
+    mutable std::vector<tSetting> settings_;
+    const tAttributeOwners* owners_ = nullptr;
 };
 
 // The rate a 100 MHz timebase divides to that is nearest `rate` (finite and positive).

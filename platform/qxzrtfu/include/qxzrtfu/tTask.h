@@ -58,6 +58,8 @@ public:
         return run_.sampleClockWait.get();
     }
     void initializeWaitForNextSampleClockExperttInterface(nQXTRAZ100::tStatus2& status);
+    // The record each write stores its auto-start flag in; null: the task ignores the flag.
+    nQXZEB200::tU32Attribute* autoStartAttribute() { return run_.attributes.autoStart.get(); }
     // What a timed loop asks the task's state of; null when the task has none.
     tTaskStateObject* getStateObject();
     nQXZRTFU::tTimedLoopSide& timedLoopSide() { return *timedLoop_; }

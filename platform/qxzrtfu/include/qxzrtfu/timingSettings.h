@@ -1,7 +1,7 @@
 // The settings of a task's timing object: their identifiers and the values they hold. Every
 // setting has a default, a desired value (what was asked for) and an actual value (what the
 // simulated hardware does), and a state: 3 until it is first set, 1 after a set, 0 after a
-// reset. Trigger settings take identifiers of the framework's trigger set; the others lie
+// reset, 2 when the framework derived it. Trigger settings take identifiers of the framework's trigger set; the others lie
 // outside it.
 #pragma once
 #include "qxzrtfu/vocabulary.h"
@@ -94,5 +94,6 @@ struct tSetting
 
 constexpr int32_t kStateReset = 0;
 constexpr int32_t kStateSet = 1;
+constexpr int32_t kStateDerived = 2;  // the framework derived it (a waveform's timing)
 constexpr int32_t kStateUntouched = 3;
 }

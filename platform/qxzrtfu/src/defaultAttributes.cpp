@@ -1,0 +1,234 @@
+#include "defaultAttributes.h"
+
+#include "settingRecords.h"
+#include "simulation.h"
+#include "taskSupport.h"
+
+#include "qxzrtfu/channelValues.h"
+#include "qxzrtfu/defaultAttributes.h"
+#include "qxzrtfu/simulationErrors.h"
+#include "qxzrtfu/simulationValues.h"
+
+#include <cmath>
+#include <mutex>
+
+namespace
+{
+using nQXZRTFU::tCoercion;
+using nQXZRTFU::tDefaultAttribute;
+using nQXZRTFU::tDefaultOwner;
+using nQXZRTFU::tGuarding;
+using nQXZRTFU::tSettingValue;
+using strings = std::vector<std::u16string>;
+
+constexpr const char* kFile = "defaultAttributes.cpp";
+
+// Locked while its task runs: a running task's timing is what it started with.
+class tRunningGuard final : public nQXZEB200::iGuard
+{
+public:
+    explicit tRunningGuard(nQXVUNA100::tTask& task) : task_(task) {}
+    uint32_t isLocked(nQXTRAZ100::tStatus2&) override
+    {
+        std::lock_guard<std::mutex> guard(task_.run().lock);
+        return nQXZRTFU::isRunning(task_) ? 1 : 0;
+    }
+
+private:
+    nQXVUNA100::tTask& task_;
+};
+
+class tReadOnlyGuard final : public nQXZEB200::iGuard
+{
+public:
+    uint32_t isLocked(nQXTRAZ100::tStatus2&) override { return 1; }
+};
+
+// A rate is what the timebase divides to; a rate no clock can have is refused.
+class tTimebaseRate final : public nQXZEB200::iValueStrategy<double>
+{
+public:
+    void coerce(double& rate, nQXZRTA100::tAttributeID id, void*,
+                nQXTRAZ100::tStatus2& status) override
+    {
+        if (std::isfinite(rate) && rate > 0)
+            rate = nQXZRTFU::timebaseRate(rate);
+        else
+            nQXZRTFU::setStatusNamingAttribute(status, nQXZRTFU::kErrorRateOutOfRange, kFile,
+                                               __LINE__, id);
+    }
+};
+
+tReadOnlyGuard readOnly;
+tTimebaseRate timebase;
+
+// One timing or trigger setting: every one may change only while the task is stopped.
+tDefaultAttribute timing(uint32_t id, tSettingValue value,
+                         tCoercion coercion = tCoercion::none)
+{
+    return {id, tDefaultOwner::timingObject, std::move(value), tGuarding::whileRunning, coercion};
+}
+
+std::vector<tDefaultAttribute> makeTable()
+{
+    using namespace nQXZRTFU;
+    std::vector<tDefaultAttribute> table = {
+        timing(kSettingSamplesPerChannel, uint64_t{1000}),
+        timing(kSettingSampleClockRate, 1000.0, tCoercion::timebaseRate),
+        timing(kSettingTimingType, int32_t{QXZRTFU_TIMING_ON_DEMAND}),
+        {kSettingClockMaster, tDefaultOwner::timingObject, uint32_t{0}, tGuarding::readOnly,
+         tCoercion::none},
+        timing(kSettingAcquisitionType, int32_t{QXZRTFU_ACQUISITION_FINITE}),
+        timing(kSettingSampleClockSource, std::u16string()),
+        timing(kSettingSampleClockEdge, int32_t{QXZRTFU_EDGE_RISING}),
+        timing(kSettingBurstClockSource, std::u16string()),
+        timing(kSettingBurstClockEdge, int32_t{QXZRTFU_EDGE_RISING}),
+        timing(kSettingBurstPauseLevel, int32_t{QXZRTFU_LEVEL_HIGH}),
+        timing(kSettingBurstReadyPolarity, int32_t{QXZRTFU_POLARITY_ACTIVE_HIGH}),
+        timing(kSettingBurstClockOutputs, strings()),
+        timing(kSettingBurstClockPolarity, int32_t{QXZRTFU_POLARITY_ACTIVE_HIGH}),
+        timing(kSettingChangeRisingLines, strings()),
+        timing(kSettingChangeFallingLines, strings()),
+        timing(kSettingTimingSourceKind, int32_t{QXZRTFU_TIMING_SOURCE_SAMPLE_CLOCK}),
+        timing(kSettingTimingSourceName, std::u16string()),
+        timing(kSettingTimingSourceSignal, uint32_t{0}),
+        timing(kSettingTimingSourceValue, uint32_t{0}),
+    };
+    for (const tTriggerSettings* trigger : {&kStartTrigger, &kReferenceTrigger})
+    {
+        table.push_back(timing(trigger->type, int32_t{QXZRTFU_TRIGGER_NONE}));
+        table.push_back(timing(trigger->source, std::u16string()));
+        table.push_back(timing(trigger->edge, int32_t{QXZRTFU_EDGE_RISING}));
+        table.push_back(timing(trigger->slope, int32_t{QXZRTFU_SLOPE_RISING}));
+        table.push_back(timing(trigger->level, 0.0));
+        table.push_back(timing(trigger->windowCondition, int32_t{QXZRTFU_WINDOW_ENTERING}));
+        table.push_back(timing(trigger->windowTop, 0.0));
+        table.push_back(timing(trigger->windowBottom, 0.0));
+        table.push_back(timing(trigger->patternLines, strings()));
+        table.push_back(timing(trigger->pattern, std::u16string()));
+        table.push_back(timing(trigger->patternWhen, int32_t{QXZRTFU_PATTERN_MATCHES}));
+        table.push_back(timing(trigger->slopes, std::vector<int32_t>()));
+        table.push_back(timing(trigger->levels, std::vector<double>()));
+        table.push_back(timing(trigger->time, tKQTimeAbsolute{0, 0}));
+        table.push_back(timing(trigger->timescale, int32_t{QXZRTFU_TIMESCALE_HOST}));
+    }
+    table.push_back(timing(kReferenceTrigger.pretriggerSamples, uint32_t{2}));
+    // The reads and writes set their timeouts and modes on a running task.
+    const auto side = [](uint32_t id, tDefaultOwner owner, tSettingValue value) {
+        return tDefaultAttribute{id, owner, std::move(value), tGuarding::none, tCoercion::none};
+    };
+    table.push_back(side(kReadTimeout, tDefaultOwner::reader, kDefaultTimeout));
+    table.push_back(side(kReadWaveformMode, tDefaultOwner::reader, kReadWaveformModeDefault));
+    table.push_back(side(kReadAttribute4629, tDefaultOwner::reader, uint32_t{0}));
+    table.push_back(side(kWriteTimeout, tDefaultOwner::writer, kDefaultTimeout));
+    return table;
+}
+}
+
+namespace nQXZRTFU
+{
+struct tDefaultStrategies
+{
+    explicit tDefaultStrategies(nQXVUNA100::tTask& task) : whileRunning(task) {}
+    tRunningGuard whileRunning;
+};
+
+const std::vector<tDefaultAttribute>& defaultAttributes()
+{
+    static const std::vector<tDefaultAttribute> table = makeTable();
+    return table;
+}
+
+namespace
+{
+// The owner's records of the table's rows for `kind`, each with its guard and value strategy.
+void giveDefaults(tAttributeOwner& owner, tDefaultOwner kind, tDefaultStrategies& strategies)
+{
+    for (const tDefaultAttribute& row : defaultAttributes())
+    {
+        if (row.owner != kind) continue;
+        std::unique_ptr<nQXZEB200::tAttributeBase> record = newSettingRecord(row.id, row.defaultValue);
+        // A record that could not be stored is left out: its owner answers that it lacks it.
+        if (record == nullptr) continue;
+        switch (row.guarding)
+        {
+        case tGuarding::none: break;
+        case tGuarding::whileRunning: record->guard = &strategies.whileRunning; break;
+        case tGuarding::readOnly: record->guard = &readOnly; break;
+        }
+        if (row.coercion == tCoercion::timebaseRate)
+            static_cast<nQXZEB200::tF64Attribute&>(*record).valueStrategy = &timebase;
+        owner.attributes.push_back({row.id, std::move(record)});
+    }
+}
+
+std::unique_ptr<tAttributeOwner> sideOwner(tDefaultOwner kind, tDefaultStrategies& strategies)
+{
+    auto owner = std::make_unique<tAttributeOwner>();
+    giveDefaults(*owner, kind, strategies);
+    return owner;
+}
+
+bool hasOwner(const tAttributeOwners& owners, const std::u16string& name)
+{
+    for (const tAttributeOwner& owner : owners.channels)
+        if (owner.name == name) return true;
+    return false;
+}
+
+// The channel's owner shares its settings' records: what creation checked is the
+// simulation's alone, the rest may change while the task is stopped.
+tAttributeOwner channelOwner(const tChannel& channel, tDefaultStrategies& strategies)
+{
+    tAttributeOwner owner;
+    owner.name = channel.name;
+    const std::vector<tSetting>& entries = channel.settings.entries();
+    const auto& records = channel.settings.records();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        if (records[i] == nullptr) continue;
+        records[i]->guard = tChannelSettings::isChecked(entries[i].id)
+                                ? static_cast<nQXZEB200::iGuard*>(&readOnly)
+                                : &strategies.whileRunning;
+        owner.attributes.push_back({entries[i].id, records[i]});
+    }
+    return owner;
+}
+
+bool isOutput(const tChannel& channel)
+{
+    const tSetting* type = channel.settings.find(kChannelType);
+    if (type == nullptr) return false;
+    const int32_t value = std::get<int32_t>(type->actual);
+    return value == QXZRTFU_CHANNEL_ANALOG_OUTPUT || value == QXZRTFU_CHANNEL_DIGITAL_OUTPUT ||
+           value == QXZRTFU_CHANNEL_COUNTER_OUTPUT;
+}
+}
+
+void installDefaultAttributes(nQXVUNA100::tTask& task)
+{
+    tAttributeOwners& owners = task.run().attributes;
+    owners.strategies = std::make_shared<tDefaultStrategies>(task);
+    tTimingObject timingObject;
+    timingObject.role = tTimingRole::both;
+    giveDefaults(timingObject, tDefaultOwner::timingObject, *owners.strategies);
+    owners.timingObjects.push_back(std::move(timingObject));
+    owners.autoStart = std::make_unique<nQXZEB200::tU32Attribute>(0, 0u);
+    task.run().settings.keepIn(owners);
+}
+
+void followChannels(nQXVUNA100::tTask& task)
+{
+    nQXVUNA100::tTaskRun& run = task.run();
+    tAttributeOwners& owners = run.attributes;
+    if (owners.strategies == nullptr) return;
+    for (const tChannel& channel : run.channels)
+    {
+        if (!hasOwner(owners, channel.name)) owners.channels.push_back(channelOwner(channel, *owners.strategies));
+        std::unique_ptr<tAttributeOwner>& side = isOutput(channel) ? owners.writer : owners.reader;
+        if (side == nullptr)
+            side = sideOwner(isOutput(channel) ? tDefaultOwner::writer : tDefaultOwner::reader,
+                             *owners.strategies);
+    }
+}
+}
