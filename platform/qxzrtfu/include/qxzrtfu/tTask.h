@@ -2,6 +2,9 @@
 // and its state, and knows every live task by its registry.
 #pragma once
 #include "qxzrtfu/api.h"
+#include "qxzrtfu/attributes/tAttribute.h"
+#include "qxzrtfu/dataTransfer/taskCaches.h"
+#include "qxzrtfu/dataTransfer/taskReader.h"
 #include "qxzrtfu/tTaskRun.h"
 #include "qxzrtfu/vocabulary.h"
 #include "qxkelu/tClass.h"
@@ -15,6 +18,11 @@
 namespace nQXZRTFU
 {
 struct tTimedLoopSide;  // the task's observer manager and state object (timedLoopSide.h)
+struct tTaskTransfers;  // the task's reader, writer and device engine (dataTransfer/)
+struct tTaskTransfersDeleter
+{
+    QXZRTFU_API void operator()(tTaskTransfers* transfers) const;
+};
 }
 
 namespace nQXVUNA100
@@ -60,11 +68,27 @@ public:
     tTaskStateObject* getStateObject();
     nQXZRTFU::tTimedLoopSide& timedLoopSide() { return *timedLoop_; }
 
+    // The task's reader: null while it has no input channel. Its writer: null while it has no
+    // output channel.
+    iTaskReader* reader();
+    iTaskWriter* writer();
+    // Each write's auto-start flag (0: a write leaves a stopped task stopped); null when the
+    // test control took it away.
+    nQXZEB200::tU32Attribute* autoStartAttribute();
+    // The reader, writer and device engine, made at the first transfer.
+    nQXZRTFU::tTaskTransfers& transfers();
+
+    tReadCache readCache;
+    tWriteCache writeCache;
+    // The value of read attribute 4645 that the waveform reads use.
+    int32_t cachedWaveformAttributeMode = 10140;
+
 private:
     uint64_t id_;
     std::u16string name_;
     tState state_ = tState::created;
     tTaskRun run_;
     std::unique_ptr<nQXZRTFU::tTimedLoopSide> timedLoop_;
+    std::unique_ptr<nQXZRTFU::tTaskTransfers, nQXZRTFU::tTaskTransfersDeleter> transfers_;
 };
 }
