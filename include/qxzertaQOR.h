@@ -289,6 +289,222 @@ typedef char iSchedulerActionSlot0[offsetof(iSchedulerActionTable, reportError) 
 typedef char iSchedulerActionSlot1[offsetof(iSchedulerActionTable, getAlternateAction) == 8 ? 1 : -1];
 #endif
 
+/* ---- Sample data: layouts, counter samples, data adapters and waveform accessors ---------
+ * How the host's sample arrays are laid out: 0 interleaved (sample j of channel i at
+ * j * channels + i), 1 non-interleaved (one block of samples per channel, channel after
+ * channel), 2 one array per channel. `reserved` must be null. */
+typedef struct LayoutDescriptor
+{
+    int32_t layout;
+    void* reserved;
+} LayoutDescriptor;
+
+/* Counter samples: two values per sample, in this order. */
+typedef struct qxzertaQOR_CounterDutyCycleAndFrequencyF64
+{
+    double dutyCycle;
+    double frequency;
+} qxzertaQOR_CounterDutyCycleAndFrequencyF64;
+
+typedef struct qxzertaQOR_CounterHighAndLowTimesF64
+{
+    double highTime;
+    double lowTime;
+} qxzertaQOR_CounterHighAndLowTimesF64;
+
+typedef struct qxzertaQOR_CounterHighAndLowTicksU32
+{
+    uint32_t highTicks;
+    uint32_t lowTicks;
+} qxzertaQOR_CounterHighAndLowTicksU32;
+
+/* A waveform attribute accessor: the host object that receives, per channel, a waveform's start
+ * time, its sample interval and its custom attributes (reads, entries 6 to 11), and gives a
+ * write the interval of each channel (entry 1). Time values are qxzertaQOR_AbsoluteTime
+ * (seconds + fractionalSeconds / 2^64). Texts are NUL-terminated and borrowed for the call:
+ * UTF-8 for the Utf8 kind, the active code page for the Mbcs kind; the two kinds are otherwise
+ * the same. A boolean arrives as one byte, 0 or 1. Every function reports into the record it
+ * is given; the library uses no result but getDt's. Entries 0 and 2 to 5 are reserved: the
+ * library never calls them. */
+#define QXZERTAQOR_ACCESSOR(Kind)                                                                  \
+    typedef struct qxkavoru_IWfmAttributeAccessor##Kind qxkavoru_IWfmAttributeAccessor##Kind;     \
+    typedef struct qxkavoru_IWfmAttributeAccessor##Kind##Table                                    \
+    {                                                                                             \
+        void (*reserved0)(void);                                                                  \
+        qxzertaQOR_AbsoluteTime (*getDt)(qxkavoru_IWfmAttributeAccessor##Kind* self,              \
+                                         uint32_t channel, qxerr_Status* status);                 \
+        void (*reserved2to5[4])(void);                                                            \
+        void (*setT0)(qxkavoru_IWfmAttributeAccessor##Kind* self, uint32_t channel,               \
+                      const qxzertaQOR_AbsoluteTime* t0, qxerr_Status* status);                   \
+        void (*setDt)(qxkavoru_IWfmAttributeAccessor##Kind* self, uint32_t channel,               \
+                      const qxzertaQOR_AbsoluteTime* dt, qxerr_Status* status);                   \
+        void (*setAttributeBool)(qxkavoru_IWfmAttributeAccessor##Kind* self, uint32_t channel,    \
+                                 const char* name, uint8_t value, qxerr_Status* status);          \
+        void (*setAttributeF64)(qxkavoru_IWfmAttributeAccessor##Kind* self, uint32_t channel,     \
+                                const char* name, double value, qxerr_Status* status);            \
+        void (*setAttributeI32)(qxkavoru_IWfmAttributeAccessor##Kind* self, uint32_t channel,     \
+                                const char* name, int32_t value, qxerr_Status* status);           \
+        void (*setAttributeString)(qxkavoru_IWfmAttributeAccessor##Kind* self, uint32_t channel,  \
+                                   const char* name, const char* value, qxerr_Status* status);    \
+    } qxkavoru_IWfmAttributeAccessor##Kind##Table;                                                \
+    struct qxkavoru_IWfmAttributeAccessor##Kind                                                   \
+    {                                                                                             \
+        const qxkavoru_IWfmAttributeAccessor##Kind##Table* table;                                 \
+    };
+QXZERTAQOR_ACCESSOR(Utf8)
+QXZERTAQOR_ACCESSOR(Mbcs)
+
+/* A data adapter: the host object through which sample data passes, in one of four kinds.
+ * Its first field points to its kind's table, set through the union member of that kind; the
+ * export says which kind it takes. Each function takes the adapter first and, where it has
+ * one, the status record last; an adapter called with a record that already holds an error
+ * reports nothing and leaves its data alone. Positions a kind does not list are reserved: the
+ * library never calls them.
+ *
+ *   getChannelCount    the channels the adapter holds.
+ *   getChannelLength   what channel `channel` holds: elements on the numeric kinds, samples
+ *                      per channel on the digital kinds (a sample of a digital channel is one
+ *                      byte per line).
+ *   resize             every channel then holds `elementsPerChannel` elements.
+ *   resizeLines        the adapter then holds lineCounts->count channels, channel i
+ *                      samplesPerChannel samples of lineCounts->data[i] bytes each.
+ *   getChannelData, getConstChannelData
+ *                      the first element of the channel; under layouts 0 and 1, channel 0's
+ *                      starts one block that holds every channel.
+ *   getLineCount       lines per channel sample.
+ *   getLineMask        the low 32 bits are the channel's line mask; 4294967295 (exactly, as a
+ *                      64-bit value) for channel 0 means the adapter has no line mask.
+ *   accessor queries   the channel data's waveform attribute accessor, or null. Reads ask for
+ *                      the UTF-8 one first; writes ask query 1 (UTF-8), then query 2
+ *                      (multibyte). */
+typedef struct DataAdapter DataAdapter;
+
+typedef struct DataAdapterInputNumericTable
+{
+    void (*reserved0)(void);
+    uint64_t (*getChannelLength)(DataAdapter* self, uint32_t channel, qxerr_Status* status);
+    void (*reserved2to4[3])(void);
+    void (*resize)(DataAdapter* self, uint32_t channels, int64_t elementsPerChannel,
+                   qxerr_Status* status);
+    void* (*getChannelData)(DataAdapter* self, uint32_t channel, qxerr_Status* status);
+    qxkavoru_IWfmAttributeAccessorUtf8* (*getWfmAttributeAccessorUtf8)(DataAdapter* self);
+    qxkavoru_IWfmAttributeAccessorMbcs* (*getWfmAttributeAccessorMbcs)(DataAdapter* self);
+} DataAdapterInputNumericTable;
+
+typedef struct DataAdapterInputDigitalTable
+{
+    uint32_t (*getChannelCount)(DataAdapter* self, qxerr_Status* status);
+    uint64_t (*getChannelLength)(DataAdapter* self, uint32_t channel, qxerr_Status* status);
+    void (*reserved2to5[4])(void);
+    void (*resizeLines)(DataAdapter* self, const ArrayViewU32* lineCounts,
+                        int64_t samplesPerChannel, qxerr_Status* status);
+    void* (*getChannelData)(DataAdapter* self, uint32_t channel, qxerr_Status* status);
+    qxkavoru_IWfmAttributeAccessorUtf8* (*getWfmAttributeAccessorUtf8)(DataAdapter* self);
+    qxkavoru_IWfmAttributeAccessorMbcs* (*getWfmAttributeAccessorMbcs)(DataAdapter* self);
+    uint32_t (*getLineCount)(DataAdapter* self, qxerr_Status* status);
+    uint64_t (*getLineMask)(DataAdapter* self, uint32_t channel, qxerr_Status* status);
+} DataAdapterInputDigitalTable;
+
+typedef struct DataAdapterOutputNumericTable
+{
+    uint32_t (*getChannelCount)(DataAdapter* self, qxerr_Status* status);
+    uint64_t (*getChannelLength)(DataAdapter* self, uint32_t channel, qxerr_Status* status);
+    const void* (*getConstChannelData)(DataAdapter* self, uint32_t channel, qxerr_Status* status);
+    qxkavoru_IWfmAttributeAccessorUtf8* (*getWfmAttributeAccessorUtf8)(DataAdapter* self);
+    qxkavoru_IWfmAttributeAccessorMbcs* (*getWfmAttributeAccessorMbcs)(DataAdapter* self);
+} DataAdapterOutputNumericTable;
+
+typedef struct DataAdapterOutputDigitalTable
+{
+    uint32_t (*getChannelCount)(DataAdapter* self, qxerr_Status* status);
+    uint64_t (*getChannelLength)(DataAdapter* self, uint32_t channel, qxerr_Status* status);
+    void (*reserved2)(void);
+    const void* (*getConstChannelData)(DataAdapter* self, uint32_t channel, qxerr_Status* status);
+    qxkavoru_IWfmAttributeAccessorUtf8* (*getWfmAttributeAccessorUtf8)(DataAdapter* self);
+    qxkavoru_IWfmAttributeAccessorMbcs* (*getWfmAttributeAccessorMbcs)(DataAdapter* self);
+    void (*reserved6to9[4])(void);
+    uint32_t (*getLineCount)(DataAdapter* self, qxerr_Status* status);
+    uint64_t (*getLineMask)(DataAdapter* self, uint32_t channel, qxerr_Status* status);
+} DataAdapterOutputDigitalTable;
+
+struct DataAdapter
+{
+    union
+    {
+        const DataAdapterInputNumericTable* inputNumeric;
+        const DataAdapterInputDigitalTable* inputDigital;
+        const DataAdapterOutputNumericTable* outputNumeric;
+        const DataAdapterOutputDigitalTable* outputDigital;
+    } table;
+};
+
+/* The slot offsets above are the host's contract: checked here in C and in C++. */
+#ifdef __cplusplus
+#define QXZERTAQOR_SLOT(Name, Type, Field, Offset)                                                 \
+    static_assert(offsetof(Type, Field) == (Offset), #Type " " #Field);
+#else
+#define QXZERTAQOR_SLOT(Name, Type, Field, Offset)                                                 \
+    typedef char Name[offsetof(Type, Field) == (Offset) ? 1 : -1];
+#endif
+QXZERTAQOR_SLOT(LayoutDescriptorReservedAt8, LayoutDescriptor, reserved, 8)
+QXZERTAQOR_SLOT(CounterFrequencyAt8, qxzertaQOR_CounterDutyCycleAndFrequencyF64, frequency, 8)
+QXZERTAQOR_SLOT(CounterLowTimeAt8, qxzertaQOR_CounterHighAndLowTimesF64, lowTime, 8)
+QXZERTAQOR_SLOT(CounterLowTicksAt4, qxzertaQOR_CounterHighAndLowTicksU32, lowTicks, 4)
+#define QXZERTAQOR_ACCESSOR_SLOTS(Kind)                                                            \
+    QXZERTAQOR_SLOT(Accessor##Kind##Entry1, qxkavoru_IWfmAttributeAccessor##Kind##Table, getDt, 8) \
+    QXZERTAQOR_SLOT(Accessor##Kind##Entry6, qxkavoru_IWfmAttributeAccessor##Kind##Table, setT0, 48) \
+    QXZERTAQOR_SLOT(Accessor##Kind##Entry7, qxkavoru_IWfmAttributeAccessor##Kind##Table, setDt, 56) \
+    QXZERTAQOR_SLOT(Accessor##Kind##Entry8, qxkavoru_IWfmAttributeAccessor##Kind##Table,          \
+                    setAttributeBool, 64)                                                         \
+    QXZERTAQOR_SLOT(Accessor##Kind##Entry9, qxkavoru_IWfmAttributeAccessor##Kind##Table,          \
+                    setAttributeF64, 72)                                                          \
+    QXZERTAQOR_SLOT(Accessor##Kind##Entry10, qxkavoru_IWfmAttributeAccessor##Kind##Table,         \
+                    setAttributeI32, 80)                                                          \
+    QXZERTAQOR_SLOT(Accessor##Kind##Entry11, qxkavoru_IWfmAttributeAccessor##Kind##Table,         \
+                    setAttributeString, 88)                                                       \
+    QXZERTAQOR_SLOT(Accessor##Kind##Table0, qxkavoru_IWfmAttributeAccessor##Kind, table, 0)
+QXZERTAQOR_ACCESSOR_SLOTS(Utf8)
+QXZERTAQOR_ACCESSOR_SLOTS(Mbcs)
+QXZERTAQOR_SLOT(InputNumericPosition1, DataAdapterInputNumericTable, getChannelLength, 8)
+QXZERTAQOR_SLOT(InputNumericPosition5, DataAdapterInputNumericTable, resize, 40)
+QXZERTAQOR_SLOT(InputNumericPosition6, DataAdapterInputNumericTable, getChannelData, 48)
+QXZERTAQOR_SLOT(InputNumericPosition7, DataAdapterInputNumericTable, getWfmAttributeAccessorUtf8, 56)
+QXZERTAQOR_SLOT(InputNumericPosition8, DataAdapterInputNumericTable, getWfmAttributeAccessorMbcs, 64)
+QXZERTAQOR_SLOT(InputDigitalPosition0, DataAdapterInputDigitalTable, getChannelCount, 0)
+QXZERTAQOR_SLOT(InputDigitalPosition1, DataAdapterInputDigitalTable, getChannelLength, 8)
+QXZERTAQOR_SLOT(InputDigitalPosition6, DataAdapterInputDigitalTable, resizeLines, 48)
+QXZERTAQOR_SLOT(InputDigitalPosition7, DataAdapterInputDigitalTable, getChannelData, 56)
+QXZERTAQOR_SLOT(InputDigitalPosition8, DataAdapterInputDigitalTable, getWfmAttributeAccessorUtf8, 64)
+QXZERTAQOR_SLOT(InputDigitalPosition9, DataAdapterInputDigitalTable, getWfmAttributeAccessorMbcs, 72)
+QXZERTAQOR_SLOT(InputDigitalPosition10, DataAdapterInputDigitalTable, getLineCount, 80)
+QXZERTAQOR_SLOT(InputDigitalPosition11, DataAdapterInputDigitalTable, getLineMask, 88)
+QXZERTAQOR_SLOT(OutputNumericPosition0, DataAdapterOutputNumericTable, getChannelCount, 0)
+QXZERTAQOR_SLOT(OutputNumericPosition1, DataAdapterOutputNumericTable, getChannelLength, 8)
+QXZERTAQOR_SLOT(OutputNumericPosition2, DataAdapterOutputNumericTable, getConstChannelData, 16)
+QXZERTAQOR_SLOT(OutputNumericPosition3, DataAdapterOutputNumericTable, getWfmAttributeAccessorUtf8, 24)
+QXZERTAQOR_SLOT(OutputNumericPosition4, DataAdapterOutputNumericTable, getWfmAttributeAccessorMbcs, 32)
+QXZERTAQOR_SLOT(OutputDigitalPosition0, DataAdapterOutputDigitalTable, getChannelCount, 0)
+QXZERTAQOR_SLOT(OutputDigitalPosition1, DataAdapterOutputDigitalTable, getChannelLength, 8)
+QXZERTAQOR_SLOT(OutputDigitalPosition3, DataAdapterOutputDigitalTable, getConstChannelData, 24)
+QXZERTAQOR_SLOT(OutputDigitalPosition4, DataAdapterOutputDigitalTable, getWfmAttributeAccessorUtf8, 32)
+QXZERTAQOR_SLOT(OutputDigitalPosition5, DataAdapterOutputDigitalTable, getWfmAttributeAccessorMbcs, 40)
+QXZERTAQOR_SLOT(OutputDigitalPosition10, DataAdapterOutputDigitalTable, getLineCount, 80)
+QXZERTAQOR_SLOT(OutputDigitalPosition11, DataAdapterOutputDigitalTable, getLineMask, 88)
+QXZERTAQOR_SLOT(DataAdapterTable0, DataAdapter, table, 0)
+#ifdef __cplusplus
+static_assert(sizeof(LayoutDescriptor) == 16, "a layout descriptor is shared with the host");
+static_assert(sizeof(qxzertaQOR_CounterDutyCycleAndFrequencyF64) == 16, "two doubles");
+static_assert(sizeof(qxzertaQOR_CounterHighAndLowTimesF64) == 16, "two doubles");
+static_assert(sizeof(qxzertaQOR_CounterHighAndLowTicksU32) == 8, "two unsigned 32-bit ticks");
+static_assert(sizeof(DataAdapter) == 8, "a data adapter is its table pointer");
+#else
+typedef char LayoutDescriptorIs16[sizeof(LayoutDescriptor) == 16 ? 1 : -1];
+typedef char CounterDutyCycleAndFrequencyIs16[sizeof(qxzertaQOR_CounterDutyCycleAndFrequencyF64) == 16 ? 1 : -1];
+typedef char CounterHighAndLowTimesIs16[sizeof(qxzertaQOR_CounterHighAndLowTimesF64) == 16 ? 1 : -1];
+typedef char CounterHighAndLowTicksIs8[sizeof(qxzertaQOR_CounterHighAndLowTicksU32) == 8 ? 1 : -1];
+typedef char DataAdapterIs8[sizeof(DataAdapter) == 8 ? 1 : -1];
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
