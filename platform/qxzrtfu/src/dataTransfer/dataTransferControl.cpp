@@ -182,6 +182,6 @@ std::vector<double> writtenSamples(const std::u16string& task, uint32_t channel)
 {
     nQXZRTFU::tTaskTransfers* transfers = nQXZRTFU::transfersOf(task);
     if (transfers == nullptr || channel >= transfers->written.size()) return {};
-    return transfers->written[channel];
+    return transfers->written[channel].inOrder();
 }
 }

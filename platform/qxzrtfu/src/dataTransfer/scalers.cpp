@@ -7,6 +7,7 @@
 #include "qxzrtfu/dataTransfer/sampleRecords.h"
 #include "qxzrtfu/dataTransfer/simulatedSamples.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace nQXZRTFU
@@ -23,14 +24,11 @@ template <class Form, class Host, class Convert>
 inline void inLoop(const unsigned char* from, uint64_t count, unsigned char* to,
                    uint32_t stride, Convert convert)
 {
-    const Form* source = reinterpret_cast<const Form*>(from);
+    const Form* __restrict source = reinterpret_cast<const Form*>(from);
     if (stride == sizeof(Host))
     {
-        for (uint64_t i = 0; i < count; ++i)
-        {
-            const Host value = convert(source[i]);
-            std::memcpy(to + i * sizeof(Host), &value, sizeof(Host));
-        }
+        Host* __restrict target = reinterpret_cast<Host*>(to);
+        for (uint64_t i = 0; i < count; ++i) target[i] = convert(source[i]);
         return;
     }
     for (uint64_t i = 0; i < count; ++i)
@@ -226,8 +224,25 @@ namespace
 template <class Form, class Make>
 void fill(unsigned char* to, uint64_t first, uint64_t count, Make make)
 {
-    Form* target = reinterpret_cast<Form*>(to);
+    Form* __restrict target = reinterpret_cast<Form*>(to);
     for (uint64_t i = 0; i < count; ++i) target[i] = make(first + i);
+}
+
+// The analog codes of sample first on, in runs between two wraps of the ramp: within a run
+// code k + i is sample first + i's, so the loop is one the compiler vectorises.
+template <class Form, class Make>
+void fillRamp(unsigned char* to, uint32_t p, uint64_t first, uint64_t count, Make make)
+{
+    Form* __restrict target = reinterpret_cast<Form*>(to);
+    while (count != 0)
+    {
+        const int32_t code = analogInputCode(p, first);
+        const uint64_t run = std::min<uint64_t>(count, uint64_t(32768 - code));
+        for (uint64_t i = 0; i < run; ++i) target[i] = make(code + int32_t(i));
+        target += run;
+        first += run;
+        count -= run;
+    }
 }
 
 uint32_t portValue(const tEngineChannel& channel, uint64_t j)
@@ -250,11 +265,12 @@ void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count
     case tSampleKind::analogInput:
         if (scaler.setup.convert == copyIn<double, double>)
         {
-            const double min = channel.min, max = channel.max;
-            fill<double>(to, first, count,
-                         [=](uint64_t j) { return analogInputValue(p, j, min, max); });
+            // scaledCode with its two constants taken once, so no store can alias them.
+            const double gain = scaler.setup.gain, offset = scaler.setup.offset;
+            fillRamp<double>(to, p, first, count,
+                             [gain, offset](int32_t code) { return code * gain + offset; });
         }
-        else fill<int16_t>(to, first, count, [=](uint64_t j) { return analogInputCode(p, j); });
+        else fillRamp<int16_t>(to, p, first, count, [](int32_t code) { return int16_t(code); });
         return;
     case tSampleKind::digitalInput:
         if (isLineFormat(format))
@@ -298,17 +314,46 @@ uint32_t rawCode(const tEngineChannel& channel, uint64_t j)
 }
 
 void keepWritten(const tChannelScaler& scaler, const unsigned char* from, uint64_t count,
-                 std::vector<double>& written)
+                 tWrittenSamples& written)
 {
     const uint64_t elements = scaler.setup.lines != 0 && isLineFormat(scaler.format)
                                   ? scaler.setup.lines
                                   : (scaler.setup.width == 16 ||
                                      scaler.format == iScaler::kCounterHighAndLowTicksU32)
                                         ? 2 : 1;
-    const double* source = reinterpret_cast<const double*>(from);
-    written.insert(written.end(), source, source + count * elements);
-    const uint64_t limit = deviceData().writtenLimit * elements;
-    if (written.size() > limit) written.erase(written.begin(), written.end() - std::ptrdiff_t(limit));
+    written.add(reinterpret_cast<const double*>(from), std::size_t(count * elements),
+                std::size_t(deviceData().writtenLimit * elements));
+}
+
+void tWrittenSamples::add(const double* elements, std::size_t count, std::size_t capacity)
+{
+    if (data.size() > capacity)
+    {
+        std::vector<double> kept = inOrder();
+        data.assign(kept.end() - std::ptrdiff_t(capacity), kept.end());
+        head = 0;
+    }
+    if (count > capacity)
+    {
+        elements += count - capacity;
+        count = capacity;
+    }
+    const std::size_t growth = std::min(count, capacity - data.size());
+    data.insert(data.end(), elements, elements + growth);
+    for (std::size_t i = growth; i < count;)
+    {
+        const std::size_t run = std::min(count - i, data.size() - head);
+        std::memcpy(data.data() + head, elements + i, run * sizeof(double));
+        head = (head + run) % data.size();
+        i += run;
+    }
+}
+
+std::vector<double> tWrittenSamples::inOrder() const
+{
+    std::vector<double> ordered(data.begin() + std::ptrdiff_t(head), data.end());
+    ordered.insert(ordered.end(), data.begin(), data.begin() + std::ptrdiff_t(head));
+    return ordered;
 }
 
 uint32_t tChannelScaler::getRawDataWidth(nQXTRAZ100::tStatus2& status)

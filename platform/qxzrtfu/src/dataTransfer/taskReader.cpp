@@ -29,6 +29,7 @@ struct tAcquired
     uint64_t first = 0;
     uint64_t count = 0;
     int32_t code = 0;
+    double rate = 0;  // of the task's timing; 0 without a sample clock
 };
 
 // The reader's timeout attribute 4644, in seconds (-1: no limit); 10 without one.
@@ -62,13 +63,14 @@ bool acquire(tOperation& operation, tTaskTransfers& transfers,
         transfers.position = 0;
     }
     got.first = transfers.position;
+    const nQXVUNA100::tTiming timing = clockTiming(run);
+    got.rate = timing.rate;
     uint64_t scripted = 0;
     if (takeScriptedRead(scripted, got.code))
     {
         got.count = std::min(scripted, wanted);
         return true;
     }
-    const nQXVUNA100::tTiming timing = clockTiming(run);
     if (timing.mode == tSampleMode::onDemand || !(timing.rate > 0))
     {
         got.count = wanted;
@@ -100,7 +102,11 @@ bool acquire(tOperation& operation, tTaskTransfers& transfers,
     {
         const double now = clockNow(run);
         if (!(now < deadline)) break;
-        letPass(run, guard, std::min(double(target) / timing.rate - now, deadline - now));
+        // At least a step the clock can take, so that a rounding short of the target still
+        // moves it on.
+        const double least = std::max(1e-9 / timing.rate, std::abs(now) * 1e-15);
+        const double step = std::min(double(target) / timing.rate - now, deadline - now);
+        letPass(run, guard, std::max(step, least));
     }
     const double due = std::min(samplesDue(run, timing.rate), double(target));
     got.count = due > double(got.first) ? uint64_t(due) - got.first : 0;
@@ -166,10 +172,6 @@ void deliverTo(tTaskTransfers& transfers, Sink& sink, uint64_t first, double rat
     }
 }
 
-double rateOf(tTaskTransfers& transfers)
-{
-    return clockTiming(transfers.task.run()).rate;
-}
 }
 
 nQXZEB200::iAttribute* tReaderSide::getAttribute(uint32_t id, tStatus2& status)
@@ -291,7 +293,6 @@ void tReaderSide::read(const char* name, int32_t readKind, int64_t samplesPerCha
     if (!prepareTransfer(operation, owner_, strategy, wanted) ||
         !acquire(operation, owner_, guard, wanted, got))
         return;
-    const double rate = rateOf(owner_);
     guard.unlock();
     const uint64_t moved = moveBlocks(
         owner_, *strategy, wanted, got.count, got.first, status,
@@ -302,7 +303,7 @@ void tReaderSide::read(const char* name, int32_t readKind, int64_t samplesPerCha
         [](unsigned char*, uint64_t) {});
     *samplesRead = moved;
     owner_.position = got.first + moved;
-    if (sink != nullptr) deliverTo(owner_, *sink, got.first, rate, status);
+    if (sink != nullptr) deliverTo(owner_, *sink, got.first, got.rate, status);
     if (got.code != 0) operation.fail(got.code, kFile, __LINE__);
 }
 
@@ -332,7 +333,7 @@ void tReaderSide::deliver(const char* name, int32_t readKind, Sink* sink, tStatu
     if (!operation.proceeds() || !checkKind(operation, readKind) || sink == nullptr) return;
     std::unique_lock<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
-    const double rate = rateOf(owner_);
+    const double rate = clockTiming(owner_.task.run()).rate;
     const uint64_t first = owner_.position;
     guard.unlock();
     deliverTo(owner_, *sink, first, rate, status);

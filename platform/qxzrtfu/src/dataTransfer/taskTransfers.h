@@ -20,6 +20,17 @@ enum class tSampleKind
     counterOutput,
 };
 
+// What the writes left on one channel: the latest `capacity` elements, in a ring once it is
+// full, so that a write moves each element once and allocates nothing once it has grown.
+struct tWrittenSamples
+{
+    std::vector<double> data;
+    std::size_t head = 0;  // the oldest element, once the ring is full
+
+    void add(const double* elements, std::size_t count, std::size_t capacity);
+    std::vector<double> inOrder() const;
+};
+
 // A task channel as the engine sees it.
 struct tEngineChannel
 {
@@ -76,7 +87,7 @@ void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count
 uint32_t rawCode(const tEngineChannel& channel, uint64_t j);
 // Adds the block's `count` samples of the scaler's channel at `from` to `written`.
 void keepWritten(const tChannelScaler& scaler, const unsigned char* from, uint64_t count,
-                 std::vector<double>& written);
+                 tWrittenSamples& written);
 
 class tReaderSide final : public nQXVUNA100::iTaskReader
 {
@@ -167,7 +178,7 @@ struct tTaskTransfers
     uint64_t blockLength = 1;   // samples per channel a block holds
     uint64_t runSeen = 0;       // the run the positions below belong to
     uint64_t position = 0;      // samples per channel read (or written) since the start
-    std::vector<std::vector<double>> written;  // per channel, oldest first
+    std::vector<tWrittenSamples> written;  // per channel
     std::vector<tSinkTexts> sinkTexts;         // per channel
 };
 

@@ -113,19 +113,15 @@ void tWriterSide::writeRaw(uint64_t samples, const void* data, uint64_t* samples
     const uint64_t count = capped(samples);
     const unsigned char* codes = static_cast<const unsigned char*>(data);
     const std::size_t n = owner_.channels.size();
-    const uint64_t limit = deviceData().writtenLimit;
+    const std::size_t limit = std::size_t(deviceData().writtenLimit);
     for (std::size_t c = 0; c < n; ++c)
-    {
-        std::vector<double>& written = owner_.written[c];
         for (uint64_t s = 0; s < count; ++s)
         {
             int16_t code;
             std::memcpy(&code, codes + (s * n + c) * kRawBytesPerCode, sizeof code);
-            written.push_back(code);
+            const double value = code;
+            owner_.written[c].add(&value, 1, limit);
         }
-        if (written.size() > limit)
-            written.erase(written.begin(), written.end() - std::ptrdiff_t(limit));
-    }
     *samplesWritten = count;
     owner_.position += count;
 }
