@@ -351,6 +351,30 @@ TEST_F(SimulatedReads, RefusalsMoveNothingAndLeaveTheCount)
     line.lineCount = 1;
     EXPECT_EQ(read(line, 1, count), nQXZRTFU::kErrorScalarOnSeveralLines);
     EXPECT_EQ(byte, 0xEE);
+    const nQXZRTFUControl::tStrategyFields fields = nQXZRTFUControl::lastStrategyFields();
+    EXPECT_EQ(fields.format, iScaler::kLineU8);
+    EXPECT_EQ(fields.channelCount, 1u);
+    EXPECT_EQ(fields.lineCount, 1u);
+    EXPECT_FALSE(fields.hasLineMask);
+}
+
+TEST_F(SimulatedReads, OnTheWallClockAReadWaitsUntilItsSamplesAreDue)
+{
+    nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::wallClock);
+    voltageInputs(u"Dev1/ai0", -10, 10);
+    setReadTimeout(0.02);
+    timed(QXZRTFU_ACQUISITION_CONTINUOUS, 1000, 1000);
+    start();
+    std::vector<double> data(1000);
+    tTestStrategy<double> strategy(iScaler::kScaledF64, tLayout::interleaved);
+    strategy.data = data.data();
+    uint64_t count = 0;
+    ASSERT_EQ(read(strategy, 10, count), 0);
+    EXPECT_EQ(count, 10u);
+    EXPECT_GE(nQXZRTFUControl::taskClockSeconds(u"t"), 0.01) << "not before the tenth sample";
+    EXPECT_EQ(read(strategy, 1000, count), nQXZRTFU::kErrorReadTimeout);
+    EXPECT_LT(count, 1000u);
+    EXPECT_EQ(data[0], samples::analogInputValue(0, 10, -10, 10));
 }
 
 TEST_F(SimulatedReads, RawReadsPackCodesInChannelOrderAtTheDevicesBits)

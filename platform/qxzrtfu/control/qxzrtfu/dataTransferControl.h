@@ -59,7 +59,8 @@ QXZRTFU_API void refuseCacheGrowth(uint64_t n);
 // The task loses its auto-start attribute; false when there is no such live task.
 QXZRTFU_API bool removeAutoStartAttribute(const std::u16string& task);
 
-// The fields the last transfer's strategy held when the framework took it.
+// The fields the last transfer's strategy held when the framework took it; kept while the
+// call log is on, so that a transfer with the log off copies nothing.
 struct tStrategyFields
 {
     int32_t format = 0;
