@@ -113,6 +113,13 @@ TEST_F(SimulatedReads, LinePortAndCounterSamplesEqualTheDocumentedFunctions)
     auto high = [&](uint32_t i, uint32_t l, uint64_t j) {
         return l < lines[i].size() ? samples::lineState(lines[i][l], j) : 0xCC;
     };
+    tStatus2 status;
+    EXPECT_EQ(task->reader()->getScaledDataWidth(1, 0, iScaler::kLineU8, status), 3u);
+    EXPECT_EQ(task->reader()->getMaximumScaledDataWidth(1, iScaler::kDigitalWaveformU8, status), 5u);
+    EXPECT_EQ(task->reader()->getMaximumScaledDataWidth(1, iScaler::kPortU32, status), 1u);
+    EXPECT_EQ(task->reader()->getMaximumScaledDataWidth(1, iScaler::kScaledF64, status), 0u);
+    EXPECT_EQ(task->reader()->getChannelCount(3, status), 2u);
+    ASSERT_EQ(codeOf(status), 0);
     uint64_t first = 0, count = 0;
     for (tLayout layout : {tLayout::interleaved, tLayout::noninterleaved})
         for (int32_t format : {int32_t(iScaler::kLineU8), int32_t(iScaler::kDigitalWaveformU8)})

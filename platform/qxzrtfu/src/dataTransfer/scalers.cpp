@@ -54,21 +54,21 @@ inline void outLoop(const unsigned char* from, uint64_t count, unsigned char* to
 }
 
 template <class Form, class Host>
-void copyIn(const tScalerSetup&, const unsigned char* from, uint64_t count, unsigned char* to,
+void copyIn(tScalerSetup&, const unsigned char* from, uint64_t count, unsigned char* to,
             uint32_t stride)
 {
     inLoop<Form, Host>(from, count, to, stride, [](const Form& x) { return Host(x); });
 }
 
 template <class Form, class Host>
-void offsetIn(const tScalerSetup&, const unsigned char* from, uint64_t count, unsigned char* to,
+void offsetIn(tScalerSetup&, const unsigned char* from, uint64_t count, unsigned char* to,
               uint32_t stride)
 {
     inLoop<Form, Host>(from, count, to, stride,
                        [](const Form& x) { return Host(offsetBinary(x)); });
 }
 
-void scaleIn(const tScalerSetup& setup, const unsigned char* from, uint64_t count,
+void scaleIn(tScalerSetup& setup, const unsigned char* from, uint64_t count,
              unsigned char* to, uint32_t stride)
 {
     const double gain = setup.gain, offset = setup.offset;
@@ -77,7 +77,7 @@ void scaleIn(const tScalerSetup& setup, const unsigned char* from, uint64_t coun
 }
 
 // The lines the mask selects, one byte a line; the others stay as the caller had them.
-void linesIn(const tScalerSetup& setup, const unsigned char* from, uint64_t count,
+void linesIn(tScalerSetup& setup, const unsigned char* from, uint64_t count,
              unsigned char* to, uint32_t stride)
 {
     const uint32_t lines = setup.lines;
@@ -87,7 +87,7 @@ void linesIn(const tScalerSetup& setup, const unsigned char* from, uint64_t coun
 }
 
 template <class Host>
-void valueOut(const tScalerSetup&, const unsigned char* from, uint64_t count, unsigned char* to,
+void valueOut(tScalerSetup&, const unsigned char* from, uint64_t count, unsigned char* to,
               uint32_t stride)
 {
     outLoop<Host, 1>(from, count, to, stride, [](const Host& x, double* at) { at[0] = double(x); });
@@ -95,7 +95,7 @@ void valueOut(const tScalerSetup&, const unsigned char* from, uint64_t count, un
 
 // A counter record is two values of one type, kept in the record's order.
 template <class Record, class Element>
-void recordOut(const tScalerSetup&, const unsigned char* from, uint64_t count, unsigned char* to,
+void recordOut(tScalerSetup&, const unsigned char* from, uint64_t count, unsigned char* to,
                uint32_t stride)
 {
     static_assert(sizeof(Record) == 2 * sizeof(Element), "two values a record");
@@ -108,17 +108,16 @@ void recordOut(const tScalerSetup&, const unsigned char* from, uint64_t count, u
 }
 
 // The lines the mask selects take the caller's bytes; the others keep their latest state.
-void linesOut(const tScalerSetup& setup, const unsigned char* from, uint64_t count,
+void linesOut(tScalerSetup& setup, const unsigned char* from, uint64_t count,
               unsigned char* to, uint32_t stride)
 {
-    tScalerSetup& kept = const_cast<tScalerSetup&>(setup);
     double* target = reinterpret_cast<double*>(to);
     const uint32_t lines = setup.lines;
     for (uint64_t i = 0; i < count; ++i)
         for (uint32_t l = 0; l < lines; ++l)
         {
-            if (l >= 32 || (setup.lineMask >> l & 1u)) kept.lineStates[l] = from[i * stride + l];
-            target[i * lines + l] = kept.lineStates[l];
+            if (l >= 32 || (setup.lineMask >> l & 1u)) setup.lineStates[l] = from[i * stride + l];
+            target[i * lines + l] = setup.lineStates[l];
         }
 }
 
@@ -158,6 +157,7 @@ bool prepareScaler(tChannelScaler& scaler, int32_t format, uint32_t& formBytes)
     const tEngineChannel& channel = *scaler.channel;
     tScalerSetup& setup = scaler.setup;
     scaler.format = format;
+    scaler.rawBits = deviceData().rawBitsPerCode;
     setup.width = scaledWidth(channel, format);
     setup.lines = uint32_t(channel.lines.size());
     setup.gain = (channel.max - channel.min) / 65536.0;

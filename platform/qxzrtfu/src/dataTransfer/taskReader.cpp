@@ -33,6 +33,16 @@ struct tAcquired
 };
 
 // The reader's timeout attribute 4644, in seconds (-1: no limit); 10 without one.
+// Elements of one sample of `channel` in `format`: one byte a line for the line formats, one
+// value of the format's type for the others; 0 for a format the channel lacks.
+uint32_t elementsOf(const tEngineChannel& channel, int32_t format)
+{
+    const uint32_t width = scaledWidth(channel, format);
+    const bool lines = format == nQXDRAV100::iScaler::kLineU8 ||
+                       format == nQXDRAV100::iScaler::kDigitalWaveformU8;
+    return lines || width == 0 ? width : 1;
+}
+
 double readTimeout(nQXVUNA100::tTask& task)
 {
     const tAttributeOwner* reader = task.run().attributes.reader.get();
@@ -209,7 +219,7 @@ uint32_t tReaderSide::getScaledDataWidth(int32_t readKind, uint32_t channel, int
         operation.fail(kErrorInvalidTransferArgument, kFile, __LINE__);
         return 0;
     }
-    return scaledWidth(owner_.channels[channel], format);
+    return elementsOf(owner_.channels[channel], format);
 }
 
 uint32_t tReaderSide::getMaximumScaledDataWidth(int32_t readKind, int32_t format,
@@ -222,7 +232,7 @@ uint32_t tReaderSide::getMaximumScaledDataWidth(int32_t readKind, int32_t format
     owner_.refresh();
     uint32_t widest = 0;
     for (const tEngineChannel& channel : owner_.channels)
-        widest = std::max(widest, scaledWidth(channel, format));
+        widest = std::max(widest, elementsOf(channel, format));
     return widest;
 }
 

@@ -41,8 +41,9 @@ struct tEngineChannel
 };
 
 // Converts one block of one channel: `count` samples from the framework's form at `from` to
-// the caller's memory at `to`, `stride` bytes apart (or back, for an output scaler).
-using tConvert = void (*)(const struct tScalerSetup& setup, const unsigned char* from,
+// the caller's memory at `to`, `stride` bytes apart (or back, for an output scaler). An output
+// scaler of lines keeps their latest states in its setup.
+using tConvert = void (*)(struct tScalerSetup& setup, const unsigned char* from,
                           uint64_t count, unsigned char* to, uint32_t stride);
 
 struct tScalerSetup

@@ -22,15 +22,19 @@ class tCacheVector : public nQXZRTS100::vector<T>
 {
 public:
     using base = nQXZRTS100::vector<T>;
-    bool resize(std::size_t count)
+    bool resize(std::size_t count) { return grows(count) && base::resize(count); }
+    bool resize(std::size_t count, const T& fill) { return grows(count) && base::resize(count, fill); }
+    bool reserve(std::size_t count) { return grows(count) && base::reserve(count); }
+
+private:
+    // Clears the mark; false (the mark set, nothing changed) when the test control refuses a
+    // growth to `count`.
+    bool grows(std::size_t count)
     {
         base::clearAllocationFailed();
-        if (count > base::capacity() && cacheGrowthRefused())
-        {
-            base::setAllocationFailed();
-            return false;
-        }
-        return base::resize(count);
+        if (count <= base::capacity() || !cacheGrowthRefused()) return true;
+        base::setAllocationFailed();
+        return false;
     }
 };
 
