@@ -43,12 +43,17 @@ template <class Host, unsigned E, class Convert>
 inline void outLoop(const unsigned char* from, uint64_t count, unsigned char* to,
                     uint32_t stride, Convert convert)
 {
-    double* target = reinterpret_cast<double*>(to);
-    const uint64_t step = stride == sizeof(Host) ? sizeof(Host) : stride;
+    double* __restrict target = reinterpret_cast<double*>(to);
+    if (stride == sizeof(Host))
+    {
+        const Host* __restrict source = reinterpret_cast<const Host*>(from);
+        for (uint64_t i = 0; i < count; ++i) convert(source[i], target + i * E);
+        return;
+    }
     for (uint64_t i = 0; i < count; ++i)
     {
         Host value;
-        std::memcpy(&value, from + i * step, sizeof(Host));
+        std::memcpy(&value, from + i * stride, sizeof(Host));
         convert(value, target + i * E);
     }
 }

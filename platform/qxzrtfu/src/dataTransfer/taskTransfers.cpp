@@ -14,21 +14,22 @@ namespace nQXZRTFU
 {
 namespace
 {
-// The number that ends the name's segment starting with `prefix` ("ai3" gives 3), or 0.
-uint32_t numberAfter(const std::u16string& name, const std::u16string& prefix)
+// The number that ends the name's `fromEnd`-th segment (0: the last): "Dev1/ai3" gives 3,
+// "Dev1/port1/line4" 4, and 1 one segment further back.
+uint32_t segmentNumber(const std::u16string& name, int fromEnd)
 {
-    std::size_t at = 0;
-    uint32_t found = 0;
-    while ((at = name.find(prefix, at)) != std::u16string::npos)
+    std::size_t end = name.size();
+    for (; fromEnd > 0; --fromEnd)
     {
-        at += prefix.size();
-        uint32_t value = 0;
-        std::size_t digits = 0;
-        while (at + digits < name.size() && name[at + digits] >= u'0' && name[at + digits] <= u'9')
-            value = value * 10 + uint32_t(name[at + digits++] - u'0');
-        if (digits != 0) found = value;
+        const std::size_t slash = name.rfind(u'/', end == 0 ? 0 : end - 1);
+        if (slash == std::u16string::npos) return 0;
+        end = slash;
     }
-    return found;
+    std::size_t begin = end;
+    while (begin > 0 && name[begin - 1] >= u'0' && name[begin - 1] <= u'9') --begin;
+    uint32_t value = 0;
+    for (std::size_t at = begin; at < end; ++at) value = value * 10 + uint32_t(name[at] - u'0');
+    return value;
 }
 
 tSampleKind kindOf(int32_t channelType)
@@ -62,12 +63,11 @@ tEngineChannel engineChannel(const tChannel& channel)
                                         std::holds_alternative<std::u16string>(physical->actual)
                                     ? std::get<std::u16string>(physical->actual)
                                     : std::u16string();
-    for (const char16_t* prefix : {u"ai", u"ao", u"ctr", u"port"})
-        if (name.find(prefix) != std::u16string::npos) seen.p = numberAfter(name, prefix);
+    seen.p = segmentNumber(name, 0);
     seen.min = f64Setting(channel, kChannelMin, -10);
     seen.max = f64Setting(channel, kChannelMax, 10);
     for (const std::u16string& line : channel.lines)
-        seen.lines.push_back(32 * numberAfter(line, u"port") + numberAfter(line, u"line"));
+        seen.lines.push_back(32 * segmentNumber(line, 1) + segmentNumber(line, 0));
     return seen;
 }
 }
