@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace nQXZRTFU
 {
@@ -62,7 +63,10 @@ template <class Form, class Host>
 void copyIn(tScalerSetup&, const unsigned char* from, uint64_t count, unsigned char* to,
             uint32_t stride)
 {
-    inLoop<Form, Host>(from, count, to, stride, [](const Form& x) { return Host(x); });
+    if (std::is_same<Form, Host>::value && stride == sizeof(Host))
+        std::memcpy(to, from, std::size_t(count) * sizeof(Host));
+    else
+        inLoop<Form, Host>(from, count, to, stride, [](const Form& x) { return Host(x); });
 }
 
 template <class Form, class Host>
@@ -242,8 +246,8 @@ void fillRamp(unsigned char* to, uint32_t p, uint64_t first, uint64_t count, Mak
     while (count != 0)
     {
         const int32_t code = analogInputCode(p, first);
-        const uint64_t run = std::min<uint64_t>(count, uint64_t(32768 - code));
-        for (uint64_t i = 0; i < run; ++i) target[i] = make(code + int32_t(i));
+        const int32_t run = int32_t(std::min<uint64_t>(count, uint64_t(32768 - code)));
+        for (int32_t i = 0; i < run; ++i) target[i] = make(code + i);  // a 32-bit induction
         target += run;
         first += run;
         count -= run;
