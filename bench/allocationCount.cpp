@@ -56,7 +56,7 @@ void* operator new(std::size_t size)
 {
     hooked.fetch_add(1, std::memory_order_relaxed);
     if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
+    std::abort();  // built without exceptions: a benchmark out of memory has nothing to measure
 }
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
