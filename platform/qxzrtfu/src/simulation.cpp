@@ -3,6 +3,7 @@
 #include "sensorDescriptions.h"
 #include "timedLoopSide.h"
 
+#include "dataTransfer/taskTransfers.h"
 #include "devices.h"
 #include "taskClock.h"
 #include "taskEvents.h"
@@ -235,6 +236,7 @@ void reset()
     nQXZRTFU::resetTaskOperations();
     nQXZRTFU::resetDevices();
     nQXZRTFU::resetSensorDescriptions();
+    nQXZRTFU::resetDataTransfers();
     nQXZRTFU::setWallClock(true);
 }
 

@@ -2,6 +2,9 @@
 // and its state, and knows every live task by its registry.
 #pragma once
 #include "qxzrtfu/api.h"
+#include "qxzrtfu/attributes/tAttribute.h"
+#include "qxzrtfu/dataTransfer/taskCaches.h"
+#include "qxzrtfu/dataTransfer/taskReader.h"
 #include "qxzrtfu/tTaskRun.h"
 #include "qxzrtfu/vocabulary.h"
 #include "qxkelu/tClass.h"
@@ -16,6 +19,11 @@ namespace nQXZRTFU
 {
 struct tTimedLoopSide;  // the task's observer manager and state object (timedLoopSide.h)
 struct tChannelInterfaces;  // its channel manager and attribute writer (channelInterfaceSide.h)
+struct tTaskTransfers;  // the task's reader, writer and device engine (dataTransfer/)
+struct tTaskTransfersDeleter
+{
+    QXZRTFU_API void operator()(tTaskTransfers* transfers) const;
+};
 }
 
 namespace nQXVUNA100
@@ -70,6 +78,16 @@ public:
     int32_t cachedWaveformAttributeMode = 10140;  // read attribute 4645's copy
     uint32_t cachedReadAttribute4629 = 0;  // read attribute 4629's copy
 
+    // The task's reader: null while it has no input channel. Its writer: null while it has no
+    // output channel.
+    iTaskReader* reader();
+    iTaskWriter* writer();
+    // The reader, writer and device engine, made at the first transfer.
+    nQXZRTFU::tTaskTransfers& transfers();
+
+    tReadCache readCache;
+    tWriteCache writeCache;
+
 private:
     uint64_t id_;
     std::u16string name_;
@@ -77,5 +95,6 @@ private:
     tTaskRun run_;
     std::unique_ptr<nQXZRTFU::tTimedLoopSide> timedLoop_;
     std::unique_ptr<nQXZRTFU::tChannelInterfaces> channelInterfaces_;
+    std::unique_ptr<nQXZRTFU::tTaskTransfers, nQXZRTFU::tTaskTransfersDeleter> transfers_;
 };
 }

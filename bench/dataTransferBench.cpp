@@ -1,0 +1,280 @@
+// The data path's benchmarks, all on one harness: a task of 1, 4 or 32 channels (the 32 on two
+// devices) with continuous timing on the clock that never sleeps, buffers made once, the call
+// log off. Each row reports ns per sample, the ratio to a memcpy of the same bytes measured in
+// the same row, and allocations per call.
+#include "allocationCount.h"
+
+#include "qxdrav/scalingStrategies.h"
+#include "qxzrtfu/channelCreation.h"
+#include "qxzrtfu/dataTransferControl.h"
+#include "qxzrtfu/deviceControl.h"
+#include "qxzrtfu/frameworkControl.h"
+#include "qxzrtfu/outputDigitalCounterCreation.h"
+#include "qxzrtfu/simulationValues.h"
+#include "qxzrtfu/taskLifecycle.h"
+#include "qxzrtfu/taskOperations.h"
+#include "qxzrtfu/taskSimulationControl.h"
+#include "qxzrtfu/timingOperations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+using nQXDRAV100::iScaler;
+using nQXTRAZ100::tStatus2;
+
+constexpr uint64_t kAllSamples = uint64_t{1} << 22;
+constexpr double kRate = 1e6;
+
+enum tLayout : int64_t
+{
+    interleaved,
+    noninterleaved,
+    arrayPerChannel,
+};
+
+// The framework form and the caller's type of a row.
+enum tForm : int64_t
+{
+    f64Form,     // the framework keeps f64, the caller gets f64: a copy
+    linear16,    // 16-bit codes scaled to f64
+    binary16,    // 16-bit codes as they are
+};
+
+bool ok(tStatus2& status)
+{
+    const bool clean = status._code >= 0;
+    status.releaseImplementation();
+    status._code = 0;
+    return clean;
+}
+
+// A started task of `channels` voltage channels (inputs or outputs), on Bench1 and Bench2.
+nQXVUNA100::tTask* benchTask(uint32_t channels, bool output)
+{
+    nQXZRTFUControl::reset();
+    nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
+    for (const char16_t* name : {u"Bench1", u"Bench2"})
+    {
+        nQXZRTFUControl::tDeviceDescription device;
+        device.name = name;
+        device.analogInputs = device.analogOutputs = 16;
+        device.voltageInputRanges = device.voltageOutputRanges = {{-10, 10}};
+        device.maxSampleRate = 1e7;
+        nQXZRTFUControl::addDevice(device);
+    }
+    tStatus2 status;
+    nQXVUNA100::tTask* task = nullptr;
+    nQXZRTS100::tString name(u"bench"), none;
+    nQXVUNA100::MAPICreateTask(&task, name, none, none, nullptr, none,
+                               nQXVUNA100::tCreateTaskFlag(0), status);
+    const std::string last = std::to_string((channels > 16 ? 16 : channels) - 1);
+    std::u16string physical = output ? u"Bench1/ao0:" : u"Bench1/ai0:";
+    physical += std::u16string(last.begin(), last.end());
+    if (channels > 16) physical += output ? u",Bench2/ao0:15" : u",Bench2/ai0:15";
+    nQXZRTS100::tStringList names;
+    if (output)
+        nQXVUNA100::MAPICreateAOVoltageChan(task, nQXZRTS100::tString(physical.c_str()), none,
+                                            nQXZRTA100::tTerminalConfiguration(10083), -10, 10,
+                                            nQXZRTA100::tVoltageUnits(10348), none, names, status);
+    else
+        nQXVUNA100::MAPICreateAIVoltageChan(task, nQXZRTS100::tString(physical.c_str()), none,
+                                            nQXZRTA100::tTerminalConfiguration(10083), -10, 10,
+                                            nQXZRTA100::tVoltageUnits(10348), none, names, status);
+    nQXVUNA100::MAPICfgSampClkTiming(task, none, kRate, nQXZRTA100::tEdge(QXZRTFU_EDGE_RISING),
+                                     nQXZRTA100::tAcquisitionType(QXZRTFU_ACQUISITION_CONTINUOUS),
+                                     1000, status);
+    uint32_t changed = 0;
+    nQXVUNA100::MAPIControl130(task, nQXVUNA100::kActionStart, changed, status);
+    return ok(status) ? task : nullptr;
+}
+
+// A strategy of the library's over `data` in the row's layout, with the per-channel pointers
+// for layout 2 in `pointers`.
+template <template <class> class Interleaved, template <class> class Noninterleaved,
+          template <class> class PerChannel, class T, class Run>
+void withStrategy(tLayout layout, int32_t format, T* data, uint32_t channels, uint64_t S,
+                  nQXZRTS100::vector<T*>& pointers, Run run)
+{
+    pointers.clear();
+    for (uint32_t i = 0; i < channels; ++i) pointers.push_back(data + i * S);
+    if (layout == interleaved)
+    {
+        Interleaved<T> strategy(format);
+        strategy.data = data;
+        strategy.channelCount = channels;
+        run(strategy);
+    }
+    else if (layout == noninterleaved)
+    {
+        Noninterleaved<T> strategy(format);
+        strategy.data = data;
+        strategy.channelCount = channels;
+        run(strategy);
+    }
+    else
+    {
+        PerChannel<T> strategy(format);
+        strategy.data = &pointers;
+        run(strategy);
+    }
+}
+
+// Times memcpy of `bytes` (the same the row moves) and sets the row's counters.
+void report(benchmark::State& state, uint64_t samplesPerCall, uint64_t bytes, double seconds,
+            uint64_t allocations)
+{
+    std::vector<unsigned char> from(bytes, 1), to(bytes);
+    const int repeats = int(1 + (uint64_t{1} << 26) / (bytes + 1));
+    const auto begin = std::chrono::steady_clock::now();
+    for (int r = 0; r < repeats; ++r)
+    {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    const double memcpySeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / repeats;
+    const double calls = double(state.iterations());
+    const double nsPerSample = seconds / calls / double(samplesPerCall) * 1e9;
+    state.counters["nsPerSample"] = nsPerSample;
+    state.counters["memcpyNsPerSample"] = memcpySeconds / double(samplesPerCall) * 1e9;
+    state.counters["ratioToMemcpy"] = seconds / calls / memcpySeconds;
+    state.counters["allocationsPerCall"] = double(allocations) / calls;
+    state.SetItemsProcessed(int64_t(state.iterations() * samplesPerCall));
+}
+
+template <class T>
+void readRow(benchmark::State& state, tForm form)
+{
+    const auto layout = tLayout(state.range(0));
+    const auto channels = uint32_t(state.range(1));
+    const uint64_t S = state.range(2) == 0 ? kAllSamples / channels : uint64_t(state.range(2));
+    nQXVUNA100::tTask* task = benchTask(channels, false);
+    nQXZRTFUControl::tDeviceDataSettings settings;  // after the reset of benchTask
+    settings.analogInputsAsF64 = form == f64Form;
+    nQXZRTFUControl::setDeviceDataSettings(settings);
+    if (task == nullptr) return state.SkipWithError("the task did not start");
+    nQXVUNA100::iTaskReader* reader = task->reader();
+    std::vector<T> data(channels * S);
+    nQXZRTS100::vector<T*> pointers;
+    const int32_t format = form == binary16 ? iScaler::kBinaryI16 : iScaler::kScaledF64;
+    bool clean = true;
+    double seconds = 0;
+    uint64_t allocations = 0;
+    withStrategy<nQXDRAV100::tInterleavedInputScalingStrategy,
+                 nQXDRAV100::tNoninterleavedInputScalingStrategy,
+                 nQXDRAV100::tArrayPerChannelInputScalingStrategy>(
+        layout, format, data.data(), channels, S, pointers, [&](nQXDRAV100::iScalingStrategy& strategy) {
+            tStatus2 status;
+            uint64_t read = 0;
+            reader->readSamples(1, int64_t(S), &strategy, &read, nullptr, status);  // warms up
+            clean = ok(status) && read == S;
+            const uint64_t before = benchAllocations::count();
+            const auto begin = std::chrono::steady_clock::now();
+            for (auto _ : state)
+            {
+                reader->readSamples(1, int64_t(S), &strategy, &read, nullptr, status);
+                benchmark::DoNotOptimize(data.data());
+            }
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            allocations = benchAllocations::count() - before;
+            clean = clean && ok(status);
+        });
+    if (!clean) return state.SkipWithError("a read failed");
+    report(state, channels * S, channels * S * sizeof(T), seconds, allocations);
+}
+
+template <class T>
+void writeRow(benchmark::State& state, tForm form)
+{
+    const auto layout = tLayout(state.range(0));
+    const auto channels = uint32_t(state.range(1));
+    const uint64_t S = state.range(2) == 0 ? kAllSamples / channels : uint64_t(state.range(2));
+    nQXVUNA100::tTask* task = benchTask(channels, true);
+    nQXZRTFUControl::tDeviceDataSettings settings;  // after the reset of benchTask
+    settings.writtenLimit = S;
+    nQXZRTFUControl::setDeviceDataSettings(settings);
+    if (task == nullptr) return state.SkipWithError("the task did not start");
+    nQXVUNA100::iTaskWriter* writer = task->writer();
+    std::vector<T> data(channels * S, T(1));
+    nQXZRTS100::vector<const T*> pointers;
+    const int32_t format = form == binary16 ? iScaler::kBinaryI16 : iScaler::kScaledF64;
+    bool clean = true;
+    double seconds = 0;
+    uint64_t allocations = 0;
+    auto run = [&](nQXDRAV100::iScalingStrategy& strategy) {
+        tStatus2 status;
+        uint64_t written = 0;
+        writer->write(1, S, &strategy, &written, status);  // grows the written buffers once
+        clean = ok(status) && written == S;
+        const uint64_t before = benchAllocations::count();
+        const auto begin = std::chrono::steady_clock::now();
+        for (auto _ : state)
+        {
+            writer->write(1, S, &strategy, &written, status);
+            benchmark::DoNotOptimize(written);
+        }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        allocations = benchAllocations::count() - before;
+        clean = clean && ok(status);
+    };
+    withStrategy<nQXDRAV100::tInterleavedOutputScalingStrategy,
+                 nQXDRAV100::tNoninterleavedOutputScalingStrategy,
+                 nQXDRAV100::tArrayPerChannelOutputScalingStrategy>(
+        layout, format, static_cast<const T*>(data.data()), channels, S, pointers, run);
+    if (!clean) return state.SkipWithError("a write failed");
+    report(state, channels * S, channels * S * sizeof(T), seconds, allocations);
+}
+
+void readF64Form(benchmark::State& state) { readRow<double>(state, f64Form); }
+void readLinear16(benchmark::State& state) { readRow<double>(state, linear16); }
+void readBinary16(benchmark::State& state) { readRow<int16_t>(state, binary16); }
+void writeF64(benchmark::State& state) { writeRow<double>(state, f64Form); }
+void writeBinary16(benchmark::State& state) { writeRow<int16_t>(state, binary16); }
+
+// Layout x channels x samples per channel (0: 2^22 samples in all).
+void rows(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"layout", "channels", "perChannel"});
+    for (int64_t layout : {interleaved, noninterleaved, arrayPerChannel})
+        for (int64_t channels : {1, 4, 32})
+            for (int64_t perChannel : {1000, 0}) bench->Args({layout, channels, perChannel});
+    bench->UseRealTime();
+}
+BENCHMARK(readF64Form)->Apply(rows);
+BENCHMARK(readLinear16)->Apply(rows);
+BENCHMARK(readBinary16)->Apply(rows);
+BENCHMARK(writeF64)->Apply(rows);
+BENCHMARK(writeBinary16)->Apply(rows);
+
+// One sample of one channel into one host variable, as a scalar read makes it.
+void scalarRead(benchmark::State& state)
+{
+    nQXVUNA100::tTask* task = benchTask(1, false);
+    if (task == nullptr) return state.SkipWithError("the task did not start");
+    nQXVUNA100::iTaskReader* reader = task->reader();
+    double value = 0;
+    nQXDRAV100::tInterleavedInputScalingStrategy<double> strategy(iScaler::kScaledF64);
+    strategy.data = &value;
+    strategy.channelCount = 1;
+    tStatus2 status;
+    uint64_t read = 0;
+    reader->readSamples(1, 1, &strategy, &read, nullptr, status);
+    const uint64_t before = benchAllocations::count();
+    for (auto _ : state)
+    {
+        reader->readSamples(1, 1, &strategy, &read, nullptr, status);
+        benchmark::DoNotOptimize(value);
+    }
+    state.counters["allocationsPerCall"] =
+        double(benchAllocations::count() - before) / double(state.iterations());
+    if (!ok(status)) state.SkipWithError("a read failed");
+}
+BENCHMARK(scalarRead);
+}

@@ -1,0 +1,128 @@
+// The simulated writer: each write lands, through the output scalers, in the buffers the test
+// control hands out, one a channel, keeping the latest samples; a write may start its task.
+#include "transferSteps.h"
+
+#include "../taskSupport.h"
+#include "qxzrtfu/dataTransfer/dataTransferErrors.h"
+#include "qxzrtfu/taskOperations.h"
+
+#include <cstring>
+
+namespace nQXZRTFU
+{
+namespace
+{
+using nQXTRAZ100::tStatus2;
+
+constexpr const char* kFile = "taskWriter.cpp";
+constexpr uint32_t kRawBytesPerCode = 2;
+
+// A non-zero auto-start flag starts a task that is not running; false when that failed.
+bool autoStart(tTaskTransfers& transfers, tStatus2& status)
+{
+    nQXVUNA100::tTask& task = transfers.task;
+    {
+        std::lock_guard<std::mutex> guard(task.run().lock);
+        const nQXZEB200::tU32Attribute* flag = task.autoStartAttribute();
+        if (flag == nullptr || flag->actualValue == 0 || isRunning(task)) return true;
+    }
+    uint32_t changed = 0;
+    nQXVUNA100::MAPIControl130(&task, nQXVUNA100::kActionStart, changed, status);
+    return status.isNotFatal();
+}
+
+uint64_t capped(uint64_t samples)
+{
+    const uint64_t cap = deviceData().writeCap;
+    return samples < cap ? samples : cap;
+}
+}
+
+nQXZEB200::iAttribute* tWriterSide::getAttribute(uint32_t id, tStatus2& status)
+{
+    tOperation operation("iTaskWriter::getAttribute", status,
+                         {pointerArgument(&owner_.task), uint64_t{id}});
+    if (!operation.proceeds()) return nullptr;
+    std::lock_guard<std::mutex> guard(owner_.task.run().lock);
+    const tAttributeOwner* writer = owner_.task.run().attributes.writer.get();
+    const tAttributeEntry* entry = writer == nullptr ? nullptr : writer->find(id);
+    return entry == nullptr ? nullptr : entry->attribute.get();
+}
+
+uint32_t tWriterSide::getRawBytesPerSample(tStatus2& status)
+{
+    tOperation operation("iTaskWriter::getRawBytesPerSample", status,
+                         {pointerArgument(&owner_.task)});
+    if (!operation.proceeds()) return 0;
+    std::lock_guard<std::mutex> guard(owner_.task.run().lock);
+    owner_.refresh();
+    return uint32_t(owner_.channels.size()) * kRawBytesPerCode;
+}
+
+void tWriterSide::write(int32_t writeKind, uint64_t samplesPerChannel,
+                        nQXDRAV100::iScalingStrategy* strategy, uint64_t* samplesWritten,
+                        tStatus2& status)
+{
+    tOperation operation("iTaskWriter::write", status,
+                         {pointerArgument(&owner_.task), int64_t{writeKind},
+                          uint64_t{samplesPerChannel}, pointerArgument(strategy),
+                          pointerArgument(samplesWritten)});
+    if (!operation.proceeds() || !checkKind(operation, writeKind)) return;
+    if (samplesWritten == nullptr)
+    {
+        operation.fail(kErrorInvalidTransferArgument, kFile, __LINE__);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(owner_.task.run().lock);
+        owner_.refresh();
+        if (!prepareTransfer(operation, owner_, strategy, samplesPerChannel)) return;
+    }
+    if (!autoStart(owner_, status)) return;
+    const uint64_t first = owner_.position;
+    const uint64_t moved = moveBlocks(
+        owner_, *strategy, samplesPerChannel, capped(samplesPerChannel), first, status,
+        [](unsigned char*, uint64_t, uint64_t) {},
+        [this](unsigned char* block, uint64_t length) {
+            for (std::size_t c = 0; c < owner_.scalers.size(); ++c)
+                keepWritten(owner_.scalers[c], block + owner_.scalers[c].slot, length,
+                            owner_.written[c]);
+        });
+    *samplesWritten = moved;
+    owner_.position = first + moved;
+}
+
+void tWriterSide::writeRaw(uint64_t samples, const void* data, uint64_t* samplesWritten,
+                           tStatus2& status)
+{
+    tOperation operation("iTaskWriter::writeRaw", status,
+                         {pointerArgument(&owner_.task), uint64_t{samples}, pointerArgument(data),
+                          pointerArgument(samplesWritten)});
+    if (!operation.proceeds()) return;
+    if (samplesWritten == nullptr || (data == nullptr && samples > 0))
+    {
+        operation.fail(kErrorInvalidTransferArgument, kFile, __LINE__);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(owner_.task.run().lock);
+        owner_.refresh();
+    }
+    if (!autoStart(owner_, status)) return;
+    // A raw sample is one signed 16-bit code of each channel, in channel order.
+    const uint64_t count = capped(samples);
+    const unsigned char* codes = static_cast<const unsigned char*>(data);
+    const std::size_t n = owner_.channels.size();
+    const std::size_t limit = std::size_t(deviceData().writtenLimit);
+    for (std::size_t c = 0; c < n; ++c)
+        for (uint64_t s = 0; s < count; ++s)
+        {
+            int16_t code;
+            std::memcpy(&code, codes + (s * n + c) * kRawBytesPerCode, sizeof code);
+            const double value = code;
+            owner_.written[c].add(&value, 1, limit);
+        }
+    *samplesWritten = count;
+    owner_.position += count;
+}
+}

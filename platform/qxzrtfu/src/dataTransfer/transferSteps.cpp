@@ -1,0 +1,83 @@
+#include "transferSteps.h"
+
+#include "qxzrtfu/dataTransfer/dataTransferErrors.h"
+
+namespace nQXZRTFU
+{
+namespace
+{
+constexpr const char* kFile = "transferSteps.cpp";
+// What one block may take of the caller's memory, so that the passes of an interleaved
+// layout over a block meet in the core's cache.
+constexpr uint64_t kBlockFootprint = 256 * 1024;
+
+bool isLineFormat(int32_t format)
+{
+    return format == nQXDRAV100::iScaler::kLineU8 ||
+           format == nQXDRAV100::iScaler::kDigitalWaveformU8;
+}
+}
+
+bool checkKind(tOperation& operation, int32_t kind)
+{
+    if (kind >= 1 && kind <= 3) return true;
+    operation.fail(kErrorUnknownTransferKind, kFile, __LINE__);
+    return false;
+}
+
+bool prepareTransfer(tOperation& operation, tTaskTransfers& transfers,
+                     nQXDRAV100::iScalingStrategy* strategy, uint64_t samplesPerChannel)
+{
+    if (strategy == nullptr)
+    {
+        operation.fail(kErrorInvalidTransferArgument, kFile, __LINE__);
+        return false;
+    }
+    // Every strategy derives from the framework's base, whose fields the framework reads.
+    auto& fields = static_cast<nQXDRAV100::tScalingStrategy&>(*strategy);
+    noteStrategy(fields);
+    const std::size_t n = transfers.channels.size();
+    const int32_t format = strategy->getScaledDataFormat(operation.status());
+    const bool scalar = fields.channelCount == 1 && samplesPerChannel == 1;
+    if (scalar && n > 1)
+    {
+        operation.fail(kErrorScalarOnSeveralChannels, kFile, __LINE__);
+        return false;
+    }
+    if (fields.channelCount != 0 && fields.channelCount != n)
+    {
+        operation.fail(kErrorChannelCountMismatch, kFile, __LINE__);
+        return false;
+    }
+    uint32_t formBytes = 0, widest = 1;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        tChannelScaler& scaler = transfers.scalers[i];
+        uint32_t bytes = 0;
+        if (!prepareScaler(scaler, format, bytes))
+        {
+            operation.fail(kErrorFormatNotSupported, kFile, __LINE__);
+            return false;
+        }
+        if (scalar && isLineFormat(format) && fields.lineCount == 1 && scaler.setup.lines > 1)
+        {
+            operation.fail(kErrorScalarOnSeveralLines, kFile, __LINE__);
+            return false;
+        }
+        scaler.setup.lineMask =
+            fields.lineMask != nullptr && i < fields.lineMask->size() ? (*fields.lineMask)[i] : ~0u;
+        formBytes = std::max(formBytes, bytes);
+        widest = std::max(widest, scaler.setup.width);
+    }
+    // Slots of whole 16-byte units, so that every form stays aligned in every slot.
+    const uint64_t channels = n == 0 ? 1 : n;
+    uint64_t length = kBlockFootprint / (channels * widest);
+    if (length == 0) length = 1;
+    const uint64_t slot = (length * formBytes + 15) / 16 * 16;
+    transfers.blockLength = length;
+    for (std::size_t i = 0; i < n; ++i) transfers.scalers[i].slot = i * slot;
+    const std::size_t doubles = std::size_t(channels * slot / 8);
+    if (transfers.block.size() < doubles) transfers.block.resize(doubles);
+    return true;
+}
+}

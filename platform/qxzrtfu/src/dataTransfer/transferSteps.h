@@ -1,0 +1,47 @@
+// The steps reads and writes share: the kind and strategy checks with their refusals, and the
+// blocks a transfer moves in.
+#pragma once
+#include "taskTransfers.h"
+
+#include "../simulation.h"
+
+#include <algorithm>
+
+namespace nQXZRTFU
+{
+// False (reported) for a transfer kind other than 1, 2 and 3.
+bool checkKind(tOperation& operation, int32_t kind);
+
+// Prepares every channel's scaler for the strategy's format and line mask, and plans the
+// blocks; false (reported) for a null strategy, a format the channels lack, or a refusal: a
+// declared channel count other than the channels moved, a scalar transfer on several
+// channels, a scalar line transfer on a channel of several lines.
+bool prepareTransfer(tOperation& operation, tTaskTransfers& transfers,
+                     nQXDRAV100::iScalingStrategy* strategy, uint64_t samplesPerChannel);
+
+// Moves `count` samples per channel in blocks whose footprint in the caller's memory stays in
+// cache: for each block `fill` prepares the framework's side (reads), the strategy's scale
+// converts it, `drain` takes the framework's side (writes); then endScaling(S, moved). An
+// error on the status stops it after the block that met it. Returns the samples moved.
+template <class Fill, class Drain>
+uint64_t moveBlocks(tTaskTransfers& transfers, nQXDRAV100::iScalingStrategy& strategy,
+                uint64_t samplesPerChannel, uint64_t count, uint64_t firstIndex,
+                nQXTRAZ100::tStatus2& status, Fill fill, Drain drain)
+{
+    strategy.setChannelIDVtr(transfers.ids, status);
+    strategy.setScalerVtr(transfers.scalerVector, status);
+    unsigned char* block = reinterpret_cast<unsigned char*>(transfers.block.data());
+    uint64_t done = 0;
+    while (done < count && status.isNotFatal())
+    {
+        const uint64_t length = std::min(transfers.blockLength, count - done);
+        fill(block, firstIndex + done, length);
+        const uint64_t valueA = length, valueB = firstIndex + done;
+        strategy.scale(samplesPerChannel, done, block, valueA, valueB, status);
+        drain(block, length);
+        done += length;
+    }
+    strategy.endScaling(samplesPerChannel, done, status);
+    return done;
+}
+}
