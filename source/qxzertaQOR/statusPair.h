@@ -1,0 +1,35 @@
+// The host status record and one framework status held in step for the span of a read or a
+// write: each side is brought up to date only when the other side was the last to be handed
+// out, so a clean call never makes a framework implementation object or touches a buffer.
+#pragma once
+#include "qxzertaQOR.h"
+#include "qxtrazu/tStatus2.h"
+
+namespace qxzertaQOR
+{
+class StatusPair
+{
+public:
+    // Opens the pair: the framework status starts as the record's status.
+    explicit StatusPair(qxerr_Status* host);
+    // Carries an unmerged framework outcome into the record and releases the framework status.
+    ~StatusPair();
+    StatusPair(const StatusPair&) = delete;
+    StatusPair& operator=(const StatusPair&) = delete;
+
+    // For a step that takes the framework status: refilled from the record first when a
+    // host-side step came last.
+    nQXTRAZ100::tStatus2& framework();
+    // For a step that takes the host record: the framework status merged into it first when a
+    // framework-side step came last.
+    qxerr_Status* host();
+    // True when either side holds an error, whichever was handed out last.
+    bool failed() const { return host_->code < 0 || framework_.isFatal(); }
+
+private:
+    qxerr_Status* host_;
+    nQXTRAZ100::tStatus2 framework_;
+    bool frameworkBehind_ = false;
+    bool hostBehind_ = false;
+};
+}
