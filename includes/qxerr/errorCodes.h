@@ -56,6 +56,8 @@ constexpr tErrorCode kAttrNotSupported{-200197, "nQXKWEN100::kErrorAttrNotSuppor
 // outside an attribute's discrete set of allowed values.
 constexpr tErrorCode kNoReaderOrWriter{-200092, nullptr};
 constexpr tErrorCode kValueNotAllowed{-200077, nullptr};
+// A read that asks for fewer than -1 samples per channel (-1: all that are available).
+constexpr tErrorCode kInvalidSamplesPerChannel{-200096, nullptr};
 // An every-N-samples event type the framework has no registration for.
 constexpr tErrorCode kInvalidEventType{-50003, nullptr};
 
