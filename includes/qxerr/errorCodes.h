@@ -60,6 +60,8 @@ constexpr tErrorCode kValueNotAllowed{-200077, nullptr};
 constexpr tErrorCode kInvalidSamplesPerChannel{-200096, nullptr};
 // An every-N-samples event type the framework has no registration for.
 constexpr tErrorCode kInvalidEventType{-50003, nullptr};
+// A read mode selector of no read kind.
+constexpr tErrorCode kUnknownReadMode{-50003, nullptr};
 
 // String conversions that failed for another reason than a short target.
 constexpr tErrorCode kToWideFailed{-200811, nullptr};

@@ -1,8 +1,10 @@
-// What a read asks of the framework task before it transfers: the samples per channel it
-// resolves from the host's request, and the read timeout attribute with its cache.
+// What a read asks of the framework task before it transfers: the read kind and channel count
+// of its read mode selector, the samples per channel it resolves from the host's request, and the
+// read timeout attribute with its cache.
 #include "simulation/transferStrategy.h"
 
 #include "qxvuna/read.h"
+#include "qxzertaQOR/readModes.h"
 #include "qxtraz/tIntrinsicTypeReportable.h"
 #include "qxtrazu/tStatus2Description.h"
 #include "qxzrtfu/attributeControl.h"
@@ -11,6 +13,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <variant>
+#include <vector>
 
 namespace
 {
@@ -168,5 +172,65 @@ TEST_F(ReadPreparation, AMissingOrMistypedTimeoutAttributeIsReported)
     EXPECT_EQ(update(2.5), -89000);
     EXPECT_EQ(lastFile, "");  // a bare code
     EXPECT_TRUE(std::isnan(task->readCache.lastReadTimeout));
+}
+}
+
+namespace
+{
+using qxzertaQOR::convertReadModeSelector;
+using qxzertaQOR::getChannelCountForReadMode;
+
+const qxerr::tStatusLocation kPlace = qxerr::placeAt("readFunctions.cpp", 78);
+
+TEST_F(ReadPreparation, ReadModeSelectorsMapToReadKinds)
+{
+    struct Case
+    {
+        uint32_t selector;
+        int32_t kind;
+    };
+    const Case cases[] = {{10100, 1}, {10131, 3}, {10151, 2}};
+    for (const Case& c : cases)
+    {
+        tStatus2 status;
+        EXPECT_EQ(convertReadModeSelector(c.selector, status, kPlace), c.kind);
+        nQXZRTFUControl::clearCallLog();
+        EXPECT_EQ(getChannelCountForReadMode(c.selector, *task->reader(), status, kPlace), 2u);
+        const std::vector<nQXZRTFUControl::tCall> calls = nQXZRTFUControl::callLog();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].operation, "iTaskReader::getChannelCount");
+        EXPECT_EQ(std::get<int64_t>(calls[0].arguments[1]), c.kind) << c.selector;
+        EXPECT_EQ(codeOf(status), 0);
+
+        status.setCodeOnly(-1);  // a listed selector is mapped on a failed status too
+        EXPECT_EQ(convertReadModeSelector(c.selector, status, kPlace), c.kind);
+        nQXZRTFUControl::clearCallLog();
+        EXPECT_EQ(getChannelCountForReadMode(c.selector, *task->reader(), status, kPlace), 0u);
+        EXPECT_TRUE(nQXZRTFUControl::callLog().empty());
+        EXPECT_EQ(codeOf(status), -1);
+    }
+}
+
+TEST_F(ReadPreparation, AnUnlistedSelectorIsRefusedAtItsCallersPlace)
+{
+    for (uint32_t selector : {0u, 10101u, 12345u, 0xFFFFFFFFu})
+    {
+        tStatus2 status;
+        EXPECT_EQ(convertReadModeSelector(selector, status, kPlace), -1);
+        ASSERT_EQ(status.getCode(), -50003);
+        EXPECT_STREQ(status._implementation->getFile(), "readFunctions.cpp");
+        EXPECT_EQ(status._implementation->getLine(), 78u);
+        codeOf(status);
+
+        nQXZRTFUControl::clearCallLog();
+        EXPECT_EQ(getChannelCountForReadMode(selector, *task->reader(), status, kPlace), 0u);
+        EXPECT_EQ(status.getCode(), -50003);
+        EXPECT_EQ(nQXZRTFUControl::callCount("iTaskReader::getChannelCount"), 0u);
+        codeOf(status);
+
+        status.setCodeOnly(-1);  // an earlier error stays the one reported
+        EXPECT_EQ(convertReadModeSelector(selector, status, kPlace), -1);
+        EXPECT_EQ(codeOf(status), -1);
+    }
 }
 }
