@@ -51,6 +51,8 @@ typedef void (*ConfigureSampleClockTiming)(qxzertaQOR_Task*, const char*, double
 typedef void (*ConfigureDigitalEdgeStartTrigger)(qxzertaQOR_Task*, const char*, int32_t,
                                                  qxerr_Status*);
 typedef void (*WaitUntilTaskDone)(qxzertaQOR_Task*, double, qxerr_Status*);
+typedef double (*GetF64Attribute)(qxzertaQOR_Task*, const ArrayViewString*, uint32_t,
+                                  qxerr_Status*);
 
 typedef void (*CreateAIVoltageChannel)(qxzertaQOR_Task*, const char*, const char*, int32_t, double,
                                        double, int32_t, const char*, ItemAdderString*,
@@ -156,6 +158,25 @@ static void addVoltageChannels(void* library, qxzertaQOR_Task* task, qxerr_Statu
     report("createAIVoltage", status);
 }
 
+/* Two attributes read back through the get exports: the sample rate the timing holds (timing
+ * attribute 4932) and the top of the first voltage channel's range (channel attribute 0x17DD). */
+static void printAttributes(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
+{
+    GetF64Attribute timing = (GetF64Attribute)lookUp(library, "qxzertaQOR_getTimingAttributeF64");
+    GetF64Attribute channel =
+        (GetF64Attribute)lookUp(library, "qxzertaQOR_getChannelAttributeF64");
+    if (timing == NULL || channel == NULL) return;
+    const ArrayViewString everyTimingObject = {NULL, 0};
+    const char* firstChannel[] = {"Dev1/ai0"};
+    const ArrayViewString oneChannel = {firstChannel, 1};
+    const double rate = timing(task, &everyTimingObject, 4932, status);
+    report("getTimingAttribute", status);
+    printf("%-20s %g samples per second\n", "sample rate", rate);
+    const double top = channel(task, &oneChannel, 0x17DD, status);
+    report("getChannelAttribute", status);
+    printf("%-20s %g V\n", "Dev1/ai0 maximum", top);
+}
+
 /* The simulated framework's values of its enumerations (its simulationValues.h); units,
  * thermocouple types and cold-junction sources it keeps as they are given. */
 enum
@@ -258,6 +279,7 @@ static int runTask(void* library)
     /* 100 samples at 1 kHz from the onboard clock: done a tenth of a second after the start. */
     configureTiming(task, "", 1000.0, kEdgeRising, kAcquisitionFinite, 100, &status);
     report("sampleClockTiming", &status);
+    printAttributes(library, task, &status);
     configureTrigger(task, "/Dev1/trig0", kEdgeRising, &status);
     report("startTrigger", &status);
     uint8_t changed = 0;

@@ -4,7 +4,6 @@
 #include "qxzertaQOR/attributes/requireEmptyNameList.h"
 #include "qxzertaQOR/attributes/resetAccessors.h"
 
-#include "qxerr/raise.h"
 #include "qxvuna/ownAttributes.h"
 #include "qxvuna/readAttributes.h"
 
@@ -12,8 +11,6 @@ namespace qxzertaQOR
 {
 namespace
 {
-constexpr const char* kFile = "readWriteResets.cpp";
-
 using namespace nQXZEB200;
 
 // The read attributes whose value the framework task also caches for the reads.
