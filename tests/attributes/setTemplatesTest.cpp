@@ -121,7 +121,7 @@ TEST_F(SetTemplates, AHeldValueWithoutCommittalIsLeftAloneWhateverItsType)
         EXPECT_EQ(commit.calls - commitsBefore, committal ? 1u : 0u);
         expectedMarks += set ? 1 : 0;
         EXPECT_EQ(marks(), expectedMarks);
-        if (set) EXPECT_EQ(attribute.state, kStateRequested);
+        if (set) { EXPECT_EQ(attribute.state, kStateRequested); }
     };
     struct tU32Tag { using type = tU32Attribute; };
     struct tF64Tag { using type = tF64Attribute; };

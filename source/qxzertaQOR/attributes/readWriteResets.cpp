@@ -12,8 +12,6 @@ namespace qxzertaQOR
 {
 namespace
 {
-constexpr const char* kFile = "readWriteResets.cpp";
-
 using namespace nQXZEB200;
 
 // The read attributes whose value the framework task also caches for the reads.
