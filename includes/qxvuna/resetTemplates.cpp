@@ -1,5 +1,7 @@
 #include "qxvuna/resetTemplates.h"
 
+#include "qxvuna/attributeWalks.h"
+
 #include "qxerr/errorCodes.h"
 #include "qxtraz/frameworkRaise.h"
 #include "qxzeb/tAttribute.h"
@@ -14,23 +16,13 @@ using nQXTRAZ100::tStatus2;
 using nQXZEB200::iAttribute;
 using nQXZEB200::tAttribute;
 using nQXZEB200::tAttributeObservable;
+using namespace walks;
 
-// The list reports have prescribed places, in the file of the get templates.
-constexpr const char* kListFile = "genericAttributes.cpp";
 constexpr uint32_t kChannelListLine = 581;
 constexpr uint32_t kObservableChannelListLine = 846;
 constexpr uint32_t kMultiDeviceListLine = 2538;
 constexpr uint32_t kTimingListLine = 1787;
 constexpr uint32_t kObservableTimingListLine = 2026;
-
-// How a copy is taken: as the plain class, as the observable class or else the plain one,
-// or as the observable class only.
-enum class tView
-{
-    plain,
-    observableOrPlain,
-    observableOnly,
-};
 
 // The plain resets: fixed-width values in place; strings and vectors through their checked
 // copies, which change nothing when storage runs out. 1 when the default was stored.
@@ -83,20 +75,6 @@ uint32_t resetObservable(nQXZEB200::tObservableChannelNameAttribute& attribute, 
     return nQXZEB200::resetObservableChannelNameAttribute(attribute, status);
 }
 
-template <class A>
-struct tObservableOf;
-template <class T, class S>
-struct tObservableOf<tAttribute<T, S>>
-{
-    using type = tAttributeObservable<T, S>;
-};
-
-template <class C>
-C* castTo(iAttribute* attribute)
-{
-    return attribute == nullptr ? nullptr : static_cast<C*>(attribute->dynamicCast(&C::___classID));
-}
-
 // One copy, while the status holds no error: its reset's answer, or the commit's.
 template <class A, tView view>
 uint32_t resetOne(iAttribute* attribute, tStatus2& status)
@@ -135,45 +113,13 @@ uint32_t resetAll(const Container& attributes, tStatus2& status, Changed changed
     return changes;
 }
 
-void mergeUnderPrecedence(tStatus2& status, const tStatus2& other)
-{
-    if (qxerr::takesPrecedence(status._code, other._code)) status._assign(other);
-}
-
-// The mark goes through a status of its own: the caller's may already hold the walk's error,
-// with which the framework would not mark the task.
-void markNotVerified(tTask& task, tStatus2& status)
-{
-    tStatus2 fresh;
-    setAttributeStateNotVerified(task, fresh);
-    mergeUnderPrecedence(status, fresh);
-    fresh.releaseImplementation();
-}
-
-void reportList(const tAttributeList& attributes, uint32_t line, tStatus2& status)
-{
-    if (attributes.allocationFailed() && status.isNotFatal())
-        qxerr::raise(status, qxerr::kAllocationFailed, qxerr::placeAt(kListFile, line));
-}
-
 template <class A, tView view>
 void channelReset(tTask& task, const nQXZRTS100::tStringList& names, nQXZRTA100::tAttributeID id,
                   tStatus2& status, uint32_t listLine)
 {
-    tAttributeList attributes;
-    tTransactionVector transactions;
-    getChannelAttributeList(task, id, names, attributes, transactions, status);
-    reportList(attributes, listLine, status);
-    beginAttributeTransaction(transactions, id, status);
-    // The end learns only how the transactions began, so that a failed walk still ends them.
-    tStatus2 endStatus;
-    endStatus._assign(status);
-    if (status.isNotFatal() && !attributes.empty() &&
-        resetAll<A, view>(attributes, status, [] {}) != 0)
-        markNotVerified(task, status);
-    endAttributeTransaction(transactions, id, endStatus);
-    mergeUnderPrecedence(status, endStatus);
-    endStatus.releaseImplementation();
+    inChannelTransaction(task, names, id, status, listLine, [&](const tAttributeList& attributes) {
+        return resetAll<A, view>(attributes, status, [] {});
+    });
 }
 
 template <class A, tView view>
@@ -234,42 +180,14 @@ void resetTimingObservableAttributeValue(tTask& task, const nQXZRTS100::tStringL
 }
 
 using namespace nQXZEB200;
-#define QX_RESET(family, A) \
-    template void family<A>(tTask&, const nQXZRTS100::tStringList&, nQXZRTA100::tAttributeID, \
-                            tStatus2&);
-QX_RESET(resetChannelAttributeValue, tAbsoluteTimeAttribute)
-QX_RESET(resetChannelAttributeValue, tU32Attribute)
-QX_RESET(resetChannelAttributeValue, tF64Attribute)
-QX_RESET(resetChannelAttributeValue, tI32Attribute)
-QX_RESET(resetChannelAttributeValue, tF64VectorAttribute)
-QX_RESET(resetChannelAttributeValue, tI32VectorAttribute)
-QX_RESET(resetChannelAttributeValue, tU32VectorAttribute)
-QX_RESET(resetChannelAttributeValue, tStringAttribute)
-QX_RESET(resetChannelAttributeValue, tScaleNameAttribute)
-QX_RESET(resetChannelAttributeValue, tStringVectorAttribute)
-QX_RESET(resetChannelObservableAttributeValue, tI32Attribute)
-QX_RESET(resetDeviceMultiAttributeValue, tF64Attribute)
-QX_RESET(resetDeviceMultiAttributeValue, tI32Attribute)
-QX_RESET(resetTimingAttributeValue, tAbsoluteTimeAttribute)
-QX_RESET(resetTimingAttributeValue, tU32Attribute)
-QX_RESET(resetTimingAttributeValue, tF64Attribute)
-QX_RESET(resetTimingAttributeValue, tI32Attribute)
-QX_RESET(resetTimingAttributeValue, tU64Attribute)
-QX_RESET(resetTimingAttributeValue, tF64VectorAttribute)
-QX_RESET(resetTimingAttributeValue, tI32VectorAttribute)
-QX_RESET(resetTimingAttributeValue, tStringAttribute)
-QX_RESET(resetTimingAttributeValue, tStringVectorAttribute)
-QX_RESET(resetTimingObservableAttributeValue, tF64Attribute)
-QX_RESET(resetTimingObservableAttributeValue, tI32Attribute)
-QX_RESET(resetTimingObservableAttributeValue, tChannelNameAttribute)
-QX_RESET(resetTimingObservableAttributeValue, tStringAttribute)
+#define QX_RESET(kind, A) \
+    template void reset##kind##AttributeValue<A>(tTask&, const nQXZRTS100::tStringList&, \
+                                                 nQXZRTA100::tAttributeID, tStatus2&);
+QX_WALKED_ATTRIBUTE_CLASSES(QX_RESET)
 #undef QX_RESET
 
 #define QX_DEVICE_RESET(A) \
     template void resetDeviceAttributeValue<A>(tTask&, nQXZRTA100::tAttributeID, tStatus2&);
-QX_DEVICE_RESET(tU32Attribute)
-QX_DEVICE_RESET(tF64Attribute)
-QX_DEVICE_RESET(tI32Attribute)
-QX_DEVICE_RESET(tU64Attribute)
+QX_WALKED_DEVICE_ATTRIBUTE_CLASSES(QX_DEVICE_RESET)
 #undef QX_DEVICE_RESET
 }

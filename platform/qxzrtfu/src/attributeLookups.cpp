@@ -130,6 +130,32 @@ void lookUp(tOperation& operation, const char* name, tTask& task, nQXZRTA100::tA
     collect(operation, owners.*kind, selected, role, id, attributes, covered);
 }
 
+// The name of the owner whose attribute `id` stands at `position` of the list the names
+// select, in its operation's frame.
+template <class Owner>
+void errorContext(const char* name, tTask& task, nQXZRTA100::tAttributeID id,
+                  const nQXZRTS100::tStringList& names, std::vector<Owner> tAttributeOwners::*kind,
+                  uint32_t position, nQXZRTS100::tString& context, nQXTRAZ100::tStatus2& status)
+{
+    tOperation operation(name, status,
+                         {nQXZRTFU::pointerArgument(&task), uint64_t{id},
+                          nQXZRTFU::namesArgument(names), uint64_t{position}});
+    if (!operation.proceeds() || !nQXZRTFU::isKnownTask(operation, &task)) return;
+    std::lock_guard<std::mutex> guard(task.run().lock);
+    std::vector<Owner>& owners = task.run().attributes.*kind;
+    std::vector<bool> selected;
+    if (!select(operation, owners, names, selected)) return;
+    uint32_t at = 0;
+    for (std::size_t i = 0; i < owners.size(); ++i)
+    {
+        if ((!selected.empty() && !selected[i]) || owners[i].find(id) == nullptr) continue;
+        if (at++ != position) continue;
+        if (!context.assign(owners[i].name.data(), owners[i].name.size()))
+            operation.fail(nQXZRTFU::kErrorAllocationFailed, kFile, __LINE__);
+        return;
+    }
+}
+
 // A list lookup by names: its operation's frame logs the task, the identifier and the names.
 template <class Owner>
 void lookUpByNames(const char* name, tTask& task, nQXZRTA100::tAttributeID id,
@@ -297,5 +323,21 @@ void getDeviceMultiAttributeList(tTask& task, nQXZRTA100::tAttributeID id,
 {
     lookUpByNames("getDeviceMultiAttributeList", task, id, names, &tAttributeOwners::devices,
                   tTimingRole::both, attributes, status);
+}
+
+void getChannelAttributeErrorContext(nQXPIV100::iTask& task, nQXZRTA100::tAttributeID id,
+                                     const nQXZRTS100::tStringList& names, uint32_t position,
+                                     nQXZRTS100::tString& context, nQXTRAZ100::tStatus2& status)
+{
+    errorContext("getChannelAttributeErrorContext", task, id, names, &tAttributeOwners::channels,
+                 position, context, status);
+}
+
+void getDeviceMultiAttributeErrorContext(tTask& task, nQXZRTA100::tAttributeID id,
+                                         const nQXZRTS100::tStringList& names, uint32_t position,
+                                         nQXZRTS100::tString& context, nQXTRAZ100::tStatus2& status)
+{
+    errorContext("getDeviceMultiAttributeErrorContext", task, id, names,
+                 &tAttributeOwners::devices, position, context, status);
 }
 }

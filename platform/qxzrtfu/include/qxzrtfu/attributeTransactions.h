@@ -42,4 +42,16 @@ QXZRTFU_API void getDeviceMultiAttributeList(tTask& task, nQXZRTA100::tAttribute
                                              const nQXZRTS100::tStringList& names,
                                              tAttributeList& attributes,
                                              nQXTRAZ100::tStatus2& status);
+// The name of the channel (device) whose attribute `id` stands at `position` of the list
+// that getChannelAttributeList (getDeviceMultiAttributeList) hands out for these names, for
+// the report of a failure at that copy; left as it is for a position past the list.
+QXZRTFU_API void getChannelAttributeErrorContext(nQXPIV100::iTask& task, nQXZRTA100::tAttributeID id,
+                                                 const nQXZRTS100::tStringList& names,
+                                                 uint32_t position, nQXZRTS100::tString& context,
+                                                 nQXTRAZ100::tStatus2& status);
+QXZRTFU_API void getDeviceMultiAttributeErrorContext(tTask& task, nQXZRTA100::tAttributeID id,
+                                                     const nQXZRTS100::tStringList& names,
+                                                     uint32_t position,
+                                                     nQXZRTS100::tString& context,
+                                                     nQXTRAZ100::tStatus2& status);
 }
