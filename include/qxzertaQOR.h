@@ -710,6 +710,15 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readVectorCounterHighAndLowTicksU32(qxzert
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readPortVectorU8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readPortVectorU16(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readPortVectorU32(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_readScaledScalarF64(qxzertaQOR_Task* task, int32_t readMode, double timeout, double* value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_readBinaryScalarU32(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint32_t* value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_readLineScalarU8(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint8_t* value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_readPortScalarU8(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint8_t* value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_readPortScalarU16(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint16_t* value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_readPortScalarU32(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint32_t* value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_readScalarCounterDutyCycleAndFrequencyF64(qxzertaQOR_Task* task, int32_t readMode, double timeout, qxzertaQOR_CounterDutyCycleAndFrequencyF64* value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_readScalarCounterHighAndLowTicksU32(qxzertaQOR_Task* task, int32_t readMode, double timeout, qxzertaQOR_CounterHighAndLowTicksU32* value, qxerr_Status* status);
+QXZERTAQOR_EXPORT void qxzertaQOR_readScalarCounterHighAndLowTimesF64(qxzertaQOR_Task* task, int32_t readMode, double timeout, qxzertaQOR_CounterHighAndLowTimesF64* value, qxerr_Status* status);
 
 /* Timing sources: a task's signal events driving the host's timed-loop scheduler. */
 QXZERTAQOR_EXPORT qxzertaQOR_TimingSource* qxzertaQOR_createTimingSource(qxzertaQOR_Task* task, qxerr_Status* status);

@@ -5,6 +5,7 @@
 #include "qxzertaQOR/boundary/adapters.h"
 #include "qxzertaQOR/exportBoundary.h"
 #include "qxzertaQOR/readFrame.h"
+#include "qxzertaQOR/scalarRead.h"
 
 namespace
 {
@@ -43,6 +44,15 @@ constexpr uint32_t kReadPortVectorU16LayoutLine = 2694;
 constexpr uint32_t kReadPortVectorU32CheckLine = 2738;
 constexpr uint32_t kReadPortVectorU32ReservedLine = 2774;
 constexpr uint32_t kReadPortVectorU32LayoutLine = 2807;
+constexpr uint32_t kReadScaledScalarF64CheckLine = 135;
+constexpr uint32_t kReadBinaryScalarU32CheckLine = 190;
+constexpr uint32_t kReadLineScalarU8CheckLine = 245;
+constexpr uint32_t kReadPortScalarU8CheckLine = 302;
+constexpr uint32_t kReadPortScalarU16CheckLine = 357;
+constexpr uint32_t kReadPortScalarU32CheckLine = 412;
+constexpr uint32_t kReadScalarCounterDutyCycleAndFrequencyF64CheckLine = 467;
+constexpr uint32_t kReadScalarCounterHighAndLowTicksU32CheckLine = 522;
+constexpr uint32_t kReadScalarCounterHighAndLowTimesF64CheckLine = 577;
 }
 
 // Unscaled signed 16-bit samples of the task's channels.
@@ -333,4 +343,184 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readPortVectorU32(qxzertaQOR_Task* task, i
         QX_HERE,  // missingData
     };
     return qxzertaQOR::readVector<uint32_t, nQXDRAV100::iScaler::kPortU32>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), layoutArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// One scaled sample of the task's one channel.
+QXZERTAQOR_EXPORT void qxzertaQOR_readScaledScalarF64(qxzertaQOR_Task* task, int32_t readMode, double timeout, double* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<double> valueArg(value);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadScaledScalarF64CheckLine))) return;
+    if (!valueArg.check(status, qxerr::placeAt(kFile, kReadScaledScalarF64CheckLine))) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::ScalarReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+    };
+    qxzertaQOR::readScalar<double, nQXDRAV100::iScaler::kScaledF64>(taskArg.helper(), readModeArg.helper(), timeoutArg.helper(), valueArg.helper(), status, places);
+}
+
+// One unscaled unsigned 32-bit sample of the task's one channel.
+QXZERTAQOR_EXPORT void qxzertaQOR_readBinaryScalarU32(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint32_t* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<uint32_t> valueArg(value);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadBinaryScalarU32CheckLine))) return;
+    if (!valueArg.check(status, qxerr::placeAt(kFile, kReadBinaryScalarU32CheckLine))) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::ScalarReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+    };
+    qxzertaQOR::readScalar<uint32_t, nQXDRAV100::iScaler::kBinaryU32>(taskArg.helper(), readModeArg.helper(), timeoutArg.helper(), valueArg.helper(), status, places);
+}
+
+// The state of the task's one line: 1 high, 0 low.
+QXZERTAQOR_EXPORT void qxzertaQOR_readLineScalarU8(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint8_t* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<uint8_t> valueArg(value);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadLineScalarU8CheckLine))) return;
+    if (!valueArg.check(status, qxerr::placeAt(kFile, kReadLineScalarU8CheckLine))) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::ScalarReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+    };
+    qxzertaQOR::readScalar<uint8_t, nQXDRAV100::iScaler::kLineU8>(taskArg.helper(), readModeArg.helper(), timeoutArg.helper(), valueArg.helper(), status, places);
+}
+
+// One 8-bit port sample of the task's one channel.
+QXZERTAQOR_EXPORT void qxzertaQOR_readPortScalarU8(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint8_t* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<uint8_t> valueArg(value);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadPortScalarU8CheckLine))) return;
+    if (!valueArg.check(status, qxerr::placeAt(kFile, kReadPortScalarU8CheckLine))) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::ScalarReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+    };
+    qxzertaQOR::readScalar<uint8_t, nQXDRAV100::iScaler::kPortU8>(taskArg.helper(), readModeArg.helper(), timeoutArg.helper(), valueArg.helper(), status, places);
+}
+
+// One 16-bit port sample of the task's one channel.
+QXZERTAQOR_EXPORT void qxzertaQOR_readPortScalarU16(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint16_t* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<uint16_t> valueArg(value);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadPortScalarU16CheckLine))) return;
+    if (!valueArg.check(status, qxerr::placeAt(kFile, kReadPortScalarU16CheckLine))) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::ScalarReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+    };
+    qxzertaQOR::readScalar<uint16_t, nQXDRAV100::iScaler::kPortU16>(taskArg.helper(), readModeArg.helper(), timeoutArg.helper(), valueArg.helper(), status, places);
+}
+
+// One 32-bit port sample of the task's one channel.
+QXZERTAQOR_EXPORT void qxzertaQOR_readPortScalarU32(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint32_t* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<uint32_t> valueArg(value);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadPortScalarU32CheckLine))) return;
+    if (!valueArg.check(status, qxerr::placeAt(kFile, kReadPortScalarU32CheckLine))) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::ScalarReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+    };
+    qxzertaQOR::readScalar<uint32_t, nQXDRAV100::iScaler::kPortU32>(taskArg.helper(), readModeArg.helper(), timeoutArg.helper(), valueArg.helper(), status, places);
+}
+
+// One duty cycle and frequency record of the task's one counter channel.
+QXZERTAQOR_EXPORT void qxzertaQOR_readScalarCounterDutyCycleAndFrequencyF64(qxzertaQOR_Task* task, int32_t readMode, double timeout, qxzertaQOR_CounterDutyCycleAndFrequencyF64* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<qxzertaQOR_CounterDutyCycleAndFrequencyF64> valueArg(value);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadScalarCounterDutyCycleAndFrequencyF64CheckLine))) return;
+    if (!valueArg.check(status, qxerr::placeAt(kFile, kReadScalarCounterDutyCycleAndFrequencyF64CheckLine))) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::ScalarReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+    };
+    qxzertaQOR::readScalar<nQXDRAV100::tCounterDutyCycleAndFrequencyF64, nQXDRAV100::iScaler::kCounterDutyCycleAndFrequencyF64>(taskArg.helper(), readModeArg.helper(), timeoutArg.helper(), valueArg.helper(), status, places);
+}
+
+// One high and low tick record of the task's one counter channel.
+QXZERTAQOR_EXPORT void qxzertaQOR_readScalarCounterHighAndLowTicksU32(qxzertaQOR_Task* task, int32_t readMode, double timeout, qxzertaQOR_CounterHighAndLowTicksU32* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<qxzertaQOR_CounterHighAndLowTicksU32> valueArg(value);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadScalarCounterHighAndLowTicksU32CheckLine))) return;
+    if (!valueArg.check(status, qxerr::placeAt(kFile, kReadScalarCounterHighAndLowTicksU32CheckLine))) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::ScalarReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+    };
+    qxzertaQOR::readScalar<nQXDRAV100::tTicksU32, nQXDRAV100::iScaler::kCounterHighAndLowTicksU32>(taskArg.helper(), readModeArg.helper(), timeoutArg.helper(), valueArg.helper(), status, places);
+}
+
+// One high and low time record of the task's one counter channel.
+QXZERTAQOR_EXPORT void qxzertaQOR_readScalarCounterHighAndLowTimesF64(qxzertaQOR_Task* task, int32_t readMode, double timeout, qxzertaQOR_CounterHighAndLowTimesF64* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<qxzertaQOR_CounterHighAndLowTimesF64> valueArg(value);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadScalarCounterHighAndLowTimesF64CheckLine))) return;
+    if (!valueArg.check(status, qxerr::placeAt(kFile, kReadScalarCounterHighAndLowTimesF64CheckLine))) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::ScalarReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+    };
+    qxzertaQOR::readScalar<nQXDRAV100::tCounterHighAndLowTimesF64, nQXDRAV100::iScaler::kCounterHighAndLowTimesF64>(taskArg.helper(), readModeArg.helper(), timeoutArg.helper(), valueArg.helper(), status, places);
 }

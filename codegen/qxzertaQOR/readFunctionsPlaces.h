@@ -13,4 +13,8 @@ struct VectorReadPlaces
     qxerr::tStatusLocation readMode;
     qxerr::tStatusLocation missingData;
 };
+struct ScalarReadPlaces
+{
+    qxerr::tStatusLocation readMode;
+};
 }

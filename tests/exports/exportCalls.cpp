@@ -21,7 +21,7 @@ constexpr uint32_t kStart = 0;
 // The names the scene's tasks get, in the order of tUses (the context has none).
 const char* const kTaskNames[] = {nullptr, "plain task", "logging task", "running task",
                                   "watchdog task", "voltage task", "port task",
-                                  "counter task"};
+                                  "counter task", "line task"};
 
 std::u16string widened(const char* ascii) { return std::u16string(ascii, ascii + std::strlen(ascii)); }
 }
@@ -87,13 +87,16 @@ tScene::tScene()
     qxzertaQOR_createCICountEdgesChannel(counter, "Dev1/ctr1", "", QXZRTFU_EDGE_RISING, 0, 10128,
                                          names.get(), status);
 
+    qxzertaQOR_Task* line = task(tUses::lineTask) = makeTask(kTaskNames[int(tUses::lineTask)]);
+    qxzertaQOR_createDIChannel(line, "Dev1/port0/line3", "", 0, names.get(), status);
+
     qxattributes::giveSceneAttributes(u"plain task");
 
     tKQTimeAbsolute time;
     std::memcpy(&time, kTimestampBytes, sizeof time);
     nQXZRTFUControl::setNextTimestamp(time);
     ready_ = status.status.code == 0 && site_.context != nullptr;
-    for (int i = 1; i < 8; ++i) ready_ = ready_ && tasks_[i] != nullptr;
+    for (int i = 1; i < 9; ++i) ready_ = ready_ && tasks_[i] != nullptr;
 }
 
 tScene::~tScene()

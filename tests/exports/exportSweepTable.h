@@ -768,6 +768,42 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_readPortVectorU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
          }},
+        {"qxzertaQOR_readScaledScalarF64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_readScaledScalarF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<double*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_readBinaryScalarU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_readBinaryScalarU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<uint32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_readLineScalarU8", false, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_readLineScalarU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<uint8_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_readPortScalarU8", false, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_readPortScalarU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<uint8_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_readPortScalarU16", false, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_readPortScalarU16(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<uint16_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_readPortScalarU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_readPortScalarU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<uint32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_readScalarCounterDutyCycleAndFrequencyF64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_readScalarCounterDutyCycleAndFrequencyF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<qxzertaQOR_CounterDutyCycleAndFrequencyF64*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_readScalarCounterHighAndLowTicksU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_readScalarCounterHighAndLowTicksU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<qxzertaQOR_CounterHighAndLowTicksU32*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_readScalarCounterHighAndLowTimesF64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_readScalarCounterHighAndLowTimesF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<qxzertaQOR_CounterHighAndLowTimesF64*>(arguments[3]), status); return 0;
+         }},
         {"qxzertaQOR_createTimingSource", true, {{"task", qxsweep::tRole::taskHandle, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_createTimingSource(static_cast<qxzertaQOR_Task*>(arguments[0]), status));

@@ -11,7 +11,7 @@ using tVectorRead = uint64_t (*)(qxzertaQOR_Task*, int32_t, DataAdapter*, Layout
                                  int64_t, double, qxerr_Status*);
 
 // Selector 10131 is read kind 3, the other kinds' selectors are 10100 and 10151; an untimed
-// task has one sample per channel to read.
+// task has one sample per channel to read, and a scalar read reads one.
 constexpr int32_t kSelectorOfKind3 = 10131;
 constexpr int64_t kKind3 = 3;
 constexpr int64_t kOneSample = 1;
@@ -23,6 +23,15 @@ uint64_t vectorRead(tSite& s)
     qxhost::RecordingDataAdapter adapter(qxhost::AdapterKind::inputNumeric, 16);
     LayoutDescriptor layout{1, nullptr};
     return Read(s.task, kSelectorOfKind3, adapter.get(), &layout, kOneSample, 2.5, s.status);
+}
+
+// A scalar read's variable, as wide as the widest sample.
+template <class T, void (*Read)(qxzertaQOR_Task*, int32_t, double, T*, qxerr_Status*)>
+uint64_t scalarRead(tSite& s)
+{
+    alignas(16) unsigned char variable[16] = {};
+    Read(s.task, kSelectorOfKind3, 2.5, reinterpret_cast<T*>(variable), s.status);
+    return 0;
 }
 
 void oneSampleRead(const tSite&, uint64_t result) { EXPECT_EQ(result, 1u); }
@@ -39,6 +48,9 @@ std::vector<tExportCall> exportRows()
 #define QX_VECTOR_ROW(name, uses)                                                               \
     {#name, "", tUses::uses, tEffect::none, vectorRead<name>, "iTaskReader::readSamples",         \
      readSlots(), 0, oneSampleRead}
+#define QX_SCALAR_ROW(name, type, uses)                                                         \
+    {#name, "", tUses::uses, tEffect::none, scalarRead<type, name>, "iTaskReader::readSamples",   \
+     readSlots(), 0, nullptr}
     return {
         QX_VECTOR_ROW(qxzertaQOR_readBinaryVectorI16, voltageTask),
         QX_VECTOR_ROW(qxzertaQOR_readBinaryVectorI32, voltageTask),
@@ -50,7 +62,20 @@ std::vector<tExportCall> exportRows()
         QX_VECTOR_ROW(qxzertaQOR_readVectorCounterDutyCycleAndFrequencyF64, counterTask),
         QX_VECTOR_ROW(qxzertaQOR_readVectorCounterHighAndLowTimesF64, counterTask),
         QX_VECTOR_ROW(qxzertaQOR_readVectorCounterHighAndLowTicksU32, counterTask),
+        QX_SCALAR_ROW(qxzertaQOR_readScaledScalarF64, double, voltageTask),
+        QX_SCALAR_ROW(qxzertaQOR_readBinaryScalarU32, uint32_t, voltageTask),
+        QX_SCALAR_ROW(qxzertaQOR_readLineScalarU8, uint8_t, lineTask),
+        QX_SCALAR_ROW(qxzertaQOR_readPortScalarU8, uint8_t, portTask),
+        QX_SCALAR_ROW(qxzertaQOR_readPortScalarU16, uint16_t, portTask),
+        QX_SCALAR_ROW(qxzertaQOR_readPortScalarU32, uint32_t, portTask),
+        QX_SCALAR_ROW(qxzertaQOR_readScalarCounterDutyCycleAndFrequencyF64,
+                      qxzertaQOR_CounterDutyCycleAndFrequencyF64, counterTask),
+        QX_SCALAR_ROW(qxzertaQOR_readScalarCounterHighAndLowTicksU32,
+                      qxzertaQOR_CounterHighAndLowTicksU32, counterTask),
+        QX_SCALAR_ROW(qxzertaQOR_readScalarCounterHighAndLowTimesF64,
+                      qxzertaQOR_CounterHighAndLowTimesF64, counterTask),
     };
 #undef QX_VECTOR_ROW
+#undef QX_SCALAR_ROW
 }
 }
