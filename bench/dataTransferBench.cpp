@@ -4,6 +4,7 @@
 // the same row, and allocations per call.
 #include "allocationCount.h"
 
+#include "qxzertaQOR.h"
 #include "qxdrav/scalingStrategies.h"
 #include "qxzrtfu/channelCreation.h"
 #include "qxzrtfu/dataTransferControl.h"
@@ -54,8 +55,8 @@ bool ok(tStatus2& status)
     return clean;
 }
 
-// A started task of `channels` voltage channels (inputs or outputs), on Bench1 and Bench2.
-nQXVUNA100::tTask* benchTask(uint32_t channels, bool output)
+// A fresh simulation on the clock that never sleeps, with the two devices of 16 channels each.
+void benchDevices()
 {
     nQXZRTFUControl::reset();
     nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
@@ -68,15 +69,28 @@ nQXVUNA100::tTask* benchTask(uint32_t channels, bool output)
         device.maxSampleRate = 1e7;
         nQXZRTFUControl::addDevice(device);
     }
+}
+
+// The physical channels of a task of `channels` voltage channels on Bench1 and Bench2.
+std::string benchChannels(uint32_t channels, bool output)
+{
+    std::string physical = output ? "Bench1/ao0:" : "Bench1/ai0:";
+    physical += std::to_string((channels > 16 ? 16 : channels) - 1);
+    if (channels > 16) physical += output ? ",Bench2/ao0:15" : ",Bench2/ai0:15";
+    return physical;
+}
+
+// A started task of `channels` voltage channels (inputs or outputs), on Bench1 and Bench2.
+nQXVUNA100::tTask* benchTask(uint32_t channels, bool output)
+{
+    benchDevices();
     tStatus2 status;
     nQXVUNA100::tTask* task = nullptr;
     nQXZRTS100::tString name(u"bench"), none;
     nQXVUNA100::MAPICreateTask(&task, name, none, none, nullptr, none,
                                nQXVUNA100::tCreateTaskFlag(0), status);
-    const std::string last = std::to_string((channels > 16 ? 16 : channels) - 1);
-    std::u16string physical = output ? u"Bench1/ao0:" : u"Bench1/ai0:";
-    physical += std::u16string(last.begin(), last.end());
-    if (channels > 16) physical += output ? u",Bench2/ao0:15" : u",Bench2/ai0:15";
+    const std::string channelList = benchChannels(channels, output);
+    const std::u16string physical(channelList.begin(), channelList.end());
     nQXZRTS100::tStringList names;
     if (output)
         nQXVUNA100::MAPICreateAOVoltageChan(task, nQXZRTS100::tString(physical.c_str()), none,
@@ -277,4 +291,127 @@ void scalarRead(benchmark::State& state)
     if (!ok(status)) state.SkipWithError("a read failed");
 }
 BENCHMARK(scalarRead);
+}
+
+namespace
+{
+// The same reads through the exports, as a host makes them: a task handle of the exports, a
+// data adapter of the host's own that keeps its storage from call to call, and one status
+// record for every call.
+struct tBenchAdapter
+{
+    DataAdapter adapter;  // first member: the entries find the rest from it
+    std::vector<unsigned char> storage;
+    uint32_t elementBytes = 0;
+    uint64_t length = 0;
+
+    static tBenchAdapter& of(DataAdapter* self) { return *reinterpret_cast<tBenchAdapter*>(self); }
+    static uint64_t getChannelLength(DataAdapter* self, uint32_t, qxerr_Status*) { return of(self).length; }
+    static void resize(DataAdapter* self, uint32_t channels, int64_t perChannel, qxerr_Status*)
+    {
+        tBenchAdapter& own = of(self);
+        own.length = perChannel < 0 ? 0 : uint64_t(perChannel);
+        own.storage.resize(channels * own.length * own.elementBytes);
+    }
+    static void* getChannelData(DataAdapter* self, uint32_t, qxerr_Status*)
+    {
+        return of(self).storage.data();
+    }
+};
+const DataAdapterInputNumericTable kBenchAdapterTable{nullptr, tBenchAdapter::getChannelLength, {},
+                                                      tBenchAdapter::resize,
+                                                      tBenchAdapter::getChannelData, nullptr, nullptr};
+
+struct tExportTask
+{
+    qxzertaQOR_Context* context = nullptr;
+    qxzertaQOR_Task* task = nullptr;
+    qxerr_Status status{0, 0, nullptr, nullptr};
+
+    // A started continuous task of `channels` voltage inputs through the exports.
+    explicit tExportTask(uint32_t channels)
+    {
+        benchDevices();
+        context = qxzertaQOR_createContext("bench", &status);
+        task = qxzertaQOR_createTask(context, "bench", "", "", 0, &status);
+        qxzertaQOR_createAIVoltageChannel(task, benchChannels(channels, false).c_str(), "", 10083,
+                                          -10, 10, 10348, "", &names, &status);
+        qxzertaQOR_configureSampleClockTiming(task, "", kRate, QXZRTFU_EDGE_RISING,
+                                              QXZRTFU_ACQUISITION_CONTINUOUS, 1000, &status);
+        uint8_t changed = 0;
+        qxzertaQOR_controlTask(task, 0, &changed, &status);
+    }
+    ~tExportTask()
+    {
+        qxerr_Status quiet{0, 0, nullptr, nullptr};
+        qxzertaQOR_destroyTask(task, &quiet);
+        qxzertaQOR_destroyContext(context, &quiet);
+    }
+    bool clean() const { return status.code == 0; }
+
+private:
+    static void reserve(ItemAdderString*, uint64_t, qxerr_Status*) {}
+    static void add(ItemAdderString*, const char*, qxerr_Status*) {}
+    static constexpr ItemAdderStringTable kNamesTable{reserve, nullptr, add, nullptr};
+    ItemAdderString names{&kNamesTable};
+};
+
+// qxzertaQOR_readBinaryVectorI16 in layouts 0 and 1, beside readBinary16's framework rows.
+void exportReadBinary16(benchmark::State& state)
+{
+    const auto layoutValue = int32_t(state.range(0));
+    const auto channels = uint32_t(state.range(1));
+    const uint64_t S = state.range(2) == 0 ? kAllSamples / channels : uint64_t(state.range(2));
+    tExportTask bench(channels);
+    if (!bench.clean()) return state.SkipWithError("the task did not start");
+    tBenchAdapter data{{}, {}, sizeof(int16_t), 0};
+    data.adapter.table.inputNumeric = &kBenchAdapterTable;
+    LayoutDescriptor layout{layoutValue, nullptr};
+    qxerr_Status& status = bench.status;
+    uint64_t read = qxzertaQOR_readBinaryVectorI16(bench.task, 10100, &data.adapter, &layout,
+                                                   int64_t(S), 10.0, &status);  // sizes once
+    bool clean = status.code == 0 && read == S;
+    const uint64_t before = benchAllocations::count();
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state)
+    {
+        read = qxzertaQOR_readBinaryVectorI16(bench.task, 10100, &data.adapter, &layout,
+                                              int64_t(S), 10.0, &status);
+        benchmark::DoNotOptimize(data.storage.data());
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const uint64_t allocations = benchAllocations::count() - before;
+    if (!clean || status.code != 0) return state.SkipWithError("a read failed");
+    report(state, channels * S, channels * S * sizeof(int16_t), seconds, allocations);
+}
+
+void exportRows(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"layout", "channels", "perChannel"});
+    for (int64_t layout : {interleaved, noninterleaved})
+        for (int64_t channels : {1, 4, 32})
+            for (int64_t perChannel : {1000, 0}) bench->Args({layout, channels, perChannel});
+    bench->UseRealTime();
+}
+BENCHMARK(exportReadBinary16)->Apply(exportRows);
+
+// qxzertaQOR_readScaledScalarF64, beside the framework's scalarRead row.
+void exportScalarRead(benchmark::State& state)
+{
+    tExportTask bench(1);
+    if (!bench.clean()) return state.SkipWithError("the task did not start");
+    double value = 0;
+    qxzertaQOR_readScaledScalarF64(bench.task, 10100, 10.0, &value, &bench.status);
+    const uint64_t before = benchAllocations::count();
+    for (auto _ : state)
+    {
+        qxzertaQOR_readScaledScalarF64(bench.task, 10100, 10.0, &value, &bench.status);
+        benchmark::DoNotOptimize(value);
+    }
+    state.counters["allocationsPerCall"] =
+        double(benchAllocations::count() - before) / double(state.iterations());
+    if (bench.status.code != 0) state.SkipWithError("a read failed");
+}
+BENCHMARK(exportScalarRead);
 }
