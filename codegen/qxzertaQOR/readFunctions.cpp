@@ -6,6 +6,7 @@
 #include "qxzertaQOR/exportBoundary.h"
 #include "qxzertaQOR/readFrame.h"
 #include "qxzertaQOR/scalarRead.h"
+#include "qxzertaQOR/scaledRead.h"
 
 namespace
 {
@@ -13,6 +14,7 @@ constexpr const char* kFile = "readFunctions.cpp";
 // The lines these raise places report are fixed: hosts rely on them.
 constexpr uint32_t kReadModeLine = 48;
 constexpr uint32_t kChannelCountLine = 78;
+constexpr uint32_t kDurationTaskLine = 114;
 // Each export's own fixed lines.
 constexpr uint32_t kReadBinaryVectorI16CheckLine = 634;
 constexpr uint32_t kReadBinaryVectorI16ReservedLine = 670;
@@ -44,6 +46,14 @@ constexpr uint32_t kReadPortVectorU16LayoutLine = 2694;
 constexpr uint32_t kReadPortVectorU32CheckLine = 2738;
 constexpr uint32_t kReadPortVectorU32ReservedLine = 2774;
 constexpr uint32_t kReadPortVectorU32LayoutLine = 2807;
+constexpr uint32_t kReadScaledVectorF64CheckLine = 1632;
+constexpr uint32_t kReadScaledVectorF64ReservedLine = 1668;
+constexpr uint32_t kReadScaledVectorF64TableGrowthLine = 1704;
+constexpr uint32_t kReadScaledVectorF64LayoutLine = 1714;
+constexpr uint32_t kReadScaledVectorDurationF64CheckLine = 1828;
+constexpr uint32_t kReadScaledVectorDurationF64ReservedLine = 1867;
+constexpr uint32_t kReadScaledVectorDurationF64TableGrowthLine = 1903;
+constexpr uint32_t kReadScaledVectorDurationF64LayoutLine = 1913;
 constexpr uint32_t kReadScaledScalarF64CheckLine = 135;
 constexpr uint32_t kReadBinaryScalarU32CheckLine = 190;
 constexpr uint32_t kReadLineScalarU8CheckLine = 245;
@@ -343,6 +353,68 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readPortVectorU32(qxzertaQOR_Task* task, i
         QX_HERE,  // missingData
     };
     return qxzertaQOR::readVector<uint32_t, nQXDRAV100::iScaler::kPortU32>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), layoutArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// Scaled samples of the task's channels, with their waveform attributes.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readScaledVectorF64(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::HostPointer<LayoutDescriptor> layoutArg(layout);
+    qxzertaQOR::boundary::Value<int64_t> samplesPerChannelArg(samplesPerChannel);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadScaledVectorF64CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadScaledVectorF64CheckLine))) return 0;
+    if (!layoutArg.check(status, qxerr::placeAt(kFile, kReadScaledVectorF64CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!layoutArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!layoutArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::ScaledReadPlaces places{
+        qxerr::placeAt(kFile, kReadScaledVectorF64ReservedLine),  // reserved
+        qxerr::placeAt(kFile, kReadScaledVectorF64TableGrowthLine),  // tableGrowth
+        qxerr::placeAt(kFile, kReadScaledVectorF64LayoutLine),  // layout
+        qxerr::placeAt(kFile, kChannelCountLine),  // channelCount
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        qxerr::placeAt(kFile, kDurationTaskLine),  // durationTask
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readScaledVector<double, nQXDRAV100::iScaler::kScaledF64>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), layoutArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// The scaled samples of the task's channels that the sample clock gives in `seconds`.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readScaledVectorDurationF64(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, double seconds, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::HostPointer<LayoutDescriptor> layoutArg(layout);
+    qxzertaQOR::boundary::Value<double> secondsArg(seconds);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadScaledVectorDurationF64CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadScaledVectorDurationF64CheckLine))) return 0;
+    if (!layoutArg.check(status, qxerr::placeAt(kFile, kReadScaledVectorDurationF64CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!layoutArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!layoutArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::ScaledReadPlaces places{
+        qxerr::placeAt(kFile, kReadScaledVectorDurationF64ReservedLine),  // reserved
+        qxerr::placeAt(kFile, kReadScaledVectorDurationF64TableGrowthLine),  // tableGrowth
+        qxerr::placeAt(kFile, kReadScaledVectorDurationF64LayoutLine),  // layout
+        qxerr::placeAt(kFile, kChannelCountLine),  // channelCount
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        qxerr::placeAt(kFile, kDurationTaskLine),  // durationTask
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readScaledVector<double, nQXDRAV100::iScaler::kScaledF64>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), layoutArg.helper(), secondsArg.helper(), timeoutArg.helper(), status, places);
 }
 
 // One scaled sample of the task's one channel.

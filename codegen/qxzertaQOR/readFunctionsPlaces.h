@@ -17,4 +17,14 @@ struct ScalarReadPlaces
 {
     qxerr::tStatusLocation readMode;
 };
+struct ScaledReadPlaces
+{
+    qxerr::tStatusLocation reserved;
+    qxerr::tStatusLocation tableGrowth;
+    qxerr::tStatusLocation layout;
+    qxerr::tStatusLocation channelCount;
+    qxerr::tStatusLocation readMode;
+    qxerr::tStatusLocation durationTask;
+    qxerr::tStatusLocation missingData;
+};
 }

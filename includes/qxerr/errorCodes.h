@@ -62,6 +62,14 @@ constexpr tErrorCode kInvalidSamplesPerChannel{-200096, nullptr};
 constexpr tErrorCode kInvalidEventType{-50003, nullptr};
 // A read mode selector of no read kind.
 constexpr tErrorCode kUnknownReadMode{-50003, nullptr};
+// A read of a duration: negative, on a task whose timing is not a sample clock's, or whose
+// samples per channel the signed 32-bit count cannot hold or come to none.
+constexpr tErrorCode kNegativeDuration{-209822, nullptr};
+constexpr tErrorCode kDurationWithoutSampleClock{-209819, nullptr};
+constexpr tErrorCode kDurationTooLong{-209820, nullptr};
+constexpr tErrorCode kDurationTooShort{-209821, nullptr};
+// A task record missing where a read needs one.
+constexpr tErrorCode kMissingTaskRecord{-52005, nullptr};
 
 // String conversions that failed for another reason than a short target.
 constexpr tErrorCode kToWideFailed{-200811, nullptr};

@@ -8,8 +8,11 @@
 #include "qxzeb/tAttribute.h"
 #include "qxzrtfu/attributeLookups.h"
 #include "qxzrtfu/defaultAttributes.h"
+#include "qxvuna/genericAttributes.h"
 #include "qxzrtfu/dataTransfer/samplesToRead.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace nQXVUNA100
@@ -20,6 +23,22 @@ constexpr const char* kFile = "read.cpp";
 // Hosts tell these two errors apart by their lines.
 constexpr uint32_t kMissingTimeoutAttributeLine = 51;
 constexpr uint32_t kInvalidSamplesPerChannelLine = 160;
+constexpr uint32_t kNegativeDurationLine = 95;
+constexpr uint32_t kDurationWithoutSampleClockLine = 107;
+constexpr uint32_t kDurationTooLongLine = 124;
+constexpr uint32_t kDurationTooShortLine = 131;
+
+constexpr uint32_t kSampleTimingType = 4935;
+constexpr int32_t kSampleClockTiming = 10388;
+constexpr uint32_t kSampleClockRate = 4932;
+// The tolerance of both the equality tests and the rounding guard.
+constexpr double kTolerance = 1e-7;
+
+bool nearlyEqual(double a, double b)
+{
+    const double difference = std::fabs(a - b);
+    return difference <= kTolerance || difference <= kTolerance * std::max(std::fabs(a), std::fabs(b));
+}
 
 constexpr int64_t kAllAvailable = -1;
 constexpr int64_t kMostSamplesPerChannel = std::numeric_limits<int32_t>::max();
@@ -93,5 +112,51 @@ void updateReadTimeoutAttribute(double timeout, tTask& task, iTaskReader& reader
         nQXZEB200::setF64AttributeAndCommit(*attribute, nQXZEB200::kStateRequested, timeout, status) != 0)
         setAttributeStateNotVerified(task, status);
     if (status.isNotFatal()) cache.lastReadTimeout = timeout;
+}
+
+void convertDurationToSamples(tTask& task, double seconds, int32_t& samples,
+                              nQXTRAZ100::tStatus2& status)
+{
+    if (nearlyEqual(seconds, 0))
+    {
+        samples = 0;
+        return;
+    }
+    if (nearlyEqual(seconds, kAllAvailable))
+    {
+        samples = static_cast<int32_t>(kAllAvailable);
+        return;
+    }
+    if (seconds < 0)
+    {
+        if (status.isNotFatal())
+            qxerr::raise(status, qxerr::kNegativeDuration, qxerr::placeAt(kFile, kNegativeDurationLine));
+        return;
+    }
+    int32_t timingType = 0;
+    getTimingAttributeValue<nQXZEB200::tI32Attribute>(task, tConstCache::emptyListW,
+                                                      kSampleTimingType, timingType, status);
+    if (status.isFatal()) return;
+    if (timingType != kSampleClockTiming)
+    {
+        qxerr::raise(status, qxerr::kDurationWithoutSampleClock,
+                     qxerr::placeAt(kFile, kDurationWithoutSampleClockLine));
+        return;
+    }
+    double rate = 0;
+    getTimingAttributeValue<nQXZEB200::tF64Attribute>(task, tConstCache::emptyListW,
+                                                      kSampleClockRate, rate, status);
+    if (status.isFatal()) return;
+    const double x = std::floor(rate * seconds + kTolerance);
+    // Written so that a NaN (of the duration or the rate) is refused too, never converted, and
+    // so is a negative rate's count beyond the signed 32-bit range.
+    if (!(x <= double(kMostSamplesPerChannel)) || x < double(std::numeric_limits<int32_t>::min()))
+    {
+        qxerr::raise(status, qxerr::kDurationTooLong, qxerr::placeAt(kFile, kDurationTooLongLine));
+        return;
+    }
+    samples = static_cast<int32_t>(x);
+    if (samples == 0)
+        qxerr::raise(status, qxerr::kDurationTooShort, qxerr::placeAt(kFile, kDurationTooShortLine));
 }
 }

@@ -21,4 +21,13 @@ int32_t getSamplesPerChannelToRead(tTask& task, int64_t requested, nQXTRAZ100::t
 // another class the bare -89000. The cache takes the timeout only when all went well.
 void updateReadTimeoutAttribute(double timeout, tTask& task, iTaskReader& reader,
                                 tReadCache& cache, nQXTRAZ100::tStatus2& status);
+
+// The samples per channel the task's sample clock gives in `seconds`: 0 for a duration within
+// 1e-7 of 0, -1 (all available) within 1e-7 of -1, else floor(rate x seconds + 1e-7) from
+// timing attributes 4935 (which must be 10388) and 4932. Errors, with nothing stored unless
+// said: -209822 (line 95) for a negative duration, -209819 (107) for another timing type,
+// -209820 (124) for more than 2147483647 or a duration or rate that is not a number, -209821
+// (131) for none at all, with 0 stored.
+void convertDurationToSamples(tTask& task, double seconds, int32_t& samples,
+                              nQXTRAZ100::tStatus2& status);
 }

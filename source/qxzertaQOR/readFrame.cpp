@@ -33,21 +33,44 @@ void* channelData(DataAdapter* data, uint32_t channel, bool holdsSamples, qxerr_
     return pointer;
 }
 
-tReadRequest resolveRequest(Task& task, int32_t readMode, int64_t requested, StatusPair& pair,
-                            const VectorReadPlaces& places)
+tReadRequest findReader(Task& task, int32_t readMode, StatusPair& pair,
+                        const qxerr::tStatusLocation& channelCountPlace,
+                        const qxerr::tStatusLocation& readModePlace)
 {
     tReadRequest request;
     nQXVUNA100::tTask& framework = *task.frameworkTask;
     if (!nQXVUNA100::requireReader(framework, pair.framework()) || pair.failed()) return request;
     nQXVUNA100::iTaskReader& reader = *framework.reader();
     const uint32_t selector = static_cast<uint32_t>(readMode);
-    // No check between these three: once one fails, the others raise nothing more.
+    // No check between these and the samples per channel that follow: once one fails, the
+    // others raise nothing more, and the adapter is still sized (to nothing).
     request.channels = getChannelCountForReadMode(selector, reader, pair.framework(),
-                                                  places.channelCount);
-    request.kind = convertReadModeSelector(selector, pair.framework(), places.readMode);
-    request.samples = nQXVUNA100::getSamplesPerChannelToRead(framework, requested, pair.framework());
+                                                  channelCountPlace);
+    request.kind = convertReadModeSelector(selector, pair.framework(), readModePlace);
     request.reader = &reader;
     return request;
+}
+
+bool sizeAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t channels,
+                 int32_t& samples, StatusPair& pair, const qxerr::tStatusLocation& reservedPlace)
+{
+    const DataAdapterInputNumericTable& adapter = *data->table.inputNumeric;
+    adapter.resize(data, channels, samples, pair.host());
+    if (pair.failed()) return false;
+    if (channels != 0) samples = samplesHeld(adapter.getChannelLength(data, 0, pair.host()));
+    if (layout->reserved != nullptr)
+    {
+        qxerr::raise(pair.host(), qxerr::kInvalidParameter, reservedPlace);
+        return false;
+    }
+    if (layout->layout != kArrayPerChannel && (samples == 1 || channels == 1))
+        layout->layout = kInterleaved;
+    return true;
+}
+
+void refuseLayout(StatusPair& pair, const qxerr::tStatusLocation& place)
+{
+    if (!holdsError(pair.host())) qxerr::raise(pair.host(), qxerr::kBadSelector, place);
 }
 }
 }

@@ -42,17 +42,61 @@ void shrinkAfterShortRead(DataAdapter* data, uint32_t channels, uint64_t samples
 void* channelData(DataAdapter* data, uint32_t channel, bool holdsSamples, qxerr_Status* host,
                   const qxerr::tStatusLocation& place);
 
-// What the frame finds before it touches the adapter: the task's reader, the channels and
-// read kind of the selector and the samples per channel resolved from the request.
+// The task's reader with the channels and read kind of the selector; a null reader stops the
+// read.
 struct tReadRequest
 {
-    nQXVUNA100::iTaskReader* reader = nullptr;  // null: the read stops
+    nQXVUNA100::iTaskReader* reader = nullptr;
     uint32_t channels = 0;
     int32_t kind = -1;
-    int32_t samples = 0;
 };
-tReadRequest resolveRequest(Task& task, int32_t readMode, int64_t requested, StatusPair& pair,
-                            const VectorReadPlaces& places);
+tReadRequest findReader(Task& task, int32_t readMode, StatusPair& pair,
+                        const qxerr::tStatusLocation& channelCountPlace,
+                        const qxerr::tStatusLocation& readModePlace);
+
+// The adapter sized to the request, the samples per channel then taken from its channel 0,
+// the reserved field checked (-52005 at `reservedPlace`) and the layout of one channel or one
+// sample per channel rewritten to 0; false when the read stops here.
+bool sizeAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t channels,
+                 int32_t& samples, StatusPair& pair, const qxerr::tStatusLocation& reservedPlace);
+
+// A layout the read does not take: -50003 "qxqorerr_badSelector" unless the record holds an
+// error already.
+void refuseLayout(StatusPair& pair, const qxerr::tStatusLocation& place);
+
+// The three input strategies of a read, on its stack.
+template <class T>
+struct tInputStrategies
+{
+    explicit tInputStrategies(int32_t format)
+        : interleaved(format), noninterleaved(format), arrayPerChannel(format)
+    {
+    }
+    nQXDRAV100::tInterleavedInputScalingStrategy<T> interleaved;
+    nQXDRAV100::tNoninterleavedInputScalingStrategy<T> noninterleaved;
+    nQXDRAV100::tArrayPerChannelInputScalingStrategy<T> arrayPerChannel;
+};
+
+// Layout 0 or 1: its strategy over the adapter's one block; null for any other layout.
+template <class T>
+nQXDRAV100::tScalingStrategy* blockStrategy(tInputStrategies<T>& strategies, int32_t layout,
+                                            DataAdapter* data, uint32_t channels,
+                                            int32_t samples, StatusPair& pair,
+                                            const qxerr::tStatusLocation& missingDataPlace)
+{
+    if (layout != kInterleaved && layout != kNoninterleaved) return nullptr;
+    T* block = static_cast<T*>(channelData(data, 0, channels != 0 && samples != 0, pair.host(),
+                                           missingDataPlace));
+    if (layout == kInterleaved)
+    {
+        strategies.interleaved.data = block;
+        strategies.interleaved.channelCount = channels;
+        return &strategies.interleaved;
+    }
+    if (pair.framework().isNotFatal()) strategies.noninterleaved.data = block;
+    strategies.noninterleaved.channelCount = channels;
+    return &strategies.noninterleaved;
+}
 }
 
 // A read of several channels into the host's data adapter as one block, interleaved (layout 0)
@@ -66,57 +110,27 @@ uint64_t readVector(Task* task, int32_t readMode, DataAdapter* data, LayoutDescr
 {
     StatusPair pair(status);
     const readFrame::tReadRequest request =
-        readFrame::resolveRequest(*task, readMode, requested, pair, places);
+        readFrame::findReader(*task, readMode, pair, places.channelCount, places.readMode);
     if (request.reader == nullptr) return 0;
-    const uint32_t channels = request.channels;
-    const DataAdapterInputNumericTable& adapter = *data->table.inputNumeric;
-    adapter.resize(data, channels, request.samples, pair.host());
-    if (pair.failed()) return 0;
-    int32_t samples = request.samples;
-    if (channels != 0) samples = readFrame::samplesHeld(adapter.getChannelLength(data, 0, pair.host()));
-    if (layout->reserved != nullptr)
-    {
-        qxerr::raise(pair.host(), qxerr::kInvalidParameter, places.reserved);
-        return 0;
-    }
-    if (layout->layout != readFrame::kArrayPerChannel && (samples == 1 || channels == 1))
-        layout->layout = readFrame::kInterleaved;
-
-    nQXDRAV100::tInterleavedInputScalingStrategy<T> interleaved(Format);
-    nQXDRAV100::tNoninterleavedInputScalingStrategy<T> noninterleaved(Format);
-    nQXDRAV100::tArrayPerChannelInputScalingStrategy<T> arrayPerChannel(Format);
-    nQXDRAV100::tScalingStrategy* chosen = nullptr;
-    const bool holdsSamples = channels != 0 && samples != 0;
-    switch (layout->layout)
-    {
-    case readFrame::kInterleaved:
-        interleaved.data = static_cast<T*>(
-            readFrame::channelData(data, 0, holdsSamples, pair.host(), places.missingData));
-        interleaved.channelCount = channels;
-        chosen = &interleaved;
-        break;
-    case readFrame::kNoninterleaved:
-    {
-        T* block = static_cast<T*>(
-            readFrame::channelData(data, 0, holdsSamples, pair.host(), places.missingData));
-        if (pair.framework().isNotFatal()) noninterleaved.data = block;
-        noninterleaved.channelCount = channels;
-        chosen = &noninterleaved;
-        break;
-    }
-    default:
-        if (!holdsError(pair.host())) qxerr::raise(pair.host(), qxerr::kBadSelector, places.layout);
-        return 0;
-    }
-
     nQXVUNA100::tTask& framework = *task->frameworkTask;
+    int32_t samples = nQXVUNA100::getSamplesPerChannelToRead(framework, requested, pair.framework());
+    if (!readFrame::sizeAdapter(data, layout, request.channels, samples, pair, places.reserved))
+        return 0;
+    readFrame::tInputStrategies<T> strategies(Format);
+    nQXDRAV100::tScalingStrategy* chosen = readFrame::blockStrategy(
+        strategies, layout->layout, data, request.channels, samples, pair, places.missingData);
+    if (chosen == nullptr)
+    {
+        readFrame::refuseLayout(pair, places.layout);
+        return 0;
+    }
     nQXVUNA100::updateReadTimeoutAttribute(timeout, framework, *request.reader,
                                            framework.readCache, pair.framework());
     uint64_t samplesRead = 0;
     request.reader->readSamples(request.kind, samples, chosen, &samplesRead, nullptr,
                                 pair.framework());
     if (samplesRead < static_cast<uint64_t>(int64_t{samples}))
-        readFrame::shrinkAfterShortRead(data, channels, samplesRead, pair.host());
+        readFrame::shrinkAfterShortRead(data, request.channels, samplesRead, pair.host());
     return samplesRead;
 }
 }

@@ -25,6 +25,9 @@ public:
     qxerr_Status* host();
     // True when either side holds an error, whichever was handed out last.
     bool failed() const { return host_->code < 0 || framework_.isFatal(); }
+    // True when both sides hold an error: what stops a loop over channels whose host-side
+    // errors go into the record alone.
+    bool bothFailed() const { return host_->code < 0 && framework_.isFatal(); }
 
 private:
     qxerr_Status* host_;

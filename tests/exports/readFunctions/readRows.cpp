@@ -25,6 +25,15 @@ uint64_t vectorRead(tSite& s)
     return Read(s.task, kSelectorOfKind3, adapter.get(), &layout, kOneSample, 2.5, s.status);
 }
 
+// The duration form asks for all available samples: an untimed task has no sample clock rate.
+uint64_t durationRead(tSite& s)
+{
+    qxhost::RecordingDataAdapter adapter(qxhost::AdapterKind::inputNumeric, 8);
+    LayoutDescriptor layout{1, nullptr};
+    return qxzertaQOR_readScaledVectorDurationF64(s.task, kSelectorOfKind3, adapter.get(), &layout,
+                                                  -1.0, 2.5, s.status);
+}
+
 // A scalar read's variable, as wide as the widest sample.
 template <class T, void (*Read)(qxzertaQOR_Task*, int32_t, double, T*, qxerr_Status*)>
 uint64_t scalarRead(tSite& s)
@@ -62,6 +71,9 @@ std::vector<tExportCall> exportRows()
         QX_VECTOR_ROW(qxzertaQOR_readVectorCounterDutyCycleAndFrequencyF64, counterTask),
         QX_VECTOR_ROW(qxzertaQOR_readVectorCounterHighAndLowTimesF64, counterTask),
         QX_VECTOR_ROW(qxzertaQOR_readVectorCounterHighAndLowTicksU32, counterTask),
+        QX_VECTOR_ROW(qxzertaQOR_readScaledVectorF64, voltageTask),
+        {"qxzertaQOR_readScaledVectorDurationF64", "", tUses::voltageTask, tEffect::none,
+         durationRead, "iTaskReader::readSamples", readSlots(), 0, oneSampleRead},
         QX_SCALAR_ROW(qxzertaQOR_readScaledScalarF64, double, voltageTask),
         QX_SCALAR_ROW(qxzertaQOR_readBinaryScalarU32, uint32_t, voltageTask),
         QX_SCALAR_ROW(qxzertaQOR_readLineScalarU8, uint8_t, lineTask),
