@@ -244,6 +244,105 @@ static void taskText(SaveTaskToString save, qxzertaQOR_Task* task, HostString* t
  * with a finite sample clock started by a digital edge, starts it, waits until it is done and
  * stops it; saves it, gives it back, loads it again by its name and compares its text with the
  * one it had; then a second task with a digital output channel; then the context. */
+/* The host's own data adapter for scaled reads: one block of f64 samples on this host's heap,
+ * channel after channel, which the library sizes before it reads into it. */
+typedef struct
+{
+    DataAdapter adapter; /* first: the library hands the adapter back to the functions below */
+    double* samples;
+    uint32_t channels;
+    uint64_t perChannel;
+} SampleBlock;
+
+static SampleBlock* blockOf(DataAdapter* self) { return (SampleBlock*)self; }
+static uint64_t blockLength(DataAdapter* self, uint32_t channel, qxerr_Status* status)
+{
+    (void)channel;
+    (void)status;
+    return blockOf(self)->perChannel;
+}
+static void blockResize(DataAdapter* self, uint32_t channels, int64_t perChannel,
+                        qxerr_Status* status)
+{
+    SampleBlock* block = blockOf(self);
+    if (status->code < 0) return;
+    const uint64_t count = perChannel > 0 ? (uint64_t)perChannel : 0;
+    double* grown = (double*)realloc(block->samples, (channels * count + 1) * sizeof(double));
+    if (grown == NULL)
+    {
+        status->code = -1; /* this host's own code for "no memory" */
+        return;
+    }
+    block->samples = grown;
+    block->channels = channels;
+    block->perChannel = count;
+}
+static void* blockData(DataAdapter* self, uint32_t channel, qxerr_Status* status)
+{
+    (void)status;
+    SampleBlock* block = blockOf(self);
+    return block->samples + channel * block->perChannel;
+}
+static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8Accessor(DataAdapter* self)
+{
+    (void)self;
+    return NULL;
+}
+static qxkavoru_IWfmAttributeAccessorMbcs* noMbcsAccessor(DataAdapter* self)
+{
+    (void)self;
+    return NULL;
+}
+static const DataAdapterInputNumericTable kSampleBlockTable = {
+    NULL, blockLength, {NULL, NULL, NULL}, blockResize, blockData, noUtf8Accessor, noMbcsAccessor};
+
+typedef uint64_t (*ReadScaledVectorF64)(qxzertaQOR_Task*, int32_t, DataAdapter*, LayoutDescriptor*,
+                                        int64_t, double, qxerr_Status*);
+
+enum
+{
+    kReadAllChannels = 10100, /* the read mode selector of the task's channels */
+    kGroupedByChannel = 1
+};
+
+/* A finite acquisition of 1000 samples per channel at 1 kHz on Dev1/ai0:3, read in one call
+ * grouped by channel, then the count and each channel's first five samples. */
+static void acquire(void* library, qxzertaQOR_Context* context, ControlTask controlTask,
+                    DestroyTask destroyTask, CreateTask createTask,
+                    ConfigureSampleClockTiming configureTiming, qxerr_Status* status)
+{
+    ReadScaledVectorF64 read =
+        (ReadScaledVectorF64)lookUp(library, "qxzertaQOR_readScaledVectorF64");
+    if (read == NULL) return;
+    qxzertaQOR_Task* task = createTask(context, "exampleAcquisition", "", "", 0, status);
+    report("createTask", status);
+    addVoltageChannels(library, task, status);
+    configureTiming(task, "", 1000.0, kEdgeRising, kAcquisitionFinite, 1000, status);
+    report("sampleClockTiming", status);
+    uint8_t changed = 0;
+    controlTask(task, kActionStart, &changed, status);
+    report("start", status);
+
+    SampleBlock block = {{{&kSampleBlockTable}}, NULL, 0, 0};
+    LayoutDescriptor layout = {kGroupedByChannel, NULL};
+    const uint64_t count = read(task, kReadAllChannels, &block.adapter, &layout, 1000, 10.0, status);
+    report("readScaledVectorF64", status);
+    printf("%-20s %llu samples per channel\n", "read", (unsigned long long)count);
+    for (uint32_t channel = 0; channel < block.channels; ++channel)
+    {
+        printf("%-20s channel %u:", "first samples", (unsigned)channel);
+        for (uint64_t j = 0; j < 5 && j < count; ++j)
+            printf(" %.6f", block.samples[channel * block.perChannel + j]);
+        printf("\n");
+    }
+    free(block.samples);
+
+    controlTask(task, kActionStop, &changed, status);
+    report("stop", status);
+    destroyTask(task, status);
+    report("destroyTask", status);
+}
+
 static int runTask(void* library)
 {
     CreateContext createContext = (CreateContext)lookUp(library, "qxzertaQOR_createContext");
@@ -313,6 +412,8 @@ static int runTask(void* library)
     free(after.text);
     destroyTask(loaded, &status);
     report("destroyTask", &status);
+
+    acquire(library, context, controlTask, destroyTask, createTask, configureTiming, &status);
 
     /* A second task, for output: its digital line channel and the name it got. */
     qxzertaQOR_Task* output = createTask(context, "exampleOutputTask", "", "", 0, &status);
