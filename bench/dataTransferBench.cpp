@@ -313,14 +313,19 @@ struct tBenchAdapter
         own.length = perChannel < 0 ? 0 : uint64_t(perChannel);
         own.storage.resize(channels * own.length * own.elementBytes);
     }
-    static void* getChannelData(DataAdapter* self, uint32_t, qxerr_Status*)
+    // Channel after channel in one block: layouts 0 and 1 ask for channel 0 only.
+    static void* getChannelData(DataAdapter* self, uint32_t channel, qxerr_Status*)
     {
-        return of(self).storage.data();
+        tBenchAdapter& own = of(self);
+        return own.storage.data() + channel * own.length * own.elementBytes;
     }
+    static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8(DataAdapter*) { return nullptr; }
+    static qxkavoru_IWfmAttributeAccessorMbcs* noMbcs(DataAdapter*) { return nullptr; }
 };
 const DataAdapterInputNumericTable kBenchAdapterTable{nullptr, tBenchAdapter::getChannelLength, {},
                                                       tBenchAdapter::resize,
-                                                      tBenchAdapter::getChannelData, nullptr, nullptr};
+                                                      tBenchAdapter::getChannelData,
+                                                      tBenchAdapter::noUtf8, tBenchAdapter::noMbcs};
 
 struct tExportTask
 {
@@ -356,45 +361,82 @@ private:
     ItemAdderString names{&kNamesTable};
 };
 
-// qxzertaQOR_readBinaryVectorI16 in layouts 0 and 1, beside readBinary16's framework rows.
-void exportReadBinary16(benchmark::State& state)
+// One row of an export's read of S samples per channel (`read` given the task, the adapter,
+// the layout and S), timed against memcpy of the same bytes.
+template <class T, class Read>
+void exportReadRow(benchmark::State& state, tForm form, Read read)
 {
     const auto layoutValue = int32_t(state.range(0));
     const auto channels = uint32_t(state.range(1));
     const uint64_t S = state.range(2) == 0 ? kAllSamples / channels : uint64_t(state.range(2));
     tExportTask bench(channels);
+    nQXZRTFUControl::tDeviceDataSettings settings;  // after the reset of the task's devices
+    settings.analogInputsAsF64 = form == f64Form;
+    nQXZRTFUControl::setDeviceDataSettings(settings);
     if (!bench.clean()) return state.SkipWithError("the task did not start");
-    tBenchAdapter data{{}, {}, sizeof(int16_t), 0};
+    tBenchAdapter data{{}, {}, sizeof(T), 0};
     data.adapter.table.inputNumeric = &kBenchAdapterTable;
     LayoutDescriptor layout{layoutValue, nullptr};
     qxerr_Status& status = bench.status;
-    uint64_t read = qxzertaQOR_readBinaryVectorI16(bench.task, 10100, &data.adapter, &layout,
-                                                   int64_t(S), 10.0, &status);  // sizes once
-    bool clean = status.code == 0 && read == S;
+    uint64_t got = read(bench.task, &data.adapter, &layout, S, &status);  // sizes once
+    const bool clean = status.code == 0 && got == S;
     const uint64_t before = benchAllocations::count();
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
-        read = qxzertaQOR_readBinaryVectorI16(bench.task, 10100, &data.adapter, &layout,
-                                              int64_t(S), 10.0, &status);
+        got = read(bench.task, &data.adapter, &layout, S, &status);
         benchmark::DoNotOptimize(data.storage.data());
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     const uint64_t allocations = benchAllocations::count() - before;
     if (!clean || status.code != 0) return state.SkipWithError("a read failed");
-    report(state, channels * S, channels * S * sizeof(int16_t), seconds, allocations);
+    report(state, channels * S, channels * S * sizeof(T), seconds, allocations);
 }
 
-void exportRows(benchmark::internal::Benchmark* bench)
+uint64_t binaryRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout, uint64_t S,
+                    qxerr_Status* status)
+{
+    return qxzertaQOR_readBinaryVectorI16(task, 10100, data, layout, int64_t(S), 10.0, status);
+}
+uint64_t scaledRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout, uint64_t S,
+                    qxerr_Status* status)
+{
+    return qxzertaQOR_readScaledVectorF64(task, 10100, data, layout, int64_t(S), 10.0, status);
+}
+uint64_t durationRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout,
+                      uint64_t S, qxerr_Status* status)
+{
+    return qxzertaQOR_readScaledVectorDurationF64(task, 10100, data, layout, double(S) / kRate,
+                                                  10.0, status);
+}
+
+// qxzertaQOR_readBinaryVectorI16 in layouts 0 and 1, beside readBinary16's framework rows.
+void exportReadBinary16(benchmark::State& state) { exportReadRow<int16_t>(state, binary16, binaryRead); }
+// qxzertaQOR_readScaledVectorF64 in layouts 0, 1 and 2 on both devices, and the duration form.
+void exportReadF64Form(benchmark::State& state) { exportReadRow<double>(state, f64Form, scaledRead); }
+void exportReadLinear16(benchmark::State& state) { exportReadRow<double>(state, linear16, scaledRead); }
+void exportReadDurationF64Form(benchmark::State& state)
+{
+    exportReadRow<double>(state, f64Form, durationRead);
+}
+
+// The layouts from `first` to `last` x channels x samples per channel, as rows() has them.
+void exportRows(benchmark::internal::Benchmark* bench, int64_t first, int64_t last)
 {
     bench->ArgNames({"layout", "channels", "perChannel"});
-    for (int64_t layout : {interleaved, noninterleaved})
+    for (int64_t layout = first; layout <= last; ++layout)
         for (int64_t channels : {1, 4, 32})
             for (int64_t perChannel : {1000, 0}) bench->Args({layout, channels, perChannel});
     bench->UseRealTime();
 }
-BENCHMARK(exportReadBinary16)->Apply(exportRows);
+void blockLayouts(benchmark::internal::Benchmark* bench) { exportRows(bench, interleaved, noninterleaved); }
+void everyLayout(benchmark::internal::Benchmark* bench) { exportRows(bench, interleaved, arrayPerChannel); }
+void groupedOnly(benchmark::internal::Benchmark* bench) { exportRows(bench, noninterleaved, noninterleaved); }
+BENCHMARK(exportReadBinary16)->Apply(blockLayouts);
+BENCHMARK(exportReadF64Form)->Apply(everyLayout);
+BENCHMARK(exportReadLinear16)->Apply(everyLayout);
+BENCHMARK(exportReadDurationF64Form)->Apply(groupedOnly);
 
 // qxzertaQOR_readScaledScalarF64, beside the framework's scalarRead row.
 void exportScalarRead(benchmark::State& state)

@@ -3,7 +3,9 @@
 // selector, the timeout's cache, and a short read's shrink.
 #include "readFixture.h"
 
+#include "qxzrtfu/attributeOwnersControl.h"
 #include "qxzrtfu/dataTransferControl.h"
+#include "qxzrtfu/attributes/tAttribute.h"
 
 #include <cmath>
 #include <limits>
@@ -193,5 +195,44 @@ TEST_F(ReadFrame, TheTimeoutIsLookedUpOnlyWhenItChanges)
         read(2, second, kReadMode, c.second);
         EXPECT_EQ(nQXZRTFUControl::callCount("iTaskReader::getAttribute"), c.lookups);
     }
+}
+
+TEST_F(ReadFrame, AMissingOrForeignTimeoutAttributeReadsNothing)
+{
+    timed(1000);
+    using nQXZRTFUControl::tOwnerKind;
+    // A reader of the task's own replaces the default one, and with it attribute 4644.
+    ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"reads", tOwnerKind::reader, u""));
+    HostStatusRecord missing;
+    EXPECT_EQ(read(5, missing), 0u);
+    EXPECT_EQ(reportOf(missing).code, -200452);
+    EXPECT_EQ(reportOf(missing).file, "read.cpp");
+    EXPECT_EQ(reportOf(missing).line, 51);
+    EXPECT_EQ(adapter.calls().back(), "resize 2 0");
+
+    ASSERT_NE((nQXZRTFUControl::addAttribute<nQXZEB200::tI32Attribute>(u"reads", tOwnerKind::reader,
+                                                                       u"", 4644, 10)),
+              nullptr);
+    HostStatusRecord foreign;
+    EXPECT_EQ(read(5, foreign), 0u);
+    EXPECT_EQ(reportOf(foreign).code, -89000);
+    EXPECT_EQ(reportOf(foreign).file, "");
+    EXPECT_EQ(adapter.calls().back(), "resize 2 0");
+}
+
+TEST_F(ReadFrame, AnOutputTaskHasNoReader)
+{
+    TearDown();
+    ReadTask::SetUp();
+    HostStatusRecord made;
+    qxzertaQOR_createAOVoltageChannel(task, "Dev1/ao0", "", 0, -10, 10, kVolts, "", names.get(),
+                                      made);
+    ASSERT_EQ(made.status.code, 0) << made.text();
+    HostStatusRecord record;
+    EXPECT_EQ(read(5, record), 0u);
+    EXPECT_EQ(reportOf(record).code, -200092);
+    EXPECT_EQ(reportOf(record).file, "tTask.cpp");
+    EXPECT_EQ(reportOf(record).line, 32);
+    EXPECT_TRUE(adapter.calls().empty());
 }
 }
