@@ -4,6 +4,7 @@
 #include "readFixture.h"
 
 #include "qxzrtfu/dataTransfer/simulatedSamples.h"
+#include "qxzrtfu/dataTransferControl.h"
 
 #include <cstring>
 #include <functional>
@@ -215,6 +216,47 @@ TEST_F(VectorReads, SamplesEqualTheDocumentedFunctionsInBothLayouts)
                 start += S;
             }
         }
+}
+
+// An adapter whose shrink keeps what its block holds, as a host's vector does (the recording
+// double fills new storage instead).
+struct tKeepingAdapter
+{
+    DataAdapter adapter;  // first member: the entries find the rest from it
+    std::vector<int16_t> block;
+    uint64_t length = 0;
+
+    static tKeepingAdapter& of(DataAdapter* self) { return *reinterpret_cast<tKeepingAdapter*>(self); }
+    static uint64_t channelLength(DataAdapter* self, uint32_t, qxerr_Status*) { return of(self).length; }
+    static void resize(DataAdapter* self, uint32_t channels, int64_t perChannel, qxerr_Status*)
+    {
+        of(self).length = uint64_t(perChannel);
+        of(self).block.resize(channels * uint64_t(perChannel));
+    }
+    static void* data(DataAdapter* self, uint32_t, qxerr_Status*) { return of(self).block.data(); }
+    static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8(DataAdapter*) { return nullptr; }
+    static qxkavoru_IWfmAttributeAccessorMbcs* noMbcs(DataAdapter*) { return nullptr; }
+};
+const DataAdapterInputNumericTable kKeepingTable{nullptr, tKeepingAdapter::channelLength, {},
+                                                 tKeepingAdapter::resize, tKeepingAdapter::data,
+                                                 tKeepingAdapter::noUtf8, tKeepingAdapter::noMbcs};
+
+TEST_F(VectorReads, AShortReadGroupedByChannelLeavesEachChannelsSamplesTogether)
+{
+    voltages("Dev1/ai1,Dev1/ai3");
+    timed(1000);
+    tKeepingAdapter keeping{{}, {}, 0};
+    keeping.adapter.table.inputNumeric = &kKeepingTable;
+    nQXZRTFUControl::scriptNextRead(3, 0);
+    HostStatusRecord record;
+    LayoutDescriptor layout{1, nullptr};
+    ASSERT_EQ(qxzertaQOR_readBinaryVectorI16(task, kReadMode, &keeping.adapter, &layout, 7, 10.0,
+                                             record),
+              3u);
+    ASSERT_EQ(keeping.block.size(), 6u);
+    for (uint32_t c = 0; c < 2; ++c)
+        for (uint64_t j = 0; j < 3; ++j)
+            EXPECT_EQ(keeping.block[c * 3 + j], analogCode(c, j)) << c << " " << j;
 }
 
 TEST_F(VectorReads, OneChannelOrOneSampleReadsInterleavedAndSaysSo)
