@@ -105,7 +105,9 @@ TEST_F(WritePreparation, WriteModeSelectorsMapToWriteKinds)
         EXPECT_EQ(qxzertaQOR::convertWriteModeSelector(c.selector, status), c.kind) << c.selector;
         const tOutcome outcome = outcomeOf(status);
         if (c.kind != -1)
+        {
             EXPECT_EQ(outcome.code, 0);
+        }
         else
         {
             EXPECT_EQ(outcome.code, -50003) << c.selector;
@@ -337,22 +339,31 @@ TEST_F(WritePreparation, TimingFailuresAreReportedAtTheirLines)
     {
         SCOPED_TRACE(c.label);
         if (c.secondRate)
+        {
             ASSERT_NE(nQXZRTFUControl::addAttribute<tF64Attribute>(u"t", tOwnerKind::timingObject,
                                                                    u"second", kRate, 1.0),
                       nullptr);
+        }
         if (c.secondSamples)
+        {
             ASSERT_NE(nQXZRTFUControl::addAttribute<tU64Attribute>(
                           u"t", tOwnerKind::timingObject, u"second", kSamples, uint64_t{1}),
                       nullptr);
+        }
         if (c.noRate)
+        {
             ASSERT_TRUE(nQXZRTFUControl::answerNextLookupWithNoEntries(
                 u"t", "getClockMasterTimingAttributePtrList"));
+        }
         const uint64_t samplesBefore = std::get<uint64_t>(setting(kSamples).desired);
         const tOutcome outcome = timing(c.interval, 77);
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_EQ(outcome.file, "write.cpp");
         EXPECT_EQ(outcome.line, c.line);
-        if (c.line != 251) EXPECT_EQ(std::get<uint64_t>(setting(kSamples).desired), samplesBefore);
+        if (c.line != 251)
+        {
+            EXPECT_EQ(std::get<uint64_t>(setting(kSamples).desired), samplesBefore);
+        }
     }
     // An error on entry: nothing is asked.
     nQXZRTFUControl::clearCallLog();
