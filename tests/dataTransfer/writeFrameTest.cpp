@@ -8,7 +8,9 @@
 #include "host/hostStatusRecord.h"
 #include "qxzertaQOR/Task.h"
 #include "qxzertaQOR/writeFrame.h"
+#include "qxzrtfu/attributeLookups.h"
 #include "qxzrtfu/attributeOwnersControl.h"
+#include "qxzrtfu/outputDigitalCounterCreation.h"
 #include "qxzrtfu/dataTransferControl.h"
 
 #include <cstring>
@@ -60,6 +62,16 @@ protected:
         SimulatedTransfers::TearDown();
     }
     qxzertaQOR_Task* handle() { return qxzertaQOR::toHandle(&record); }
+    // A new simulation with a new task "t" without channels, as SetUp leaves it before them.
+    void fresh()
+    {
+        record.frameworkTask = nullptr;
+        nQXZRTFUControl::reset();
+        nQXZRTFUControl::setCallLogging(true);
+        nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
+        task = create(u"t");
+        record.frameworkTask = task;
+    }
 
     uint64_t writeBinary(RecordingDataAdapter& adapter, LayoutDescriptor& layout,
                          HostStatusRecord& status, int32_t mode = kWriteMode)
@@ -239,9 +251,7 @@ TEST_F(WriteFrame, ScaledSamplesLandAsTheHostHoldsThemInEveryLayout)
     for (int32_t chosen : {0, 1, 2})
     {
         SCOPED_TRACE(chosen);
-        nQXZRTFUControl::reset();
-        task = create(u"t");
-        record.frameworkTask = task;
+        fresh();
         voltageOutputs(u"Dev1/ao0:1", -10, 10);
         RecordingDataAdapter adapter(AdapterKind::outputNumeric, 8,
                                      chosen == 2 ? AdapterStorage::arrayPerChannel
@@ -298,5 +308,261 @@ TEST_F(WriteFrame, DataThatWouldBeReadPastItsEndOrThroughNullIsRefused)
         }
         EXPECT_TRUE(nQXZRTFUControl::writtenSamples(u"t", 0).empty());
     }
+}
+
+class WaveformWrite : public WriteFrame
+{
+protected:
+    // The task times itself from its own sample clock (timing attribute 12540 not 0), with a
+    // rate the framework may replace.
+    void ownClock()
+    {
+        timed(QXZRTFU_ACQUISITION_FINITE, 1000, 1000);
+        rate()->state = nQXZEB200::kStateDerived;
+        samples()->state = nQXZEB200::kStateDerived;
+    }
+    template <class A = nQXZEB200::tF64Attribute>
+    A* clockMaster(uint32_t id)
+    {
+        nQXVUNA100::tAttributeList list;
+        nQXTRAZ100::tStatus2 status;
+        nQXVUNA100::getClockMasterTimingAttributePtrList(*task, nQXVUNA100::tConstCache::emptyListW,
+                                                         id, list, status);
+        EXPECT_EQ(codeOf(status), 0);
+        return list.size() == 1 ? static_cast<A*>(list.front()) : nullptr;
+    }
+    nQXZEB200::tF64Attribute* rate() { return clockMaster(4932); }
+    nQXZEB200::tU64Attribute* samples() { return clockMaster<nQXZEB200::tU64Attribute>(4880); }
+    uint64_t gathered(uint32_t channels, HostStatusRecord& status)
+    {
+        RecordingDataAdapter adapter(AdapterKind::outputNumeric, 8, AdapterStorage::arrayPerChannel);
+        fill(adapter, channels, 3, 2);
+        adapter.utf8Accessor = accessor.get();
+        LayoutDescriptor layout{2, nullptr};
+        const uint64_t written = writeScaled(adapter, layout, status);
+        EXPECT_EQ(layout.layout, 2);
+        const auto& pointers = task->writeCache.scaledData;
+        EXPECT_EQ(pointers.size(), channels);
+        for (uint32_t i = 0; i < channels && i < pointers.size(); ++i)
+        {
+            EXPECT_EQ(static_cast<const void*>(pointers[i]), adapter.channelData(i)) << i;
+        }
+        return written;
+    }
+    qxhost::RecordingAccessorUtf8 accessor;
+};
+
+TEST_F(WaveformWrite, ThePointerVectorFollowsTheAdapterAndTheTimingStepStillRunsWithoutChannels)
+{
+    ownClock();
+    accessor.intervals = {{uint64_t{1} << 62, 0}};  // 0.25 s
+    for (uint32_t channels : {4u, 2u, 4u})
+    {
+        SCOPED_TRACE(channels);
+        HostStatusRecord status;
+        EXPECT_EQ(gathered(channels, status), 3u);
+        EXPECT_EQ(status.status.code, 0) << status.text();
+    }
+    EXPECT_EQ(rate()->desiredValue, 4.0);
+    EXPECT_EQ(samples()->desiredValue, 3u);
+
+    // No channel at all: nothing to gather, the write is asked for 0, and the timing step
+    // still asks channel 0's interval and sets the samples per channel to 0.
+    accessor.recorder.calls.clear();
+    nQXZRTFUControl::clearCallLog();
+    HostStatusRecord status;
+    gathered(0, status);
+    EXPECT_EQ(writes(), 1u);
+    ASSERT_EQ(accessor.calls().size(), 1u);
+    EXPECT_EQ(accessor.calls()[0].rfind("getDt 0", 0), 0u) << accessor.calls()[0];
+    EXPECT_EQ(samples()->desiredValue, 0u);
+}
+
+TEST_F(WaveformWrite, APointerVectorThatCannotGrowQueriesNoChannel)
+{
+    HostStatusRecord first;
+    ASSERT_EQ(gathered(2, first), 3u);
+    nQXZRTFUControl::refuseCacheGrowth(1);
+    RecordingDataAdapter adapter(AdapterKind::outputNumeric, 8, AdapterStorage::arrayPerChannel);
+    fill(adapter, 5, 3, 2);
+    adapter.recorder.calls.clear();
+    LayoutDescriptor layout{2, nullptr};
+    HostStatusRecord status;
+    EXPECT_EQ(writeScaled(adapter, layout, status), 0u);
+    EXPECT_EQ(status.status.code, -50352);
+    EXPECT_EQ(line(status), "622");
+    EXPECT_EQ(status.text().find("error_constant"), std::string::npos);
+    for (const std::string& call : adapter.calls())
+    {
+        EXPECT_EQ(call.find("getConstChannelData"), std::string::npos) << call;
+    }
+    // The next write that can grow it goes through.
+    HostStatusRecord again;
+    EXPECT_EQ(gathered(5, again), 3u);
+}
+
+TEST_F(WaveformWrite, TheIntervalOfChannelZeroTimesTheTaskWhenItIsItsOwnClockMaster)
+{
+    const struct
+    {
+        const char* label;
+        bool ownClock, offered;
+        qxzertaQOR_AbsoluteTime interval;
+        int32_t code;
+        uint64_t written;
+        double rate;
+    } cases[] = {
+        {"no accessor", true, false, {0, 0}, 0, 3, 1000},
+        {"not its own clock master", false, true, {0, 0}, 0, 3, 1000},
+        {"a zero interval", true, true, {0, 0}, -200327, 0, 1000},
+        {"a negative interval", true, true, {0, -1}, -200327, 0, 1000},
+        {"half a second", true, true, {uint64_t{1} << 63, 0}, 0, 3, 2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        fresh();
+        voltageOutputs(u"Dev1/ao0:1", -10, 10);
+        if (c.ownClock)
+            ownClock();
+        else
+        {
+            rate()->state = nQXZEB200::kStateDerived;
+            rate()->desiredValue = 1000;
+        }
+        accessor.intervals = {c.interval};
+        RecordingDataAdapter adapter(AdapterKind::outputNumeric, 8);
+        fill(adapter, 2, 3, 0);
+        if (c.offered) adapter.mbcsAccessor = reinterpret_cast<qxkavoru_IWfmAttributeAccessorMbcs*>(accessor.get());
+        LayoutDescriptor layout{0, nullptr};
+        HostStatusRecord status;
+        EXPECT_EQ(writeScaled(adapter, layout, status), c.written);
+        EXPECT_EQ(status.status.code, c.code) << status.text();
+        if (c.code != 0)
+        {
+            EXPECT_EQ(file(status), "\"write.cpp\"");
+            EXPECT_EQ(line(status), "183");
+        }
+        EXPECT_EQ(rate()->desiredValue, c.rate);
+    }
+}
+
+TEST_F(WriteFrame, DigitalWaveformsAndLinesSetUpTheLineMaskInEveryLayoutTheyTake)
+{
+    fresh();
+    lineOutputs(u"Dev1/port0/line0");
+    lineOutputs(u"Dev1/port0/line1");
+    const qxzertaQOR::tVectorWritePlaces digitalPlaces = placesFrom(1614);
+    for (int32_t chosen : {0, 1, 2})
+    {
+        SCOPED_TRACE(chosen);
+        RecordingDataAdapter adapter(AdapterKind::outputDigital, 1,
+                                     chosen == 2 ? AdapterStorage::arrayPerChannel
+                                                 : AdapterStorage::oneBlock);
+        adapter.shape(2, 3);
+        for (uint32_t i = 0; i < (chosen == 2 ? 2u : 1u); ++i)
+            std::memset(adapter.channelData(i), 1, chosen == 2 ? 3 : 6);
+        adapter.lineCount = 1;
+        adapter.lineMasks = {1, 1};
+        LayoutDescriptor layout{chosen, nullptr};
+        HostStatusRecord status;
+        EXPECT_EQ((qxzertaQOR::writeVector<uint8_t, tWriteData::digitalWaveform>(
+                      handle(), kWriteMode, adapter.get(), &layout, 0, 10.0, status, 18,
+                      digitalPlaces)),
+                  3u);
+        EXPECT_EQ(status.status.code, 0) << status.text();
+        const auto fields = nQXZRTFUControl::lastStrategyFields();
+        EXPECT_EQ(fields.lineCount, 1u);
+        EXPECT_TRUE(fields.hasLineMask);
+        EXPECT_EQ(fields.lineMask, (std::vector<uint32_t>{1, 1}));
+    }
+
+    // A line write with no data still sets the mask up, and never changes the caller's bytes.
+    const qxzertaQOR::tVectorWritePlaces linePlaces = placesFrom(1211);
+    for (uint64_t S : {uint64_t{0}, uint64_t{3}})
+    {
+        SCOPED_TRACE(S);
+        RecordingDataAdapter adapter(AdapterKind::outputDigital, 1);
+        adapter.shape(2, S);
+        if (S > 0) std::memset(adapter.channelData(0), 7, 2 * S);
+        adapter.lineCount = 1;
+        adapter.lineMasks = {1, 1};
+        adapter.recorder.calls.clear();
+        LayoutDescriptor layout{1, nullptr};
+        HostStatusRecord status;
+        EXPECT_EQ((qxzertaQOR::writeVector<uint8_t, tWriteData::lines>(
+                      handle(), kWriteMode, adapter.get(), &layout, 0, 10.0, status, 17,
+                      linePlaces)),
+                  S);
+        EXPECT_EQ(status.status.code, 0) << status.text();
+        bool askedMask = false;
+        for (const std::string& call : adapter.calls()) askedMask |= call.rfind("getLineMask", 0) == 0;
+        EXPECT_TRUE(askedMask);
+        EXPECT_TRUE(nQXZRTFUControl::lastStrategyFields().hasLineMask);
+        for (uint32_t i = 0; i < 2; ++i)
+        {
+            EXPECT_EQ(adapter.bytes(i), std::vector<unsigned char>(S, 7));
+        }
+        EXPECT_TRUE(adapter.canariesIntact());
+    }
+}
+
+TEST_F(WriteFrame, AScalarWriteTakesItsValueAsOneSampleOfOneChannel)
+{
+    const auto scalar = [&](qxzertaQOR_Task* target, int32_t mode, double value,
+                            HostStatusRecord& status) {
+        return qxzertaQOR::writeScalar<double>(target, mode, 0, 10.0, value, status, 2,
+                                               qxerr::placeAt(kFile, 122));
+    };
+    {
+        SCOPED_TRACE("a null task; a warning on entry is replaced");
+        HostStatusRecord status(5);
+        EXPECT_EQ(scalar(nullptr, kWriteMode, 1.0, status), 0u);
+        EXPECT_EQ(status.status.code, -52005);
+        EXPECT_EQ(line(status), "122");
+    }
+    {
+        SCOPED_TRACE("two channels: the writer refuses");
+        HostStatusRecord status;
+        EXPECT_EQ(scalar(handle(), kWriteMode, 1.0, status), 0u);
+        EXPECT_LT(status.status.code, 0);
+    }
+    fresh();
+    voltageOutputs(u"Dev1/ao0", -10, 10);
+    {
+        SCOPED_TRACE("a refused mode writes nothing");
+        HostStatusRecord status;
+        EXPECT_EQ(scalar(handle(), 0, 1.0, status), 0u);
+        EXPECT_EQ(status.status.code, -50003);
+        EXPECT_TRUE(nQXZRTFUControl::writtenSamples(u"t", 0).empty());
+    }
+    HostStatusRecord status;
+    EXPECT_EQ(scalar(handle(), kWriteMode, 2.5, status), 1u);
+    EXPECT_EQ(status.status.code, 0) << status.text();
+    EXPECT_EQ(nQXZRTFUControl::writtenSamples(u"t", 0), std::vector<double>{2.5});
+
+    ASSERT_TRUE(nQXZRTFUControl::removeReaderOrWriter(u"t", nQXZRTFUControl::tOwnerKind::writer));
+    HostStatusRecord noWriter;
+    EXPECT_EQ(scalar(handle(), 0, 1.0, noWriter), 0u);
+    EXPECT_EQ(noWriter.status.code, -200092);
+    EXPECT_EQ(line(noWriter), "46");
+}
+
+TEST_F(WriteFrame, ACounterTicksRecordIsWrittenAsOneSample)
+{
+    fresh();
+    add([&](nQXZRTS100::tStringList& names, nQXTRAZ100::tStatus2& status) {
+        nQXVUNA100::MAPICreateCOPulseChanTicks(task, nQXZRTS100::tString(u"Dev1/ctr0"), {},
+                                               nQXZRTS100::tString(u"/Dev1/trig0"),
+                                               nQXZRTA100::tLevel(QXZRTFU_LEVEL_LOW), 0, 10, 10,
+                                               names, status);
+    });
+    HostStatusRecord status;
+    EXPECT_EQ((qxzertaQOR::writeScalar<nQXDRAV100::tTicksU32>(
+                  handle(), kWriteMode, 0, 10.0, nQXDRAV100::tTicksU32{7, 9}, status, 10,
+                  qxerr::placeAt(kFile, 230))),
+              1u);
+    EXPECT_EQ(status.status.code, 0) << status.text();
+    EXPECT_EQ(nQXZRTFUControl::writtenSamples(u"t", 0), (std::vector<double>{7, 9}));
 }
 }
