@@ -699,6 +699,18 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_registerDoneEvent(qxzertaQOR_Task* task, u
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_registerSignalEvent(qxzertaQOR_Task* task, int32_t signalID, uint8_t options, iSignalEventCallback* callback, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_unregisterEvent(qxzertaQOR_Task* task, uint64_t handle, qxerr_Status* status);
 
+/* Reads: samples of the task's channels into the host's data adapter or one variable. */
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readBinaryVectorI16(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readBinaryVectorI32(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readBinaryVectorU16(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readBinaryVectorU32(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readVectorCounterDutyCycleAndFrequencyF64(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readVectorCounterHighAndLowTimesF64(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readVectorCounterHighAndLowTicksU32(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readPortVectorU8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readPortVectorU16(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readPortVectorU32(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+
 /* Timing sources: a task's signal events driving the host's timed-loop scheduler. */
 QXZERTAQOR_EXPORT qxzertaQOR_TimingSource* qxzertaQOR_createTimingSource(qxzertaQOR_Task* task, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_destroyTimingSource(qxzertaQOR_TimingSource* timingSource, qxerr_Status* status);

@@ -24,6 +24,17 @@ namespace strategyDetail
 {
 using nQXTRAZ100::tStatus2;
 
+// Strategies live on the stack of a transfer: none is made with new, so the deleting
+// destructor their virtual destructor brings needs no real operator delete, and must not pull
+// the global one into the module.
+struct tOnTheStackOnly
+{
+    static void* operator new(std::size_t) = delete;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete(void*) noexcept {}
+    static void operator delete[](void*) noexcept {}
+};
+
 inline std::size_t channelsOf(const tScalingStrategy& strategy)
 {
     return strategy.channelIDs == nullptr ? 0 : strategy.channelIDs->size();
@@ -54,7 +65,7 @@ unsigned char* bytesOf(Element* data)
 
 // Sample j of channel i at data + (j * n + i) * w: one row of n samples per sample index.
 template <class T, class Element>
-class tInterleavedScalingStrategy : public tScalingStrategy
+class tInterleavedScalingStrategy : public tScalingStrategy, public strategyDetail::tOnTheStackOnly
 {
 public:
     explicit tInterleavedScalingStrategy(int32_t format) : tScalingStrategy(format) {}
@@ -77,7 +88,7 @@ public:
 
 // Sample j of channel i at data + (i * S + j) * w: one block of S samples per channel.
 template <class T, class Element>
-class tNoninterleavedScalingStrategy : public tScalingStrategy
+class tNoninterleavedScalingStrategy : public tScalingStrategy, public strategyDetail::tOnTheStackOnly
 {
 public:
     explicit tNoninterleavedScalingStrategy(int32_t format) : tScalingStrategy(format) {}
@@ -101,7 +112,7 @@ public:
 
 // Sample j of channel i at perChannel[i] + j * w_i, each channel with its own width.
 template <class T, class Element>
-class tArrayPerChannelScalingStrategy : public tScalingStrategy
+class tArrayPerChannelScalingStrategy : public tScalingStrategy, public strategyDetail::tOnTheStackOnly
 {
 public:
     explicit tArrayPerChannelScalingStrategy(int32_t format) : tScalingStrategy(format) {}

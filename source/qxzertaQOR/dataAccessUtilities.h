@@ -19,6 +19,13 @@ constexpr uint32_t kGetLineMaskNullAdapterLine = 28;
 // a value with any upper bit set is a mask.
 constexpr uint64_t kNoLineMask = 4294967295u;
 
+// A line's state as the host sees it: the framework's bytes 1 and 4 are a high line, every
+// other byte a low one. Two compares and an or, so that a loop over many lines does not branch.
+constexpr uint8_t normalizeLineState(uint8_t byte)
+{
+    return static_cast<uint8_t>((byte == 1) | (byte == 4));
+}
+
 // Sets the strategy's line count from the adapter, then its line mask as
 // getLineMaskFromAdapter does. Nothing on an error record; a null adapter reports -52005.
 template <class DigitalTable>

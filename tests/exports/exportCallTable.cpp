@@ -4,6 +4,7 @@
 #include "exportCalls.h"
 #include "attributeFunctions/attributeRows.h"
 #include "createChannelFunctions/creatorTable.h"
+#include "readFunctions/readRows.h"
 
 #include "qxzrtfu/simulationValues.h"
 
@@ -585,6 +586,7 @@ const std::vector<tExportCall>& exportCalls()
         std::vector<tExportCall> all = rows;
         for (const tExportCall& row : qxcreators::exportRows()) all.push_back(row);
         for (const tExportCall& row : qxattributes::exportRows()) all.push_back(row);
+        for (const tExportCall& row : qxreads::exportRows()) all.push_back(row);
         return all;
     }();
     return withCreators;

@@ -20,7 +20,8 @@ namespace
 constexpr uint32_t kStart = 0;
 // The names the scene's tasks get, in the order of tUses (the context has none).
 const char* const kTaskNames[] = {nullptr, "plain task", "logging task", "running task",
-                                  "watchdog task"};
+                                  "watchdog task", "voltage task", "port task",
+                                  "counter task"};
 
 std::u16string widened(const char* ascii) { return std::u16string(ascii, ascii + std::strlen(ascii)); }
 }
@@ -78,13 +79,21 @@ tScene::tScene()
     task(tUses::watchdogTask) = qxzertaQOR_createWatchdogTimerTask(
         site_.context, kTaskNames[int(tUses::watchdogTask)], "Dev1", status);
 
+    qxzertaQOR_Task* voltage = task(tUses::voltageTask) = makeTask(kTaskNames[int(tUses::voltageTask)]);
+    qxzertaQOR_createAIVoltageChannel(voltage, "Dev1/ai2", "", 0, -1, 1, 0, "", names.get(), status);
+    qxzertaQOR_Task* port = task(tUses::portTask) = makeTask(kTaskNames[int(tUses::portTask)]);
+    qxzertaQOR_createDIChannel(port, "Dev1/port1", "", 1, names.get(), status);
+    qxzertaQOR_Task* counter = task(tUses::counterTask) = makeTask(kTaskNames[int(tUses::counterTask)]);
+    qxzertaQOR_createCICountEdgesChannel(counter, "Dev1/ctr1", "", QXZRTFU_EDGE_RISING, 0, 10128,
+                                         names.get(), status);
+
     qxattributes::giveSceneAttributes(u"plain task");
 
     tKQTimeAbsolute time;
     std::memcpy(&time, kTimestampBytes, sizeof time);
     nQXZRTFUControl::setNextTimestamp(time);
     ready_ = status.status.code == 0 && site_.context != nullptr;
-    for (int i = 1; i < 5; ++i) ready_ = ready_ && tasks_[i] != nullptr;
+    for (int i = 1; i < 8; ++i) ready_ = ready_ && tasks_[i] != nullptr;
 }
 
 tScene::~tScene()

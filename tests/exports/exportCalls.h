@@ -26,6 +26,9 @@ enum class tUses
     loggingTask,  // its logging configured, so that a new file can be started
     runningTask,  // hardware-timed single point at 1 kHz, started
     watchdogTask,
+    voltageTask,  // one voltage channel with the reader's own attributes, no timing
+    portTask,     // one digital input port channel, no timing
+    counterTask,  // one edge-counting channel, no timing
 };
 
 // What the call does with handles, so that the scene knows what to free.
@@ -133,7 +136,7 @@ private:
 
     bool ready_ = false;
     tSite site_;
-    qxzertaQOR_Task* tasks_[5] = {};
+    qxzertaQOR_Task* tasks_[8] = {};
     std::vector<qxzertaQOR_Task*> made_;
     std::vector<qxzertaQOR_Context*> madeContexts_;
 };

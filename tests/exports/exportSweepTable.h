@@ -728,6 +728,46 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_unregisterEvent(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint64_t*>(arguments[1]), status); return 0;
          }},
+        {"qxzertaQOR_readBinaryVectorI16", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readBinaryVectorI16(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readBinaryVectorI32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readBinaryVectorI32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readBinaryVectorU16", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readBinaryVectorU16(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readBinaryVectorU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readBinaryVectorU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readVectorCounterDutyCycleAndFrequencyF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readVectorCounterDutyCycleAndFrequencyF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readVectorCounterHighAndLowTimesF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readVectorCounterHighAndLowTimesF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readVectorCounterHighAndLowTicksU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readVectorCounterHighAndLowTicksU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readPortVectorU8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readPortVectorU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readPortVectorU16", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readPortVectorU16(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readPortVectorU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readPortVectorU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
         {"qxzertaQOR_createTimingSource", true, {{"task", qxsweep::tRole::taskHandle, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_createTimingSource(static_cast<qxzertaQOR_Task*>(arguments[0]), status));

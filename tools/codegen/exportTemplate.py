@@ -15,7 +15,7 @@ step done by the parameter's adapter (source/qxzertaQOR/boundary/adapterSteps.h)
 Steps that can raise take QX_HERE, so each carries its own __LINE__; a row's "checkLine"
 names the prescribed line its checks of step 2 report instead, its "makeLine" the one its
 temporaries of step 3 report, and a place set's place written "name=kConstant" takes that
-prescribed line.
+prescribed line, and one written "name=@" the row's own line of that name ("lines").
 """
 
 from parameterKinds import ADAPTERS, result_of
@@ -99,6 +99,8 @@ def body(export):
             lines.append("static const qxzertaQOR::%s places{" % export["placeSet"])
             for place in export["placeSetNames"]:
                 name, _, line = place.partition("=")
+                if line == "@":
+                    line = export["lineConstants"][name]
                 where = "qxerr::placeAt(kFile, %s)" % line if line else "QX_HERE"
                 lines.append(INDENT + "%s,  // %s" % (where, name))
             lines.append("};")

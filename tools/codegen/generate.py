@@ -33,7 +33,10 @@ give it (a list of two where a "selector" parameter chooses between them), and
 order (names, "result", numbers, null). "argumentCheck" ([function, parameter names...])
 adds a hand-written check after the null checks, for limits that tie parameters together.
 "checkLine" names the prescribed line the row's argument checks report, "makeLine" the one
-its temporaries report when they cannot be had. An include written
+its temporaries report when they cannot be had. "lines" ({place: line}) gives the row's own
+prescribed lines, each written as a named constant: "check" those of its argument checks, any
+other the place of its place set written "name=@". "templateArguments" completes a helper
+that is a template (its place set is found by the helper's plain name). An include written
 "<name>" is a system header.
 """
 

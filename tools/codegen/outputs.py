@@ -57,6 +57,11 @@ def family_source(table, table_path):
         out.append("// Raise places shared by every export of the family: each reports this line.\n")
     for name in shared:
         out.append("constexpr uint32_t %s = __LINE__;\n" % name)
+    own = [(c, row["lines"][p]) for row in exports(table) for p, c in row["lineConstants"].items()]
+    if own:
+        out.append("// Each export's own fixed lines.\n")
+    for name, line in own:
+        out.append("constexpr uint32_t %s = %d;\n" % (name, line))
     out.append("}\n")
     place_sets = table.get("placeSets", {})
     for export in exports(table):

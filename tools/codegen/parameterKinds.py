@@ -16,6 +16,9 @@ and one line here.
   selector  a u32 choosing between the two operations a row names ("framework": [zero, other]);
             not passed on
   id   an attribute identifier, any 32-bit value
+  i64  a signed 64-bit count           data, layout  the host's data adapter and layout descriptor
+  f64*, u8*, u16*, u32*, dutyCycleAndFrequency*, highAndLowTimes*, highAndLowTicks*
+       a pointer to one host variable the framework fills (a scalar read's value)
 
 Outputs, which stand after the parameters: bool (a flag byte), time, f64, i32, u32 (numbers
 by pointer), str (a host string object), list and vector (an item adder of UTF-8 strings),
@@ -54,6 +57,19 @@ KINDS = {
     "schedulerAction": ("iSchedulerAction*", "HostPointer<iSchedulerAction>"),
     "selector": ("uint32_t", "Selector"),
     "id": ("uint32_t", "AttributeID"),
+    "i64": ("int64_t", "Value<int64_t>"),
+    "data": ("DataAdapter*", "HostPointer<DataAdapter>"),
+    "layout": ("LayoutDescriptor*", "HostPointer<LayoutDescriptor>"),
+    "f64*": ("double*", "HostPointer<double>"),
+    "u8*": ("uint8_t*", "HostPointer<uint8_t>"),
+    "u16*": ("uint16_t*", "HostPointer<uint16_t>"),
+    "u32*": ("uint32_t*", "HostPointer<uint32_t>"),
+    "dutyCycleAndFrequency*": ("qxzertaQOR_CounterDutyCycleAndFrequencyF64*",
+                               "HostPointer<qxzertaQOR_CounterDutyCycleAndFrequencyF64>"),
+    "highAndLowTimes*": ("qxzertaQOR_CounterHighAndLowTimesF64*",
+                         "HostPointer<qxzertaQOR_CounterHighAndLowTimesF64>"),
+    "highAndLowTicks*": ("qxzertaQOR_CounterHighAndLowTicksU32*",
+                         "HostPointer<qxzertaQOR_CounterHighAndLowTicksU32>"),
 }
 
 # Values that are checked like pointers: refused (-52005) at their own check.

@@ -91,6 +91,12 @@ def expand_matrix(matrix):
     return rows
 
 
+def line_constant(name, place):
+    """The named constant of a row's own prescribed line: kReadPortVectorU16ReservedLine."""
+    stem = name[len(EXPORT_PREFIX):] if name.startswith(EXPORT_PREFIX) else name
+    return "k%s%s%sLine" % (stem[:1].upper(), stem[1:], place[:1].upper() + place[1:])
+
+
 def exports(table):
     """The table's exports, rows then expanded matrices, each with its parsed parameters."""
     rows = list(table.get("exports", []))
@@ -108,9 +114,17 @@ def exports(table):
         names = [p.name for p in export["parameters"]]
         if len(set(names)) != len(names):
             raise SystemExit("%s has two parameters of one name" % row["name"])
+        # A row's own prescribed lines, each a named constant: "check" is the line of its
+        # argument checks, any other a place of its place set written "name=@".
+        export["lineConstants"] = {place: line_constant(row["name"], place)
+                                   for place in row.get("lines", {})}
+        if "check" in export["lineConstants"]:
+            export["checkLine"] = export["lineConstants"]["check"]
         if "helper" in row:
             # A matrix row names its place set itself; a plain row's helper has one in the table.
             export["placeSet"] = row.get("placeSet") or places.get(row["helper"])
+            if row.get("templateArguments"):
+                export["helper"] = "%s<%s>" % (row["helper"], ", ".join(row["templateArguments"]))
         elif "framework" not in row:
             export["framework"] = framework_name(table, row["name"])
             if export["framework"] is None:

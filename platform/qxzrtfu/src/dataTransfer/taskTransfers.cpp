@@ -84,7 +84,9 @@ void tTaskTransfers::refresh()
     for (const tChannel& channel : taskChannels) channels.push_back(engineChannel(channel));
     scalers = std::vector<tChannelScaler>(n);
     ids.clear();
+    ids.clearAllocationFailed();
     scalerVector.clear();
+    scalerVector.clearAllocationFailed();
     for (std::size_t i = 0; i < n; ++i)
     {
         scalers[i].channel = &channels[i];
@@ -94,6 +96,14 @@ void tTaskTransfers::refresh()
     }
     written.resize(n);
     sinkTexts.resize(n);
+    // Vectors that could not grow are dropped and built again next time; a transfer refuses
+    // to run without them (prepareTransfer).
+    if (ids.allocationFailed() || scalerVector.allocationFailed())
+    {
+        ids.clear();
+        scalerVector.clear();
+        channelsSeen = ~std::size_t{0};
+    }
 }
 
 bool tTaskTransfers::isOutput() const

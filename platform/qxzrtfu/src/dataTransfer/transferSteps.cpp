@@ -37,6 +37,11 @@ bool prepareTransfer(tOperation& operation, tTaskTransfers& transfers,
     auto& fields = static_cast<nQXDRAV100::tScalingStrategy&>(*strategy);
     noteStrategy(fields);
     const std::size_t n = transfers.channels.size();
+    if (transfers.ids.size() != n || transfers.scalerVector.size() != n)
+    {
+        operation.fail(kErrorAllocationFailed, kFile, __LINE__);
+        return false;
+    }
     const int32_t format = strategy->getScaledDataFormat(operation.status());
     const bool scalar = fields.channelCount == 1 && samplesPerChannel == 1;
     if (scalar && n > 1)

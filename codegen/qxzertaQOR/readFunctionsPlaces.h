@@ -1,0 +1,16 @@
+// generated - do not edit: written by tools/codegen/generate.py from codegen/tables/readFunctions.json
+// The raise places of the readFunctions helpers, each a line of its own in every export that calls one.
+#pragma once
+#include "qxerr/statusRecord.h"
+
+namespace qxzertaQOR
+{
+struct VectorReadPlaces
+{
+    qxerr::tStatusLocation reserved;
+    qxerr::tStatusLocation layout;
+    qxerr::tStatusLocation channelCount;
+    qxerr::tStatusLocation readMode;
+    qxerr::tStatusLocation missingData;
+};
+}
