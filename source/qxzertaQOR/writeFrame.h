@@ -19,6 +19,7 @@
 #include "qxzertaQOR/statusPair.h"
 #include "qxzertaQOR/waveformTime.h"
 #include "qxzertaQOR/writeModes.h"
+#include "qxzertaQOR/writeFunctionsPlaces.h"
 #include "qxzrtfu/attributeLookups.h"
 #include "qxzrtfu/timingSettings.h"
 
@@ -35,19 +36,6 @@ enum class tWriteData
     lines,            // digital adapter; layouts 0 and 1, with the line mask
     scaledWaveform,   // numeric adapter; layouts 0, 1 and 2, with the waveform's timing
     digitalWaveform,  // digital adapter; layouts 0, 1 and 2, with the line mask and timing
-};
-
-// Where a vector write reports. The first four are its prescribed lines (growth only for the
-// waveforms); the last two are the library's own refusals of data that would be read past
-// its end or through a null pointer.
-struct tVectorWritePlaces
-{
-    qxerr::tStatusLocation pointer;       // a null task, adapter or layout descriptor
-    qxerr::tStatusLocation reserved;      // a descriptor whose reserved pointer is set
-    qxerr::tStatusLocation layout;        // a layout the write does not take
-    qxerr::tStatusLocation growth;        // a pointer vector of layout 2 that cannot grow
-    qxerr::tStatusLocation nullData;      // a null data pointer for data that holds samples
-    qxerr::tStatusLocation shortChannel;  // layout 2: a channel shorter than channel 0
 };
 
 namespace writeFrameDetail
@@ -96,16 +84,16 @@ struct tShape
 // Layouts 0 and 1: the one block that holds every channel, and its channel count when the
 // data is not empty. A null block for data that holds samples is refused: the writer would
 // read through it.
-template <tWriteData Kind, class Strategy>
+template <tWriteData Kind, class Strategy, class Places>
 void pointAtBlock(Strategy& strategy, DataAdapter* data, int32_t layout, const tShape& shape,
-                  StatusPair& pair, const tVectorWritePlaces& places)
+                  StatusPair& pair, const Places& places)
 {
     strategy.data = static_cast<decltype(strategy.data)>(
         tableOf<Kind>(data).getConstChannelData(data, 0, pair.host()));
     if (!isWriteDataEmpty(data, layout, pair.host()))
     {
         strategy.channelCount = shape.channels;
-        if (strategy.data == nullptr) qxerr::raise(pair.host(), qxerr::kBadPointer, places.nullData);
+        if (strategy.data == nullptr) qxerr::raise(pair.host(), qxerr::kBadPointer, places.missingData);
     }
 }
 
@@ -114,7 +102,7 @@ void pointAtBlock(Strategy& strategy, DataAdapter* data, int32_t layout, const t
 // holds any: the writer reads that many from each.
 template <class T, tWriteData Kind, class Strategy>
 void gatherArrays(Strategy& strategy, DataAdapter* data, const tShape& shape,
-                  nQXVUNA100::tTask& task, StatusPair& pair, const tVectorWritePlaces& places)
+                  nQXVUNA100::tTask& task, StatusPair& pair, const WaveformWritePlaces& places)
 {
     auto& pointers = pointerVectorOf<T>(task.writeCache);
     if (!pointers.resize(shape.channels, nullptr))
@@ -128,7 +116,7 @@ void gatherArrays(Strategy& strategy, DataAdapter* data, const tShape& shape,
             if (i > 0 && table.getChannelLength(data, i, pair.host()) < shape.samplesPerChannel)
                 qxerr::raise(pair.host(), qxerr::kInvalidParameter, places.shortChannel);
             if (pointers[i] == nullptr && shape.samplesPerChannel > 0)
-                qxerr::raise(pair.host(), qxerr::kBadPointer, places.nullData);
+                qxerr::raise(pair.host(), qxerr::kBadPointer, places.missingData);
         }
     }
     if (pair.framework().isNotFatal()) strategy.data = &pointers;
@@ -164,10 +152,10 @@ bool waveformInterval(DataAdapter* data, nQXVUNA100::tTask& task, StatusPair& pa
 
 // Steps 11 to 16 with the strategy the layout selected: data, line mask, auto-start and
 // timeout, the waveform's timing, the write.
-template <class T, tWriteData Kind, class Strategy>
+template <class T, tWriteData Kind, class Strategy, class Places>
 uint64_t writeThrough(Strategy& strategy, int32_t writeKind, DataAdapter* data, int32_t layout,
                       const tShape& shape, uint32_t autoStart, double timeout,
-                      nQXVUNA100::tTask& task, StatusPair& pair, const tVectorWritePlaces& places)
+                      nQXVUNA100::tTask& task, StatusPair& pair, const Places& places)
 {
     if constexpr (std::is_same_v<Strategy, nQXDRAV100::tArrayPerChannelOutputScalingStrategy<T>>)
         gatherArrays<T, Kind>(strategy, data, shape, task, pair, places);
@@ -188,25 +176,15 @@ uint64_t writeThrough(Strategy& strategy, int32_t writeKind, DataAdapter* data, 
     task.writer()->write(writeKind, shape.samplesPerChannel, &strategy, &written, pair.framework());
     return written;
 }
-}
 
-// A vector write of samples of type T in `format`.
-template <class T, tWriteData Kind>
-uint64_t writeVector(qxzertaQOR_Task* task, int32_t mode, DataAdapter* data,
-                     LayoutDescriptor* layout, uint8_t autoStart, double timeout,
-                     qxerr_Status* status, int32_t format, const tVectorWritePlaces& places)
+// The vector frame over an export's places, after the export has checked its pointers and
+// resolved its task handle.
+template <class T, int32_t Format, tWriteData Kind, class Places>
+uint64_t writeBlocks(Task* task, int32_t mode, DataAdapter* data, LayoutDescriptor* layout,
+                     uint32_t autoStart, double timeout, qxerr_Status* status,
+                     const Places& places)
 {
-    using namespace writeFrameDetail;
-    if (holdsError(status)) return 0;
-    if (task == nullptr || data == nullptr || layout == nullptr)
-    {
-        qxerr::raise(status, qxerr::kInvalidParameter, places.pointer);
-        return 0;
-    }
-    Task* record = getTaskFromHandle(task, status);
-    if (record == nullptr || holdsError(status)) return 0;
-    nQXVUNA100::tTask& framework = *record->frameworkTask;
-
+    nQXVUNA100::tTask& framework = *task->frameworkTask;
     StatusPair pair(status);
     if (!nQXVUNA100::requireWriter(framework, pair.framework()) || pair.failed()) return 0;
     // A refused mode does not stop the frame: the write receives its error and does nothing.
@@ -227,48 +205,63 @@ uint64_t writeVector(qxzertaQOR_Task* task, int32_t mode, DataAdapter* data,
     const int32_t chosen = layout->layout;
     if (chosen == kInterleaved)
     {
-        nQXDRAV100::tInterleavedOutputScalingStrategy<T> strategy(format);
+        nQXDRAV100::tInterleavedOutputScalingStrategy<T> strategy(Format);
         return writeThrough<T, Kind>(strategy, writeKind, data, chosen, shape, autoStart, timeout,
-                                  framework, pair, places);
+                                     framework, pair, places);
     }
     if (chosen == kNoninterleaved)
     {
-        nQXDRAV100::tNoninterleavedOutputScalingStrategy<T> strategy(format);
+        nQXDRAV100::tNoninterleavedOutputScalingStrategy<T> strategy(Format);
         return writeThrough<T, Kind>(strategy, writeKind, data, chosen, shape, autoStart, timeout,
-                                  framework, pair, places);
+                                     framework, pair, places);
     }
     if constexpr (isWaveform<Kind>)
         if (chosen == kArrayPerChannel)
         {
-            nQXDRAV100::tArrayPerChannelOutputScalingStrategy<T> strategy(format);
+            nQXDRAV100::tArrayPerChannelOutputScalingStrategy<T> strategy(Format);
             return writeThrough<T, Kind>(strategy, writeKind, data, chosen, shape, autoStart,
-                                      timeout, framework, pair, places);
+                                         timeout, framework, pair, places);
         }
     if (!holdsError(pair.host())) qxerr::raise(pair.host(), qxerr::kBadSelector, places.layout);
     return 0;
 }
+}
 
-// A write of one sample of type T in `format`, taken by value: the strategy points at the
-// function's own copy, with one channel and one sample per channel.
-template <class T>
-uint64_t writeScalar(qxzertaQOR_Task* task, int32_t mode, uint8_t autoStart, double timeout,
-                     T value, qxerr_Status* status, int32_t format,
-                     const qxerr::tStatusLocation& pointerPlace)
+// A vector write of samples of type T in `Format` from one block (layouts 0 and 1): counter,
+// binary, port and line samples.
+template <class T, int32_t Format, tWriteData Kind>
+uint64_t writeVector(Task* task, int32_t mode, DataAdapter* data, LayoutDescriptor* layout,
+                     uint32_t autoStart, double timeout, qxerr_Status* status,
+                     const VectorWritePlaces& places)
 {
-    if (holdsError(status)) return 0;
-    if (task == nullptr)
-    {
-        qxerr::raise(status, qxerr::kInvalidParameter, pointerPlace);
-        return 0;
-    }
-    Task* record = getTaskFromHandle(task, status);
-    if (record == nullptr || holdsError(status)) return 0;
-    nQXVUNA100::tTask& framework = *record->frameworkTask;
+    static_assert(!writeFrameDetail::isWaveform<Kind>, "waveforms are written by writeWaveform");
+    return writeFrameDetail::writeBlocks<T, Format, Kind>(task, mode, data, layout, autoStart,
+                                                          timeout, status, places);
+}
 
+// A waveform write: also one array per channel (layout 2), and the task's sample clock timed
+// from the waveform's interval.
+template <class T, int32_t Format, tWriteData Kind>
+uint64_t writeWaveform(Task* task, int32_t mode, DataAdapter* data, LayoutDescriptor* layout,
+                       uint32_t autoStart, double timeout, qxerr_Status* status,
+                       const WaveformWritePlaces& places)
+{
+    static_assert(writeFrameDetail::isWaveform<Kind>, "blocks are written by writeVector");
+    return writeFrameDetail::writeBlocks<T, Format, Kind>(task, mode, data, layout, autoStart,
+                                                          timeout, status, places);
+}
+
+// A write of one sample of type T in `Format`, taken by value: the strategy points at the
+// function's own copy, with one channel and one sample per channel.
+template <class T, int32_t Format>
+uint64_t writeScalar(Task* task, int32_t mode, uint32_t autoStart, double timeout, T value,
+                     qxerr_Status* status)
+{
+    nQXVUNA100::tTask& framework = *task->frameworkTask;
     StatusPair pair(status);
     if (!nQXVUNA100::requireWriter(framework, pair.framework()) || pair.failed()) return 0;
     const int32_t writeKind = convertWriteModeSelector(mode, pair.framework());
-    nQXDRAV100::tInterleavedOutputScalingStrategy<T> strategy(format);
+    nQXDRAV100::tInterleavedOutputScalingStrategy<T> strategy(Format);
     strategy.data = &value;
     strategy.channelCount = 1;
     nQXVUNA100::setWriteAutoStartAndTimeout(framework, autoStart, timeout, pair.framework());

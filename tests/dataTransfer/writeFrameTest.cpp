@@ -29,15 +29,20 @@ using qxzertaQOR::tWriteData;
 constexpr int32_t kWriteMode = 10102;
 constexpr const char* kFile = "writeFunctions.cpp";
 
-// The places of a vector write, each line its own.
-qxzertaQOR::tVectorWritePlaces placesFrom(uint32_t first)
+// The places of a block and a waveform write, each line its own.
+qxzertaQOR::VectorWritePlaces blockPlacesFrom(uint32_t first)
 {
-    return {qxerr::placeAt(kFile, first), qxerr::placeAt(kFile, first + 22),
-            qxerr::placeAt(kFile, first + 63), qxerr::placeAt(kFile, first + 67),
-            qxerr::placeAt(kFile, first + 80), qxerr::placeAt(kFile, first + 81)};
+    return {qxerr::placeAt(kFile, first + 22), qxerr::placeAt(kFile, first + 63),
+            qxerr::placeAt(kFile, first + 80)};
 }
-const qxzertaQOR::tVectorWritePlaces kBinaryPlaces = placesFrom(1011);
-const qxzertaQOR::tVectorWritePlaces kScaledPlaces = placesFrom(555);
+qxzertaQOR::WaveformWritePlaces placesFrom(uint32_t first)
+{
+    return {qxerr::placeAt(kFile, first + 22), qxerr::placeAt(kFile, first + 78),
+            qxerr::placeAt(kFile, first + 67), qxerr::placeAt(kFile, first + 80),
+            qxerr::placeAt(kFile, first + 81)};
+}
+const qxzertaQOR::VectorWritePlaces kBinaryPlaces = blockPlacesFrom(1011);
+const qxzertaQOR::WaveformWritePlaces kScaledPlaces = placesFrom(555);
 
 std::string itemOf(const std::string& json, const std::string& name)
 {
@@ -61,7 +66,6 @@ protected:
         record.frameworkTask = nullptr;  // the simulation's reset destroys the task
         SimulatedTransfers::TearDown();
     }
-    qxzertaQOR_Task* handle() { return qxzertaQOR::toHandle(&record); }
     // A new simulation with a new task "t" without channels, as SetUp leaves it before them.
     void fresh()
     {
@@ -76,14 +80,14 @@ protected:
     uint64_t writeBinary(RecordingDataAdapter& adapter, LayoutDescriptor& layout,
                          HostStatusRecord& status, int32_t mode = kWriteMode)
     {
-        return qxzertaQOR::writeVector<int16_t, tWriteData::numeric>(
-            handle(), mode, adapter.get(), &layout, 0, 10.0, status, 5, kBinaryPlaces);
+        return qxzertaQOR::writeVector<int16_t, 5, tWriteData::numeric>(
+            &record, mode, adapter.get(), &layout, 0, 10.0, status, kBinaryPlaces);
     }
     uint64_t writeScaled(RecordingDataAdapter& adapter, LayoutDescriptor& layout,
                          HostStatusRecord& status)
     {
-        return qxzertaQOR::writeVector<double, tWriteData::scaledWaveform>(
-            handle(), kWriteMode, adapter.get(), &layout, 0, 10.0, status, 2, kScaledPlaces);
+        return qxzertaQOR::writeWaveform<double, 2, tWriteData::scaledWaveform>(
+            &record, kWriteMode, adapter.get(), &layout, 0, 10.0, status, kScaledPlaces);
     }
     // Fills channel i, sample j of an f64 adapter with value(i, j) as the layout lays it out.
     static double value(uint32_t i, uint64_t j) { return 0.5 * i - 0.125 * double(j); }
@@ -108,45 +112,21 @@ protected:
     qxzertaQOR::Task record;
 };
 
-TEST_F(WriteFrame, PointersAreCheckedFirstThenTheWriterThenTheReservedField)
+TEST_F(WriteFrame, ATaskWithoutAWriterStopsBeforeTheSelectorAndTheAdapter)
 {
     RecordingDataAdapter adapter(AdapterKind::outputNumeric, 2);
     adapter.shape(2, 3);
     LayoutDescriptor layout{0, nullptr};
-    int bogus = 0;
-    {
-        SCOPED_TRACE("a null adapter with a bad handle");
-        HostStatusRecord status;
-        EXPECT_EQ((qxzertaQOR::writeVector<int16_t, tWriteData::numeric>(
-                      reinterpret_cast<qxzertaQOR_Task*>(&bogus), kWriteMode, nullptr, &layout, 0,
-                      1.0, status, 5, kBinaryPlaces)),
-                  0u);
-        EXPECT_EQ(status.status.code, -52005);
-        EXPECT_EQ(line(status), "1011");
-    }
-    {
-        SCOPED_TRACE("a null layout descriptor");
-        HostStatusRecord status;
-        EXPECT_EQ((qxzertaQOR::writeVector<int16_t, tWriteData::numeric>(
-                      handle(), kWriteMode, adapter.get(), nullptr, 0, 1.0, status, 5,
-                      kBinaryPlaces)),
-                  0u);
-        EXPECT_EQ(status.status.code, -52005);
-        EXPECT_EQ(line(status), "1011");
-    }
-    {
-        SCOPED_TRACE("no writer with a bad selector: nothing else is called");
-        ASSERT_TRUE(nQXZRTFUControl::removeReaderOrWriter(u"t", nQXZRTFUControl::tOwnerKind::writer));
-        adapter.recorder.calls.clear();
-        nQXZRTFUControl::clearCallLog();
-        HostStatusRecord status;
-        EXPECT_EQ(writeBinary(adapter, layout, status, 0), 0u);
-        EXPECT_EQ(status.status.code, -200092);
-        EXPECT_EQ(file(status), "\"tTask.cpp\"");
-        EXPECT_EQ(line(status), "46");
-        EXPECT_TRUE(adapter.calls().empty());
-        EXPECT_EQ(writes(), 0u);
-    }
+    ASSERT_TRUE(nQXZRTFUControl::removeReaderOrWriter(u"t", nQXZRTFUControl::tOwnerKind::writer));
+    adapter.recorder.calls.clear();
+    nQXZRTFUControl::clearCallLog();
+    HostStatusRecord status;
+    EXPECT_EQ(writeBinary(adapter, layout, status, 0), 0u);
+    EXPECT_EQ(status.status.code, -200092);
+    EXPECT_EQ(file(status), "\"tTask.cpp\"");
+    EXPECT_EQ(line(status), "46");
+    EXPECT_TRUE(adapter.calls().empty());
+    EXPECT_EQ(writes(), 0u);
 }
 
 TEST_F(WriteFrame, AReservedPointerComesBeforeARefusedLayout)
@@ -452,7 +432,7 @@ TEST_F(WriteFrame, DigitalWaveformsAndLinesSetUpTheLineMaskInEveryLayoutTheyTake
     fresh();
     lineOutputs(u"Dev1/port0/line0");
     lineOutputs(u"Dev1/port0/line1");
-    const qxzertaQOR::tVectorWritePlaces digitalPlaces = placesFrom(1614);
+    const qxzertaQOR::WaveformWritePlaces digitalPlaces = placesFrom(1614);
     for (int32_t chosen : {0, 1, 2})
     {
         SCOPED_TRACE(chosen);
@@ -466,8 +446,8 @@ TEST_F(WriteFrame, DigitalWaveformsAndLinesSetUpTheLineMaskInEveryLayoutTheyTake
         adapter.lineMasks = {1, 1};
         LayoutDescriptor layout{chosen, nullptr};
         HostStatusRecord status;
-        EXPECT_EQ((qxzertaQOR::writeVector<uint8_t, tWriteData::digitalWaveform>(
-                      handle(), kWriteMode, adapter.get(), &layout, 0, 10.0, status, 18,
+        EXPECT_EQ((qxzertaQOR::writeWaveform<uint8_t, 18, tWriteData::digitalWaveform>(
+                      &record, kWriteMode, adapter.get(), &layout, 0, 10.0, status,
                       digitalPlaces)),
                   3u);
         EXPECT_EQ(status.status.code, 0) << status.text();
@@ -478,7 +458,7 @@ TEST_F(WriteFrame, DigitalWaveformsAndLinesSetUpTheLineMaskInEveryLayoutTheyTake
     }
 
     // A line write with no data still sets the mask up, and never changes the caller's bytes.
-    const qxzertaQOR::tVectorWritePlaces linePlaces = placesFrom(1211);
+    const qxzertaQOR::VectorWritePlaces linePlaces = blockPlacesFrom(1211);
     for (uint64_t S : {uint64_t{0}, uint64_t{3}})
     {
         SCOPED_TRACE(S);
@@ -490,8 +470,8 @@ TEST_F(WriteFrame, DigitalWaveformsAndLinesSetUpTheLineMaskInEveryLayoutTheyTake
         adapter.recorder.calls.clear();
         LayoutDescriptor layout{1, nullptr};
         HostStatusRecord status;
-        EXPECT_EQ((qxzertaQOR::writeVector<uint8_t, tWriteData::lines>(
-                      handle(), kWriteMode, adapter.get(), &layout, 0, 10.0, status, 17,
+        EXPECT_EQ((qxzertaQOR::writeVector<uint8_t, 17, tWriteData::lines>(
+                      &record, kWriteMode, adapter.get(), &layout, 0, 10.0, status,
                       linePlaces)),
                   S);
         EXPECT_EQ(status.status.code, 0) << status.text();
@@ -509,22 +489,14 @@ TEST_F(WriteFrame, DigitalWaveformsAndLinesSetUpTheLineMaskInEveryLayoutTheyTake
 
 TEST_F(WriteFrame, AScalarWriteTakesItsValueAsOneSampleOfOneChannel)
 {
-    const auto scalar = [&](qxzertaQOR_Task* target, int32_t mode, double value,
+    const auto scalar = [&](qxzertaQOR::Task* target, int32_t mode, double value,
                             HostStatusRecord& status) {
-        return qxzertaQOR::writeScalar<double>(target, mode, 0, 10.0, value, status, 2,
-                                               qxerr::placeAt(kFile, 122));
+        return qxzertaQOR::writeScalar<double, 2>(target, mode, 0, 10.0, value, status);
     };
-    {
-        SCOPED_TRACE("a null task; a warning on entry is replaced");
-        HostStatusRecord status(5);
-        EXPECT_EQ(scalar(nullptr, kWriteMode, 1.0, status), 0u);
-        EXPECT_EQ(status.status.code, -52005);
-        EXPECT_EQ(line(status), "122");
-    }
     {
         SCOPED_TRACE("two channels: the writer refuses");
         HostStatusRecord status;
-        EXPECT_EQ(scalar(handle(), kWriteMode, 1.0, status), 0u);
+        EXPECT_EQ(scalar(&record, kWriteMode, 1.0, status), 0u);
         EXPECT_LT(status.status.code, 0);
     }
     fresh();
@@ -532,18 +504,18 @@ TEST_F(WriteFrame, AScalarWriteTakesItsValueAsOneSampleOfOneChannel)
     {
         SCOPED_TRACE("a refused mode writes nothing");
         HostStatusRecord status;
-        EXPECT_EQ(scalar(handle(), 0, 1.0, status), 0u);
+        EXPECT_EQ(scalar(&record, 0, 1.0, status), 0u);
         EXPECT_EQ(status.status.code, -50003);
         EXPECT_TRUE(nQXZRTFUControl::writtenSamples(u"t", 0).empty());
     }
     HostStatusRecord status;
-    EXPECT_EQ(scalar(handle(), kWriteMode, 2.5, status), 1u);
+    EXPECT_EQ(scalar(&record, kWriteMode, 2.5, status), 1u);
     EXPECT_EQ(status.status.code, 0) << status.text();
     EXPECT_EQ(nQXZRTFUControl::writtenSamples(u"t", 0), std::vector<double>{2.5});
 
     ASSERT_TRUE(nQXZRTFUControl::removeReaderOrWriter(u"t", nQXZRTFUControl::tOwnerKind::writer));
     HostStatusRecord noWriter;
-    EXPECT_EQ(scalar(handle(), 0, 1.0, noWriter), 0u);
+    EXPECT_EQ(scalar(&record, 0, 1.0, noWriter), 0u);
     EXPECT_EQ(noWriter.status.code, -200092);
     EXPECT_EQ(line(noWriter), "46");
 }
@@ -558,9 +530,8 @@ TEST_F(WriteFrame, ACounterTicksRecordIsWrittenAsOneSample)
                                                names, status);
     });
     HostStatusRecord status;
-    EXPECT_EQ((qxzertaQOR::writeScalar<nQXDRAV100::tTicksU32>(
-                  handle(), kWriteMode, 0, 10.0, nQXDRAV100::tTicksU32{7, 9}, status, 10,
-                  qxerr::placeAt(kFile, 230))),
+    EXPECT_EQ((qxzertaQOR::writeScalar<nQXDRAV100::tTicksU32, 10>(
+                  &record, kWriteMode, 0, 10.0, nQXDRAV100::tTicksU32{7, 9}, status)),
               1u);
     EXPECT_EQ(status.status.code, 0) << status.text();
     EXPECT_EQ(nQXZRTFUControl::writtenSamples(u"t", 0), (std::vector<double>{7, 9}));

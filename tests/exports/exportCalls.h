@@ -29,6 +29,10 @@ enum class tUses
     voltageTask,  // one voltage channel with the reader's own attributes, no timing
     portTask,     // one digital input port channel, no timing
     counterTask,  // one edge-counting channel, no timing
+    outputVoltageTask,  // one voltage output channel, no timing
+    outputPortTask,     // one digital output port channel, no timing
+    outputLineTask,     // one digital output line channel, no timing
+    counterOutputTask,  // one pulse-ticks output channel, no timing
 };
 
 // What the call does with handles, so that the scene knows what to free.
@@ -136,7 +140,7 @@ private:
 
     bool ready_ = false;
     tSite site_;
-    qxzertaQOR_Task* tasks_[8] = {};
+    qxzertaQOR_Task* tasks_[12] = {};
     std::vector<qxzertaQOR_Task*> made_;
     std::vector<qxzertaQOR_Context*> madeContexts_;
 };
