@@ -264,6 +264,9 @@ uint64_t writeScalar(Task* task, int32_t mode, uint32_t autoStart, double timeou
     nQXDRAV100::tInterleavedOutputScalingStrategy<T> strategy(Format);
     strategy.data = &value;
     strategy.channelCount = 1;
+    // A line value is one byte of one line: the writer refuses a channel of more lines rather
+    // than read them past the value.
+    if constexpr (Format == nQXDRAV100::iScaler::kLineU8) strategy.lineCount = 1;
     nQXVUNA100::setWriteAutoStartAndTimeout(framework, autoStart, timeout, pair.framework());
     uint64_t written = 0;
     framework.writer()->write(writeKind, 1, &strategy, &written, pair.framework());

@@ -386,17 +386,18 @@ TEST_F(WaveformWrite, TheIntervalOfChannelZeroTimesTheTaskWhenItIsItsOwnClockMas
     const struct
     {
         const char* label;
-        bool ownClock, offered;
+        bool ownClock, offered, unreadable;
         qxzertaQOR_AbsoluteTime interval;
         int32_t code;
         uint64_t written;
         double rate;
     } cases[] = {
-        {"no accessor", true, false, {0, 0}, 0, 3, 1000},
-        {"not its own clock master", false, true, {0, 0}, 0, 3, 1000},
-        {"a zero interval", true, true, {0, 0}, -200327, 0, 1000},
-        {"a negative interval", true, true, {0, -1}, -200327, 0, 1000},
-        {"half a second", true, true, {uint64_t{1} << 63, 0}, 0, 3, 2},
+        {"no accessor", true, false, false, {0, 0}, 0, 3, 1000},
+        {"not its own clock master", false, true, false, {0, 0}, 0, 3, 1000},
+        {"attribute 12540 cannot be read", true, true, true, {uint64_t{1} << 63, 0}, 0, 3, 1000},
+        {"a zero interval", true, true, false, {0, 0}, -200327, 0, 1000},
+        {"a negative interval", true, true, false, {0, -1}, -200327, 0, 1000},
+        {"half a second", true, true, false, {uint64_t{1} << 63, 0}, 0, 3, 2},
     };
     for (const auto& c : cases)
     {
@@ -414,6 +415,11 @@ TEST_F(WaveformWrite, TheIntervalOfChannelZeroTimesTheTaskWhenItIsItsOwnClockMas
         RecordingDataAdapter adapter(AdapterKind::outputNumeric, 8);
         fill(adapter, 2, 3, 0);
         if (c.offered) adapter.mbcsAccessor = reinterpret_cast<qxkavoru_IWfmAttributeAccessorMbcs*>(accessor.get());
+        if (c.unreadable)
+        {
+            nQXZRTFUControl::tFailure failure;
+            nQXZRTFUControl::failCall("getClockMasterTimingAttributePtrList", failure);
+        }
         LayoutDescriptor layout{0, nullptr};
         HostStatusRecord status;
         EXPECT_EQ(writeScaled(adapter, layout, status), c.written);

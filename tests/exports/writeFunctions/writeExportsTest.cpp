@@ -343,4 +343,13 @@ TEST_F(WriteTask, AMissingTimeoutAttributeIsReportedAndAskedForAgain)
     EXPECT_EQ(nQXZRTFUControl::callCount("iTaskWriter::getAttribute"), 2u);
     EXPECT_TRUE(written(0).empty());
 }
+
+TEST_F(WriteTask, ALineScalarIsRefusedForAChannelOfSeveralLines)
+{
+    outputs("Dev1/port0/line0:1", 0);  // one channel of two lines
+    HostStatusRecord record;
+    EXPECT_EQ(qxzertaQOR_writeLineScalarU8(task, kWriteMode, 0, 1.0, 1, record), 0u);
+    EXPECT_LT(record.status.code, 0) << record.text();
+    EXPECT_TRUE(written(0).empty());
+}
 }
