@@ -6,6 +6,8 @@
 
 #include "qxzertaQOR.h"
 #include "qxdrav/scalingStrategies.h"
+#include "qxzertaQOR.h"
+#include "qxzertaQOR/Task.h"
 #include "qxzrtfu/channelCreation.h"
 #include "qxzrtfu/dataTransferControl.h"
 #include "qxzrtfu/deviceControl.h"
@@ -291,6 +293,121 @@ void scalarRead(benchmark::State& state)
     if (!ok(status)) state.SkipWithError("a read failed");
 }
 BENCHMARK(scalarRead);
+// A host's output adapter over memory made once, as a host that allocates nothing per call
+// would offer it: one block (layouts 0 and 1) or one array per channel (layout 2).
+struct tBenchAdapter
+{
+    DataAdapter adapter;  // first member: the entries find the bench adapter from it
+    uint32_t channels;
+    uint64_t length;
+    const void* const* arrays;  // channel i's first element; all in one block but for layout 2
+
+    static tBenchAdapter& of(DataAdapter* a) { return *reinterpret_cast<tBenchAdapter*>(a); }
+    static uint32_t count(DataAdapter* a, qxerr_Status*) { return of(a).channels; }
+    static uint64_t lengthOf(DataAdapter* a, uint32_t, qxerr_Status*) { return of(a).length; }
+    static const void* dataOf(DataAdapter* a, uint32_t channel, qxerr_Status*)
+    {
+        return of(a).arrays[channel];
+    }
+    static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8(DataAdapter*) { return nullptr; }
+    static qxkavoru_IWfmAttributeAccessorMbcs* noMbcs(DataAdapter*) { return nullptr; }
+};
+const DataAdapterOutputNumericTable kBenchAdapterTable = {
+    &tBenchAdapter::count, &tBenchAdapter::lengthOf, &tBenchAdapter::dataOf,
+    &tBenchAdapter::noUtf8, &tBenchAdapter::noMbcs};
+
+// A write through the library's export, with an unchanged timeout and auto-start flag.
+template <class T>
+void writeExportRow(benchmark::State& state, uint64_t (*write)(qxzertaQOR_Task*, int32_t,
+                                                               DataAdapter*, LayoutDescriptor*,
+                                                               uint8_t, double, qxerr_Status*))
+{
+    const auto layout = tLayout(state.range(0));
+    const auto channels = uint32_t(state.range(1));
+    const uint64_t S = state.range(2) == 0 ? kAllSamples / channels : uint64_t(state.range(2));
+    qxzertaQOR::Task record;
+    record.frameworkTask = benchTask(channels, true);
+    nQXZRTFUControl::tDeviceDataSettings settings;  // after the reset of benchTask
+    settings.writtenLimit = S;
+    nQXZRTFUControl::setDeviceDataSettings(settings);
+    if (record.frameworkTask == nullptr) return state.SkipWithError("the task did not start");
+    std::vector<T> data(channels * S, T(1));
+    std::vector<const void*> arrays;
+    for (uint32_t i = 0; i < channels; ++i)
+        arrays.push_back(layout == arrayPerChannel ? &data[i * S] : data.data());
+    tBenchAdapter adapter{{}, channels, S, arrays.data()};
+    adapter.adapter.table.outputNumeric = &kBenchAdapterTable;
+    qxzertaQOR_Task* task = qxzertaQOR::toHandle(&record);
+    qxerr_Status status{};
+    LayoutDescriptor descriptor{int32_t(layout), nullptr};
+    bool clean = write(task, 10102, &adapter.adapter, &descriptor, 0, 10.0, &status) == S;
+    const uint64_t before = benchAllocations::count();
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state)
+    {
+        descriptor.layout = int32_t(layout);
+        benchmark::DoNotOptimize(write(task, 10102, &adapter.adapter, &descriptor, 0, 10.0, &status));
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const uint64_t allocations = benchAllocations::count() - before;
+    clean = clean && status.code == 0;
+    record.frameworkTask = nullptr;  // the simulation's next reset destroys it
+    if (!clean) return state.SkipWithError("a write failed");
+    report(state, channels * S, channels * S * sizeof(T), seconds, allocations);
+}
+
+void writeScaledVectorF64Export(benchmark::State& state)
+{
+    writeExportRow<double>(state, qxzertaQOR_writeScaledVectorF64);
+}
+void writeBinaryVectorI16Export(benchmark::State& state)
+{
+    writeExportRow<int16_t>(state, qxzertaQOR_writeBinaryVectorI16);
+}
+void blockRows(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"layout", "channels", "perChannel"});
+    for (int64_t layout : {interleaved, noninterleaved})
+        for (int64_t channels : {1, 4, 32})
+            for (int64_t perChannel : {1000, 0}) bench->Args({layout, channels, perChannel});
+    bench->UseRealTime();
+}
+BENCHMARK(writeScaledVectorF64Export)->Apply(rows);
+BENCHMARK(writeBinaryVectorI16Export)->Apply(blockRows);
+
+// One sample to one channel: the scalar export against the framework's write it makes.
+void scalarWrite(benchmark::State& state)
+{
+    qxzertaQOR::Task record;
+    record.frameworkTask = benchTask(1, true);
+    if (record.frameworkTask == nullptr) return state.SkipWithError("the task did not start");
+    const bool throughExport = state.range(0) != 0;
+    qxzertaQOR_Task* task = qxzertaQOR::toHandle(&record);
+    nQXVUNA100::iTaskWriter* writer = record.frameworkTask->writer();
+    double value = 1;
+    nQXDRAV100::tInterleavedOutputScalingStrategy<double> strategy(iScaler::kScaledF64);
+    strategy.data = &value;
+    strategy.channelCount = 1;
+    qxerr_Status host{};
+    tStatus2 status;
+    uint64_t written = 0;
+    qxzertaQOR_writeScaledScalarF64(task, 10102, 0, 10.0, value, &host);
+    const uint64_t before = benchAllocations::count();
+    for (auto _ : state)
+    {
+        if (throughExport)
+            benchmark::DoNotOptimize(qxzertaQOR_writeScaledScalarF64(task, 10102, 0, 10.0, value, &host));
+        else
+            writer->write(1, 1, &strategy, &written, status);
+        benchmark::DoNotOptimize(written);
+    }
+    state.counters["allocationsPerCall"] =
+        double(benchAllocations::count() - before) / double(state.iterations());
+    record.frameworkTask = nullptr;
+    if (!ok(status) || host.code != 0) state.SkipWithError("a write failed");
+}
+BENCHMARK(scalarWrite)->ArgName("throughExport")->Arg(0)->Arg(1);
 }
 
 namespace

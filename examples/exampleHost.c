@@ -73,6 +73,11 @@ typedef qxzertaQOR_Task* (*LoadTask)(qxzertaQOR_Context*, const char*, qxerr_Sta
 
 typedef void (*CreateDOChannel)(qxzertaQOR_Task*, const char*, const char*, uint32_t,
                                 ItemAdderString*, qxerr_Status*);
+typedef void (*CreateAOVoltageChannel)(qxzertaQOR_Task*, const char*, const char*, int32_t, double,
+                                       double, int32_t, const char*, ItemAdderString*,
+                                       qxerr_Status*);
+typedef uint64_t (*WriteScaledVectorF64)(qxzertaQOR_Task*, int32_t, DataAdapter*,
+                                         LayoutDescriptor*, uint8_t, double, qxerr_Status*);
 
 /* An item adder that prints each channel name it is given. */
 static void reserveNames(ItemAdderString* self, uint64_t count, qxerr_Status* status)
@@ -186,7 +191,16 @@ enum
     kDegreesC = 10143,
     kThermocoupleJ = 10072,
     kCJCBuiltIn = 10200,
-    kCJCFromChannel = 10202
+    kCJCFromChannel = 10202,
+    kDefaultTerminals = 10083,
+    kVolts = 10348
+};
+
+/* The first write mode, and the layout of one block of interleaved samples. */
+enum
+{
+    kWriteMode = 10102,
+    kInterleaved = 0
 };
 
 /* A type J thermocouple on Dev2, 0 to 100 degrees, whose cold junction is then measured on
@@ -225,6 +239,66 @@ static void addDigitalOutputChannel(void* library, qxzertaQOR_Task* task, qxerr_
     report("createDOChannel", status);
 }
 
+/* One channel of samples the host holds, offered to a write as an output data adapter. */
+typedef struct
+{
+    DataAdapter adapter; /* first member: the entries find the samples from it */
+    const double* samples;
+    uint64_t count;
+} HostSamples;
+
+static uint32_t samplesChannelCount(DataAdapter* self, qxerr_Status* status)
+{
+    (void)self;
+    (void)status;
+    return 1;
+}
+static uint64_t samplesChannelLength(DataAdapter* self, uint32_t channel, qxerr_Status* status)
+{
+    (void)channel;
+    (void)status;
+    return ((HostSamples*)self)->count;
+}
+static const void* samplesData(DataAdapter* self, uint32_t channel, qxerr_Status* status)
+{
+    (void)channel;
+    (void)status;
+    return ((HostSamples*)self)->samples;
+}
+static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8Accessor(DataAdapter* self)
+{
+    (void)self;
+    return NULL;
+}
+static qxkavoru_IWfmAttributeAccessorMbcs* noMbcsAccessor(DataAdapter* self)
+{
+    (void)self;
+    return NULL;
+}
+static const DataAdapterOutputNumericTable kHostSamplesTable = {
+    samplesChannelCount, samplesChannelLength, samplesData, noUtf8Accessor, noMbcsAccessor};
+
+/* A ramp of 100 samples from -1 V up, written to Dev1/ao0 of a task of its own. */
+static void writeRamp(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
+{
+    CreateAOVoltageChannel create =
+        (CreateAOVoltageChannel)lookUp(library, "qxzertaQOR_createAOVoltageChannel");
+    WriteScaledVectorF64 write =
+        (WriteScaledVectorF64)lookUp(library, "qxzertaQOR_writeScaledVectorF64");
+    ItemAdderString printer = {&kNamePrinterTable};
+    if (create == NULL || write == NULL) return;
+    create(task, "Dev1/ao0", "ramp", kDefaultTerminals, -10.0, 10.0, kVolts, "", &printer, status);
+    report("createAOVoltageChannel", status);
+    double ramp[100];
+    for (int i = 0; i < 100; ++i) ramp[i] = -1.0 + 0.02 * i;
+    HostSamples samples = {{{0}}, ramp, 100};
+    samples.adapter.table.outputNumeric = &kHostSamplesTable;
+    LayoutDescriptor layout = {kInterleaved, NULL};
+    const uint64_t written = write(task, kWriteMode, &samples.adapter, &layout, 0, 10.0, status);
+    printf("%-20s %llu samples\n", "written", (unsigned long long)written);
+    report("writeScaledVectorF64", status);
+}
+
 /* The framework's control actions. */
 enum
 {
@@ -240,10 +314,6 @@ static void taskText(SaveTaskToString save, qxzertaQOR_Task* task, HostString* t
     if (text->failed) fprintf(stderr, "the task text did not fit in memory\n");
 }
 
-/* Creates a context and a task in it with four voltage channels and a thermocouple, times it
- * with a finite sample clock started by a digital edge, starts it, waits until it is done and
- * stops it; saves it, gives it back, loads it again by its name and compares its text with the
- * one it had; then a second task with a digital output channel; then the context. */
 /* The host's own data adapter for scaled reads: one block of f64 samples on this host's heap,
  * channel after channel, which the library sizes before it reads into it. */
 typedef struct
@@ -343,6 +413,11 @@ static void acquire(void* library, qxzertaQOR_Context* context, ControlTask cont
     report("destroyTask", status);
 }
 
+/* Creates a context and a task in it with four voltage channels and a thermocouple, times it
+ * with a finite sample clock started by a digital edge, starts it, waits until it is done and
+ * stops it; saves it, gives it back, loads it again by its name and compares its text with the
+ * one it had; then reads a finite acquisition of four voltage channels; then a second task
+ * with a digital output channel, a third that writes a ramp to an analog output; then the context. */
 static int runTask(void* library)
 {
     CreateContext createContext = (CreateContext)lookUp(library, "qxzertaQOR_createContext");
@@ -420,6 +495,13 @@ static int runTask(void* library)
     report("createTask", &status);
     addDigitalOutputChannel(library, output, &status);
     destroyTask(output, &status);
+    report("destroyTask", &status);
+
+    /* A third task, for analog output: a ramp written to its one channel. */
+    qxzertaQOR_Task* ramp = createTask(context, "exampleRampTask", "", "", 0, &status);
+    report("createTask", &status);
+    writeRamp(library, ramp, &status);
+    destroyTask(ramp, &status);
     report("destroyTask", &status);
     destroyContext(context, &status);
     report("destroyContext", &status);

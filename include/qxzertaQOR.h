@@ -783,6 +783,27 @@ QXZERTAQOR_EXPORT void qxzertaQOR_configureTimeStartTrigger(qxzertaQOR_Task* tas
 QXZERTAQOR_EXPORT void qxzertaQOR_disableReferenceTrigger(qxzertaQOR_Task* task, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_disableStartTrigger(qxzertaQOR_Task* task, qxerr_Status* status);
 
+/* Writes: samples from the host's data adapter, or one sample by value, to the task's channels. */
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeVectorCounterDutyCycleAndFrequencyF64(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, LayoutDescriptor* layout, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeVectorCounterHighAndLowTimesF64(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, LayoutDescriptor* layout, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeVectorCounterHighAndLowTicksU32(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, LayoutDescriptor* layout, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeBinaryVectorI16(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, LayoutDescriptor* layout, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeBinaryVectorI32(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, LayoutDescriptor* layout, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeLineVectorU8(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, LayoutDescriptor* layout, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writePortVectorU8(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, LayoutDescriptor* layout, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writePortVectorU16(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, LayoutDescriptor* layout, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writePortVectorU32(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, LayoutDescriptor* layout, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeScaledVectorF64(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, LayoutDescriptor* layout, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeDigitalWaveformVectorU8(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, LayoutDescriptor* layout, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeScaledScalarF64(qxzertaQOR_Task* task, int32_t writeMode, uint8_t autoStart, double timeout, double value, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeScalarCounterDutyCycleAndFrequencyF64(qxzertaQOR_Task* task, int32_t writeMode, uint8_t autoStart, double timeout, qxzertaQOR_CounterDutyCycleAndFrequencyF64 value, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeScalarCounterHighAndLowTicksU32(qxzertaQOR_Task* task, int32_t writeMode, uint8_t autoStart, double timeout, qxzertaQOR_CounterHighAndLowTicksU32 value, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeScalarCounterHighAndLowTimesF64(qxzertaQOR_Task* task, int32_t writeMode, uint8_t autoStart, double timeout, qxzertaQOR_CounterHighAndLowTimesF64 value, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeLineScalarU8(qxzertaQOR_Task* task, int32_t writeMode, uint8_t autoStart, double timeout, uint8_t value, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writePortScalarU8(qxzertaQOR_Task* task, int32_t writeMode, uint8_t autoStart, double timeout, uint8_t value, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writePortScalarU16(qxzertaQOR_Task* task, int32_t writeMode, uint8_t autoStart, double timeout, uint16_t value, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writePortScalarU32(qxzertaQOR_Task* task, int32_t writeMode, uint8_t autoStart, double timeout, uint32_t value, qxerr_Status* status);
+
 /* ---- End of the generated exports ---- */
 
 #ifdef __cplusplus

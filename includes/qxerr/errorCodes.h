@@ -70,6 +70,12 @@ constexpr tErrorCode kDurationTooLong{-209820, nullptr};
 constexpr tErrorCode kDurationTooShort{-209821, nullptr};
 // A task record missing where a read needs one.
 constexpr tErrorCode kMissingTaskRecord{-52005, nullptr};
+// A write mode selector of no write kind.
+constexpr tErrorCode kUnknownWriteMode{-50003, nullptr};
+// A waveform whose sample interval is not above 0 cannot time the task.
+constexpr tErrorCode kSampleIntervalNotPositive{-200327, nullptr};
+// A waveform write's timing attribute that more than one clock master of the task holds.
+constexpr tErrorCode kSeveralClockMasters{-224506, nullptr};
 
 // String conversions that failed for another reason than a short target.
 constexpr tErrorCode kToWideFailed{-200811, nullptr};

@@ -4,9 +4,7 @@
 #include "qxtraz/frameworkRaise.h"
 #include "qxtraz/statusDescriptions.h"
 #include "qxtraz/tIntrinsicTypeReportable.h"
-#include "qxzeb/attributeCasts.h"
-#include "qxzeb/tAttribute.h"
-#include "qxzrtfu/attributeLookups.h"
+#include "qxvuna/timeoutAttribute.h"
 #include "qxzrtfu/defaultAttributes.h"
 #include "qxvuna/genericAttributes.h"
 #include "qxzrtfu/dataTransfer/samplesToRead.h"
@@ -87,31 +85,9 @@ void updateReadTimeoutAttribute(double timeout, tTask& task, iTaskReader& reader
     // An ordered compare: a NaN timeout is never taken as already applied.
     if (cache.lastReadTimeout == timeout) return;
 
-    nQXZEB200::iAttribute* found = reader.getAttribute(nQXZRTFU::kReadTimeout, status);
-    nQXZEB200::tF64Attribute* attribute = nullptr;
-    if (found == nullptr)
-    {
-        if (status.isNotFatal())
-            qxtraz::setStatusWithAttributeID(nQXZRTFU::kReadTimeout,
-                                             qxerr::kAttributeNotSupportedInTaskContext,
-                                             qxerr::placeAt(kFile, kMissingTimeoutAttributeLine),
-                                             status);
-    }
-    else if (status.isNotFatal())
-    {
-        int32_t code = status.getCode();
-        attribute = nQXZEB200::attributeCastF64(found, code);
-        if (attribute == nullptr) qxerr::raiseBare(status, qxerr::kInterfaceNotSupported);
-    }
-    if (status.isFatal() || attribute == nullptr) return;
-
-    const bool alreadySet = attribute->state == nQXZEB200::kStateRequested &&
-                            attribute->desiredValue == timeout &&
-                            attribute->committalStrategy == nullptr;
-    if (!alreadySet &&
-        nQXZEB200::setF64AttributeAndCommit(*attribute, nQXZEB200::kStateRequested, timeout, status) != 0)
-        setAttributeStateNotVerified(task, status);
-    if (status.isNotFatal()) cache.lastReadTimeout = timeout;
+    applyTimeoutAttribute(timeout, task, reader.getAttribute(nQXZRTFU::kReadTimeout, status),
+                          nQXZRTFU::kReadTimeout, qxerr::placeAt(kFile, kMissingTimeoutAttributeLine),
+                          cache.lastReadTimeout, status);
 }
 
 void convertDurationToSamples(tTask& task, double seconds, int32_t& samples,

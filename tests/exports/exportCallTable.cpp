@@ -5,6 +5,7 @@
 #include "attributeFunctions/attributeRows.h"
 #include "createChannelFunctions/creatorTable.h"
 #include "readFunctions/readRows.h"
+#include "writeFunctions/writeRows.h"
 
 #include "qxzrtfu/simulationValues.h"
 
@@ -587,6 +588,7 @@ const std::vector<tExportCall>& exportCalls()
         for (const tExportCall& row : qxcreators::exportRows()) all.push_back(row);
         for (const tExportCall& row : qxattributes::exportRows()) all.push_back(row);
         for (const tExportCall& row : qxreads::exportRows()) all.push_back(row);
+        for (const tExportCall& row : qxwrites::exportRows()) all.push_back(row);
         return all;
     }();
     return withCreators;

@@ -21,7 +21,8 @@ constexpr uint32_t kStart = 0;
 // The names the scene's tasks get, in the order of tUses (the context has none).
 const char* const kTaskNames[] = {nullptr, "plain task", "logging task", "running task",
                                   "watchdog task", "voltage task", "port task",
-                                  "counter task", "line task"};
+                                  "counter task", "line task", "output voltage task",
+                                  "output port task", "output line task", "counter output task"};
 
 std::u16string widened(const char* ascii) { return std::u16string(ascii, ascii + std::strlen(ascii)); }
 }
@@ -89,6 +90,15 @@ tScene::tScene()
 
     qxzertaQOR_Task* line = task(tUses::lineTask) = makeTask(kTaskNames[int(tUses::lineTask)]);
     qxzertaQOR_createDIChannel(line, "Dev1/port0/line3", "", 0, names.get(), status);
+    qxzertaQOR_Task* output = task(tUses::outputVoltageTask) = makeTask(kTaskNames[int(tUses::outputVoltageTask)]);
+    qxzertaQOR_createAOVoltageChannel(output, "Dev1/ao1", "", 0, -1, 1, 0, "", names.get(), status);
+    qxzertaQOR_Task* outputPort = task(tUses::outputPortTask) = makeTask(kTaskNames[int(tUses::outputPortTask)]);
+    qxzertaQOR_createDOChannel(outputPort, "Dev1/port2", "", 1, names.get(), status);
+    qxzertaQOR_Task* outputLine = task(tUses::outputLineTask) = makeTask(kTaskNames[int(tUses::outputLineTask)]);
+    qxzertaQOR_createDOChannel(outputLine, "Dev1/port0/line7", "", 0, names.get(), status);
+    qxzertaQOR_Task* pulses = task(tUses::counterOutputTask) = makeTask(kTaskNames[int(tUses::counterOutputTask)]);
+    qxzertaQOR_createCOPulseChannelTicks(pulses, "Dev1/ctr2", "", "/Dev1/trig0", 0, 0, 10, 10,
+                                         names.get(), status);
 
     qxattributes::giveSceneAttributes(u"plain task");
 
@@ -96,7 +106,7 @@ tScene::tScene()
     std::memcpy(&time, kTimestampBytes, sizeof time);
     nQXZRTFUControl::setNextTimestamp(time);
     ready_ = status.status.code == 0 && site_.context != nullptr;
-    for (int i = 1; i < 9; ++i) ready_ = ready_ && tasks_[i] != nullptr;
+    for (int i = 1; i < 13; ++i) ready_ = ready_ && tasks_[i] != nullptr;
 }
 
 tScene::~tScene()

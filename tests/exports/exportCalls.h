@@ -30,6 +30,10 @@ enum class tUses
     portTask,     // one digital input port channel, no timing
     counterTask,  // one edge-counting channel, no timing
     lineTask,     // one digital input line channel, no timing
+    outputVoltageTask,  // one voltage output channel, no timing
+    outputPortTask,     // one digital output port channel, no timing
+    outputLineTask,     // one digital output line channel, no timing
+    counterOutputTask,  // one pulse-ticks output channel, no timing
 };
 
 // What the call does with handles, so that the scene knows what to free.
@@ -137,7 +141,7 @@ private:
 
     bool ready_ = false;
     tSite site_;
-    qxzertaQOR_Task* tasks_[9] = {};
+    qxzertaQOR_Task* tasks_[13] = {};
     std::vector<qxzertaQOR_Task*> made_;
     std::vector<qxzertaQOR_Context*> madeContexts_;
 };

@@ -1008,6 +1008,82 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_disableStartTrigger(static_cast<qxzertaQOR_Task*>(arguments[0]), status); return 0;
          }},
+        {"qxzertaQOR_writeVectorCounterDutyCycleAndFrequencyF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeVectorCounterDutyCycleAndFrequencyF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_writeVectorCounterHighAndLowTimesF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeVectorCounterHighAndLowTimesF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_writeVectorCounterHighAndLowTicksU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeVectorCounterHighAndLowTicksU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_writeBinaryVectorI16", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeBinaryVectorI16(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_writeBinaryVectorI32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeBinaryVectorI32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_writeLineVectorU8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeLineVectorU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_writePortVectorU8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writePortVectorU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_writePortVectorU16", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writePortVectorU16(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_writePortVectorU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writePortVectorU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_writeScaledVectorF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeScaledVectorF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_writeDigitalWaveformVectorU8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeDigitalWaveformVectorU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_writeScaledScalarF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeScaledScalarF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint8_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const double*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writeScalarCounterDutyCycleAndFrequencyF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeScalarCounterDutyCycleAndFrequencyF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint8_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const qxzertaQOR_CounterDutyCycleAndFrequencyF64*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writeScalarCounterHighAndLowTicksU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeScalarCounterHighAndLowTicksU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint8_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const qxzertaQOR_CounterHighAndLowTicksU32*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writeScalarCounterHighAndLowTimesF64", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeScalarCounterHighAndLowTimesF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint8_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const qxzertaQOR_CounterHighAndLowTimesF64*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writeLineScalarU8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeLineScalarU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint8_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writePortScalarU8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writePortScalarU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint8_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const uint8_t*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writePortScalarU16", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writePortScalarU16(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint8_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const uint16_t*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writePortScalarU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writePortScalarU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint8_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const uint32_t*>(arguments[4]), status));
+         }},
     };
 }
 }

@@ -229,6 +229,19 @@ void RecordingDataAdapter::shape(uint32_t channels, uint64_t length,
     lengths_.assign(channels, length);
     lineCounts_.assign(channels, 1);
     for (uint32_t i = 0; i < channels && i < lineCounts.size(); ++i) lineCounts_[i] = lineCounts[i];
+    build();
+}
+
+void RecordingDataAdapter::shapeLengths(const std::vector<uint64_t>& lengths)
+{
+    lengths_ = lengths;
+    lineCounts_.assign(lengths.size(), 1);
+    build();
+}
+
+void RecordingDataAdapter::build()
+{
+    const uint32_t channels = channelCount();
     arrays_.clear();
     const auto addArray = [this](uint64_t bytes) {
         std::vector<unsigned char> array(bytes + 2 * kCanaryBytes, kFill);

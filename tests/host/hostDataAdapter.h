@@ -76,6 +76,8 @@ public:
     // kinds, of lineCounts[i] bytes each), new storage filled with 0xCC, as a resize would.
     // Without line counts every digital sample is one byte.
     void shape(uint32_t channels, uint64_t length, const std::vector<uint32_t>& lineCounts = {});
+    // Channels of one-byte lines (numeric: elements) of the lengths given, one each.
+    void shapeLengths(const std::vector<uint64_t>& lengths);
 
     // The bytes of channel i as they stand, and whether every canary is as it was written.
     std::vector<unsigned char> bytes(uint32_t channel) const;
@@ -111,6 +113,8 @@ public:
 
 private:
     uint64_t bytesOf(uint32_t channel) const;
+    // Lays out fresh storage for lengths_ and lineCounts_.
+    void build();
 
     // What the host hands out: the adapter, and beside it the way back to this double.
     struct Link

@@ -19,6 +19,8 @@ and one line here.
   i64  a signed 64-bit count           data, layout  the host's data adapter and layout descriptor
   f64*, u8*, u16*, u32*, dutyCycleAndFrequency*, highAndLowTimes*, highAndLowTicks*
        a pointer to one host variable the framework fills (a scalar read's value)
+  u8, u16  numbers      dutyCycleAndFrequency, highAndLowTimes, highAndLowTicks
+       a counter sample by value, handed on as the framework's record (a scalar write's value)
 
 Outputs, which stand after the parameters: bool (a flag byte), time, f64, i32, u32 (numbers
 by pointer), str (a host string object), list and vector (an item adder of UTF-8 strings),
@@ -70,6 +72,16 @@ KINDS = {
                          "HostPointer<qxzertaQOR_CounterHighAndLowTimesF64>"),
     "highAndLowTicks*": ("qxzertaQOR_CounterHighAndLowTicksU32*",
                          "HostPointer<qxzertaQOR_CounterHighAndLowTicksU32>"),
+    "u8": ("uint8_t", "Value<uint8_t>"),
+    "u16": ("uint16_t", "Value<uint16_t>"),
+    "dutyCycleAndFrequency": ("qxzertaQOR_CounterDutyCycleAndFrequencyF64",
+                              "SampleRecord<nQXDRAV100::tCounterDutyCycleAndFrequencyF64, "
+                              "qxzertaQOR_CounterDutyCycleAndFrequencyF64>"),
+    "highAndLowTimes": ("qxzertaQOR_CounterHighAndLowTimesF64",
+                        "SampleRecord<nQXDRAV100::tCounterHighAndLowTimesF64, "
+                        "qxzertaQOR_CounterHighAndLowTimesF64>"),
+    "highAndLowTicks": ("qxzertaQOR_CounterHighAndLowTicksU32",
+                        "SampleRecord<nQXDRAV100::tTicksU32, qxzertaQOR_CounterHighAndLowTicksU32>"),
 }
 
 # Values that are checked like pointers: refused (-52005) at their own check.

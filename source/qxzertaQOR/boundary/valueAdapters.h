@@ -4,6 +4,8 @@
 #include "qxzrtfu/attributes/tAttributeBase.h"
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace qxzertaQOR::boundary
 {
@@ -21,6 +23,23 @@ public:
 
 private:
     Host value_;
+};
+
+// A sample record the host passes by value (a counter sample), handed on as the framework's
+// record of the same layout, byte for byte.
+template <class T, class Host>
+class SampleRecord : public tNoSteps
+{
+public:
+    static_assert(sizeof(T) == sizeof(Host) && std::is_trivially_copyable_v<T> &&
+                      std::is_trivially_copyable_v<Host>,
+                  "the bytes pass as they are");
+    explicit SampleRecord(const Host& value) { std::memcpy(&value_, &value, sizeof value_); }
+    T framework() const { return value_; }
+    T helper() const { return value_; }
+
+private:
+    T value_;
 };
 
 // A one-byte boolean, widened by zero extension to the framework's unsigned 32-bit value

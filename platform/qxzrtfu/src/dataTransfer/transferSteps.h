@@ -38,6 +38,9 @@ uint64_t moveBlocks(tTaskTransfers& transfers, nQXDRAV100::iScalingStrategy& str
         fill(block, firstIndex + done, length);
         const uint64_t valueA = length, valueB = firstIndex + done;
         strategy.scale(samplesPerChannel, done, block, valueA, valueB, status);
+        // A block the strategy refused holds nothing of the caller's: it is neither kept nor
+        // counted.
+        if (status.isFatal()) break;
         drain(block, length);
         done += length;
     }
