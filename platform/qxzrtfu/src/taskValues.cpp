@@ -100,6 +100,22 @@ bool tValue<T>::take(const tTaskValue& stored)
     }
 }
 
+template <class T>
+tTaskValue tValue<T>::stored() const
+{
+    if constexpr (std::is_integral_v<T>)
+        return value;
+    else if constexpr (std::is_same_v<T, nQXZRTS100::tString>)
+        return std::u16string(value.data(), value.size());
+    else
+    {
+        std::vector<std::u16string> texts;
+        texts.reserve(value.size());
+        for (const nQXZRTS100::tString& text : value) texts.emplace_back(text.data(), text.size());
+        return texts;
+    }
+}
+
 template class tValue<uint32_t>;
 template class tValue<int32_t>;
 template class tValue<nQXZRTS100::tString>;
