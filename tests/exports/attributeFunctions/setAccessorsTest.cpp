@@ -43,6 +43,34 @@ const ArrayViewString kChannelA{kA, 1};
 
 std::u16string text(const tString& held) { return std::u16string(held.data(), held.size()); }
 
+// Whether the framework status a report carries (base64, under "translator_info") holds
+// `name`, in 16-bit units of either byte order.
+bool reportCarries(const std::string& report, const std::u16string& name)
+{
+    const auto json = nlohmann::json::parse(report, nullptr, false);
+    if (json.is_discarded() || !json.contains("translator_info")) return false;
+    const std::string coded = json["translator_info"].value("tStatus2_base64", "");
+    static const std::string kDigits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    uint32_t bits = 0;
+    int count = 0;
+    for (char c : coded)
+    {
+        const std::size_t digit = kDigits.find(c);
+        if (digit == std::string::npos) break;
+        bits = (bits << 6) | uint32_t(digit);
+        if ((count += 6) >= 8) bytes += char((bits >> (count -= 8)) & 0xFF);
+    }
+    std::string big, little;
+    for (char16_t unit : name)
+    {
+        big += {char(unit >> 8), char(unit & 0xFF)};
+        little += {char(unit & 0xFF), char(unit >> 8)};
+    }
+    return bytes.find(big) != std::string::npos || bytes.find(little) != std::string::npos;
+}
+
 class AttributeSets : public ::testing::Test
 {
 protected:
@@ -262,21 +290,43 @@ TEST_F(AttributeSets, AChannelSetStopsAtTheChannelThatRefusesAndNamesIt)
 {
     nQXZRTFUControl::tScriptedGuard guard;
     guard.answer = 1;
-    tF64Attribute& a = give<tF64Attribute>(tOwnerKind::channel, u"a", 0x7050, 1.0);
-    tF64Attribute& b = give<tF64Attribute>(tOwnerKind::channel, u"b", 0x7050, 1.0);
-    tF64Attribute& c = give<tF64Attribute>(tOwnerKind::channel, u"c", 0x7050, 1.0);
+    for (const char16_t* channel : {u"left", u"middle", u"right"})
+        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::channel, channel));
+    tF64Attribute& a = give<tF64Attribute>(tOwnerKind::channel, u"left", 0x7050, 1.0);
+    tF64Attribute& b = give<tF64Attribute>(tOwnerKind::channel, u"middle", 0x7050, 1.0);
+    tF64Attribute& c = give<tF64Attribute>(tOwnerKind::channel, u"right", 0x7050, 1.0);
     b.guard = &guard;
-    const char* const three[] = {"a", "b", "c"};
+    const char* const three[] = {"left", "middle", "right"};
     const ArrayViewString names{three, 3};
     HostStatusRecord status;
     qxzertaQOR_setChannelAttributeF64(task, &names, 0x7050, 2.5, status);
     EXPECT_EQ(status.status.code, kCannotChangeNow);
-    EXPECT_NE(status.text().find("b"), std::string::npos) << status.text();
+    EXPECT_TRUE(reportCarries(status.text(), u"middle")) << status.text();
+    EXPECT_FALSE(reportCarries(status.text(), u"left"));
     EXPECT_EQ(a.desiredValue, 2.5);
     EXPECT_EQ(b.desiredValue, 1.0);
     EXPECT_EQ(c.desiredValue, 1.0);
     EXPECT_EQ(nQXZRTFUControl::callCount("getChannelAttributeErrorContext"), 1u);
     EXPECT_EQ(marks(), 1u);
+}
+
+TEST_F(AttributeSets, AMultiDeviceSetNamesTheDeviceThatRefuses)
+{
+    ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::device, u"d2"));
+    nQXZRTFUControl::tScriptedGuard guard;
+    guard.answer = 1;
+    tI32Attribute& first = give<tI32Attribute>(tOwnerKind::device, u"d1", 0x305E, 1);
+    tI32Attribute& second = give<tI32Attribute>(tOwnerKind::device, u"d2", 0x305E, 1);
+    second.guard = &guard;
+    const char* const two[] = {"d1", "d2"};
+    const ArrayViewString devices{two, 2};
+    HostStatusRecord status;
+    qxzertaQOR_setDeviceAttributeI32(task, &devices, 0x305E, 7, status);
+    EXPECT_EQ(status.status.code, kCannotChangeNow);
+    EXPECT_TRUE(reportCarries(status.text(), u"d2")) << status.text();
+    EXPECT_EQ(first.desiredValue, 7);
+    EXPECT_EQ(second.desiredValue, 1);
+    EXPECT_EQ(nQXZRTFUControl::callCount("getDeviceMultiAttributeErrorContext"), 1u);
 }
 
 TEST_F(AttributeSets, TheFourTaskSetsStoreTheirTypeAndRefuseAnother)
@@ -306,5 +356,40 @@ TEST_F(AttributeSets, TheFourTaskSetsStoreTheirTypeAndRefuseAnother)
     HostStatusRecord unknown;
     qxzertaQOR_setTaskAttributeI32(task, 0x7063, 1, unknown);
     EXPECT_EQ(unknown.status.code, kNamesNotAllowed);
+}
+
+// Whichever allocation fails, a task set either stores the whole value or reports the failure
+// and leaves the old one.
+TEST_F(AttributeSets, ATaskSetThatRunsOutOfStorageStoresNothingShortened)
+{
+    const char* const three[] = {"first text", "second text", "third text"};
+    const ArrayViewString texts{three, 3};
+    const std::vector<std::string> whole = {"first text", "second text", "third text"};
+    for (uint64_t n = 1;; ++n)
+    {
+        SCOPED_TRACE("allocation " + std::to_string(n));
+        ASSERT_TRUE(nQXZRTFUControl::setTaskValue(u"t", 0x7070, std::u16string(u"old")));
+        ASSERT_TRUE(nQXZRTFUControl::setTaskValue(u"t", 0x7071, std::vector<std::u16string>{u"old"}));
+        HostStatusRecord status;
+        nQXQORUControl::resetAllocator();
+        nQXQORUControl::failAllocationNumber(n);
+        qxzertaQOR_setTaskAttributeString(task, 0x7070, "a text long enough to need storage", status);
+        const bool textFailed = status.status.code != 0;
+        HostStatusRecord vectorStatus;
+        nQXQORUControl::resetAllocator();
+        nQXQORUControl::failAllocationNumber(n);
+        qxzertaQOR_setTaskAttributeStringVtr(task, 0x7071, &texts, vectorStatus);
+        const bool vectorFailed = vectorStatus.status.code != 0;
+        nQXQORUControl::resetAllocator();
+
+        HostStatusRecord read;
+        qxhost::RecordingStringObject text;
+        qxzertaQOR_getTaskAttributeString(task, 0x7070, text.get(), read);
+        EXPECT_EQ(text.text(), textFailed ? "old" : "a text long enough to need storage");
+        qxhost::RecordingItemAdder<const char*> list;
+        qxzertaQOR_getTaskAttributeStringVtr(task, 0x7071, list.get(), read);
+        EXPECT_EQ(list.items, vectorFailed ? std::vector<std::string>{"old"} : whole);
+        if (!textFailed && !vectorFailed) break;
+    }
 }
 }
