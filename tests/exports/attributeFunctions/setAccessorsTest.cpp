@@ -329,6 +329,54 @@ TEST_F(AttributeSets, AMultiDeviceSetNamesTheDeviceThatRefuses)
     EXPECT_EQ(nQXZRTFUControl::callCount("getDeviceMultiAttributeErrorContext"), 1u);
 }
 
+// Which class a route takes: the observable routes tell the observer and, unlike the
+// observable timing reset, also set a plain copy; the plain routes pass the observer by; the
+// scale-name route refuses a plain text; names reach only the multi-device routes.
+TEST_F(AttributeSets, TheRoutesTakeTheirClasses)
+{
+    using tObservableI32 = tAttributeObservable<int32_t, tAttributeSerializationStrategy>;
+    using tObservableF64 = tAttributeObservable<double, tAttributeSerializationStrategy>;
+    using tObservableName = tAttributeObservable<tString, tChannelNameAttributeSerializationStrategy>;
+    nQXZRTFUControl::tScriptedObserver observer;
+    const auto observed = [&](auto& attribute) { attribute.observer = &observer; };
+    observed(give<tObservableI32>(tOwnerKind::channel, u"a", 0x1760, 1));
+    observed(give<tObservableI32>(tOwnerKind::channel, u"a", 0x1035, 1));
+    give<tStringAttribute>(tOwnerKind::channel, u"a", 0x1188, tString(u"s"));
+    observed(give<tObservableF64>(tOwnerKind::timingObject, u"clock", 0x1429, 1.0));
+    give<tI32Attribute>(tOwnerKind::timingObject, u"clock", 0x1366, 1);
+    observed(give<tObservableName>(tOwnerKind::timingObject, u"clock", 0x3126, tString(u"x")));
+    give<tF64Attribute>(tOwnerKind::device, u"d1", 0x305F, 1.0);
+    give<tF64Attribute>(tOwnerKind::device, u"d1", 0x7080, 1.0);
+    const char* const d1[] = {"d1"};
+    const ArrayViewString device{d1, 1};
+    const struct
+    {
+        const char* label;
+        std::function<void(qxerr_Status*)> call;
+        uint64_t observed;
+        int32_t code;
+    } cases[] = {
+        {"channel I32 0x1760", [&](qxerr_Status* s) { qxzertaQOR_setChannelAttributeI32(task, &kChannelA, 0x1760, 2, s); }, 1, 0},
+        {"channel I32 0x1035", [&](qxerr_Status* s) { qxzertaQOR_setChannelAttributeI32(task, &kChannelA, 0x1035, 2, s); }, 0, 0},
+        {"channel scale name 0x1188", [&](qxerr_Status* s) { qxzertaQOR_setChannelAttributeString(task, &kChannelA, 0x1188, "t", s); }, 0, kOtherClass},
+        {"timing F64 0x1429", [&](qxerr_Status* s) { qxzertaQOR_setTimingAttributeF64(task, &kNoNames, 0x1429, 2.0, s); }, 1, 0},
+        {"timing I32 0x1366, a plain copy", [&](qxerr_Status* s) { qxzertaQOR_setTimingAttributeI32(task, &kNoNames, 0x1366, 2, s); }, 0, 0},
+        {"timing channel name 0x3126", [&](qxerr_Status* s) { qxzertaQOR_setTimingAttributeString(task, &kNoNames, 0x3126, "y", s); }, 1, 0},
+        {"device F64 0x305F by name", [&](qxerr_Status* s) { qxzertaQOR_setDeviceAttributeF64(task, &device, 0x305F, 2.0, s); }, 0, 0},
+        {"device F64, another, with a name", [&](qxerr_Status* s) { qxzertaQOR_setDeviceAttributeF64(task, &device, 0x7080, 2.0, s); }, 0, kNamesNotAllowed},
+        {"another type's set", [&](qxerr_Status* s) { qxzertaQOR_setChannelAttributeU32(task, &kChannelA, 0x1760, 2, s); }, 0, kOtherClass},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        observer.calls = 0;
+        HostStatusRecord status;
+        c.call(status);
+        EXPECT_EQ(status.status.code, c.code) << status.text();
+        EXPECT_EQ(observer.calls, c.observed);
+    }
+}
+
 TEST_F(AttributeSets, TheFourTaskSetsStoreTheirTypeAndRefuseAnother)
 {
     ASSERT_TRUE(nQXZRTFUControl::setTaskValue(u"t", 0x7060, int32_t{0}));
