@@ -216,7 +216,7 @@ TEST_F(AttributeRoundTrips, EverySetReadsBackAndEveryResetBringsBackTheDefault)
         QX_NUMBER(tU32Attribute, dv, u"d1", Device, U32, &kNoNames, 0x7304, uint32_t{53}, uint32_t{5}),
         QX_NUMBER(tU32Attribute, rd, u"", Read, Bool, &kNoNames, 0x7400, uint8_t{1}, uint8_t{0}),
         QX_NUMBER(tI32Attribute, rd, u"", Read, I32, &kNoNames, 0x7401, int32_t{-61}, int32_t{1}),
-        QX_NUMBER(tOffsetAttribute, rd, u"", Read, Offset, &kNoNames, 0x7402, int64_t{-1} << 40, int64_t{3}),
+        QX_NUMBER(tOffsetAttribute, rd, u"", Read, Offset, &kNoNames, 0x7402, -(int64_t{1} << 40), int64_t{3}),
         QX_NUMBER(tU64Attribute, rd, u"", Read, Size, &kNoNames, 0x7403, uint64_t{1} << 34, uint64_t{9}),
         QX_POINTED(tStringAttribute, tTextOut, rd, u"", Read, String, &kNoNames, 0x7404, kText, d, "d"),
         QX_POINTED(tStringVectorAttribute, tItemsOut<const char*>, rd, u"", Read, StringVtr,
@@ -224,7 +224,7 @@ TEST_F(AttributeRoundTrips, EverySetReadsBackAndEveryResetBringsBackTheDefault)
         QX_NUMBER(tU32Attribute, rd, u"", Read, U32, &kNoNames, 0x7406, uint32_t{63}, uint32_t{6}),
         QX_NUMBER(tU64Attribute, rd, u"", Read, U64, &kNoNames, 0x7407, uint64_t{1} << 35, uint64_t{7}),
         QX_NUMBER(tI32Attribute, wr, u"", Write, I32, &kNoNames, 0x7500, int32_t{-71}, int32_t{4}),
-        QX_NUMBER(tOffsetAttribute, wr, u"", Write, Offset, &kNoNames, 0x7501, int64_t{-1} << 41, int64_t{5}),
+        QX_NUMBER(tOffsetAttribute, wr, u"", Write, Offset, &kNoNames, 0x7501, -(int64_t{1} << 41), int64_t{5}),
     };
 #undef QX_EVERY_FORM
 #undef QX_POINTED
@@ -273,10 +273,16 @@ TEST_F(AttributeRoundTrips, EverySetReadsBackAndEveryResetBringsBackTheDefault)
         HostStatusRecord status;
         trip.set(status);
         EXPECT_EQ(trip.get(status), trip.setValue);
-        if (trip.desired) EXPECT_EQ(trip.desired(status), trip.setValue);
+        if (trip.desired)
+        {
+            EXPECT_EQ(trip.desired(status), trip.setValue);
+        }
         trip.reset(status);
         EXPECT_EQ(trip.get(status), trip.defaultValue);
-        if (trip.desired) EXPECT_EQ(trip.desired(status), trip.defaultValue);
+        if (trip.desired)
+        {
+            EXPECT_EQ(trip.desired(status), trip.defaultValue);
+        }
         EXPECT_EQ(status.status.code, 0) << status.text();
     }
 }
