@@ -1,11 +1,12 @@
-// What an attribute get or reset export pays beyond the operation it reaches: the channel F64
-// get and reset over 1 and 16 channels and the read U32 get, each beside the template or
-// routine called directly (the difference is the name list, the framework status and the
+// What an attribute get, reset or set export pays beyond the operation it reaches: the channel
+// F64 get, reset and set over 1 and 16 channels and the read U32 get, each beside the template
+// or routine called directly (the difference is the name list, the framework status and the
 // hand-over).
 #include "qxerr/statusRecord.h"
 #include "qxvuna/genericAttributes.h"
 #include "qxvuna/ownAttributes.h"
 #include "qxvuna/resetTemplates.h"
+#include "qxvuna/setTemplates.h"
 #include "qxzertaQOR.h"
 #include "qxzertaQOR/Task.h"
 #include "qxzrtfu/attributeOwnersControl.h"
@@ -147,4 +148,34 @@ void channelF64ResetThroughTheTemplate(benchmark::State& state)
     status.releaseImplementation();
 }
 BENCHMARK(channelF64ResetThroughTheTemplate)->Arg(1)->Arg(16);
+
+// Each set changes the value (two values in turn), so every pass sets, commits and marks.
+void channelF64SetThroughTheExport(benchmark::State& state)
+{
+    tAttributeTask t(state.range(0));
+    double value = 1.0;
+    for (auto _ : state)
+    {
+        value = 3.0 - value;
+        qxzertaQOR_setChannelAttributeF64(t.task, &t.view, kChannelID, value, &t.status);
+    }
+    if (t.status.code != 0) state.SkipWithError("the set failed");
+}
+BENCHMARK(channelF64SetThroughTheExport)->Arg(1)->Arg(16);
+
+void channelF64SetThroughTheTemplate(benchmark::State& state)
+{
+    tAttributeTask t(state.range(0));
+    nQXTRAZ100::tStatus2 status;
+    double value = 1.0;
+    for (auto _ : state)
+    {
+        value = 3.0 - value;
+        nQXVUNA100::setChannelAttributeValue<tF64Attribute>(t.frameworkTask(), t.list, kChannelID,
+                                                            &value, status);
+    }
+    if (status.getCode() != 0) state.SkipWithError("the set failed");
+    status.releaseImplementation();
+}
+BENCHMARK(channelF64SetThroughTheTemplate)->Arg(1)->Arg(16);
 }

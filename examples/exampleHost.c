@@ -53,6 +53,10 @@ typedef void (*ConfigureDigitalEdgeStartTrigger)(qxzertaQOR_Task*, const char*, 
 typedef void (*WaitUntilTaskDone)(qxzertaQOR_Task*, double, qxerr_Status*);
 typedef double (*GetF64Attribute)(qxzertaQOR_Task*, const ArrayViewString*, uint32_t,
                                   qxerr_Status*);
+typedef void (*SetF64Attribute)(qxzertaQOR_Task*, const ArrayViewString*, uint32_t, double,
+                                qxerr_Status*);
+typedef void (*ResetAttribute)(qxzertaQOR_Task*, const ArrayViewString*, uint32_t,
+                               qxerr_Status*);
 
 typedef void (*CreateAIVoltageChannel)(qxzertaQOR_Task*, const char*, const char*, int32_t, double,
                                        double, int32_t, const char*, ItemAdderString*,
@@ -180,6 +184,30 @@ static void printAttributes(void* library, qxzertaQOR_Task* task, qxerr_Status* 
     const double top = channel(task, &oneChannel, 0x17DD, status);
     report("getChannelAttribute", status);
     printf("%-20s %g V\n", "Dev1/ai0 maximum", top);
+}
+
+/* A channel attribute given a new value, read back as requested (desired) and as the channel
+ * applies it, then reset: the thermocouple's fixed cold-junction temperature (attribute
+ * 0x1036), which the simulation applies as it is asked. */
+static void adjustColdJunction(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
+{
+    SetF64Attribute set = (SetF64Attribute)lookUp(library, "qxzertaQOR_setChannelAttributeF64");
+    GetF64Attribute get = (GetF64Attribute)lookUp(library, "qxzertaQOR_getChannelAttributeF64");
+    GetF64Attribute desired =
+        (GetF64Attribute)lookUp(library, "qxzertaQOR_getDesiredChannelAttributeF64");
+    ResetAttribute reset = (ResetAttribute)lookUp(library, "qxzertaQOR_resetChannelAttributeF64");
+    if (set == NULL || get == NULL || desired == NULL || reset == NULL) return;
+    const char* thermocouples[] = {"thermocouple"};
+    const ArrayViewString channel = {thermocouples, 1};
+    set(task, &channel, 0x1036, 23.5, status);
+    report("setChannelAttribute", status);
+    const double requested = desired(task, &channel, 0x1036, status);
+    const double applied = get(task, &channel, 0x1036, status);
+    report("getChannelAttribute", status);
+    printf("%-20s %g C requested, %g C applied\n", "cold junction", requested, applied);
+    reset(task, &channel, 0x1036, status);
+    report("resetChannelAttribute", status);
+    printf("%-20s %g C after the reset\n", "cold junction", get(task, &channel, 0x1036, status));
 }
 
 /* The simulated framework's values of its enumerations (its simulationValues.h); units,
@@ -450,6 +478,7 @@ static int runTask(void* library)
     report("createTask", &status);
     addVoltageChannels(library, task, &status);
     addThermocouple(library, task, &status);
+    adjustColdJunction(library, task, &status);
     /* 100 samples at 1 kHz from the onboard clock: done a tenth of a second after the start. */
     configureTiming(task, "", 1000.0, kEdgeRising, kAcquisitionFinite, 100, &status);
     report("sampleClockTiming", &status);

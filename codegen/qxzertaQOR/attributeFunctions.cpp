@@ -1,11 +1,12 @@
 // generated - do not edit: written by tools/codegen/generate.py from codegen/tables/attributeFunctions.json
-// Attribute gets and resets: the value of an attribute of a task, of its channels, devices, timing, buffer, reader or writer, and its return to the default.
+// Attribute gets, resets and sets: the value of an attribute of a task, of its channels, devices, timing, buffer, reader or writer, its return to the default, and a new value for it.
 #include "qxzertaQOR.h"
 #include "qxerr/raise.h"
 #include "qxzertaQOR/boundary/adapters.h"
 #include "qxzertaQOR/exportBoundary.h"
 #include "qxzertaQOR/attributes/getAccessors.h"
 #include "qxzertaQOR/attributes/resetAccessors.h"
+#include "qxzertaQOR/attributes/setAccessors.h"
 
 namespace
 {
@@ -1610,4 +1611,722 @@ QXZERTAQOR_EXPORT void qxzertaQOR_resetWriteAttributeOffset(qxzertaQOR_Task* tas
         qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
     };
     qxzertaQOR::resetWriteAttributeOffset(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setBufferAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint64_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<uint64_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tBufferPlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+        QX_HERE,  // refused
+    };
+    qxzertaQOR::setBufferAttributeSize(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setChannelAttributeAbsoluteTime(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const qxzertaQOR_AbsoluteTime* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::TimeInput valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setChannelAttributeAbsoluteTime(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setChannelAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint8_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::FlagByte valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setChannelAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setChannelAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, double value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setChannelAttributeF64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setChannelAttributeF64Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const ArrayViewF64* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::NumericView<double> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setChannelAttributeF64Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setChannelAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, int32_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<int32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setChannelAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setChannelAttributeI32Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const ArrayViewI32* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::NumericView<int32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setChannelAttributeI32Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setChannelAttributeString(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const char* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Utf8String valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setChannelAttributeString(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setChannelAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const ArrayViewString* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringVector> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setChannelAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setChannelAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint32_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<uint32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setChannelAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setChannelAttributeU32Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const ArrayViewU32* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::NumericView<uint32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setChannelAttributeU32Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setDeviceAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint8_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::FlagByte valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setDeviceAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setDeviceAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, double value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setDeviceAttributeF64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setDeviceAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, int32_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<int32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setDeviceAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setDeviceAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint64_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<uint64_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setDeviceAttributeSize(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setDeviceAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint32_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<uint32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setDeviceAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTaskAttributeBool(qxzertaQOR_Task* task, uint32_t arg2, uint8_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    qxzertaQOR::boundary::FlagByte valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTaskAttributeBool(taskArg.helper(), arg2Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTaskAttributeI32(qxzertaQOR_Task* task, uint32_t arg2, int32_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    qxzertaQOR::boundary::Value<int32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTaskAttributeI32(taskArg.helper(), arg2Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTaskAttributeString(qxzertaQOR_Task* task, uint32_t arg2, const char* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    qxzertaQOR::boundary::Utf8String valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTaskAttributeString(taskArg.helper(), arg2Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTaskAttributeStringVtr(qxzertaQOR_Task* task, uint32_t arg2, const ArrayViewString* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::AttributeID arg2Arg(arg2);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringVector> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTaskAttributeStringVtr(taskArg.helper(), arg2Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTimingAttributeAbsoluteTime(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const qxzertaQOR_AbsoluteTime* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::TimeInput valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTimingAttributeAbsoluteTime(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTimingAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint8_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::FlagByte valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTimingAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTimingAttributeF64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, double value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<double> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTimingAttributeF64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTimingAttributeF64Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const ArrayViewF64* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::NumericView<double> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTimingAttributeF64Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTimingAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, int32_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<int32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTimingAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTimingAttributeI32Vtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const ArrayViewI32* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::NumericView<int32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTimingAttributeI32Vtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTimingAttributeString(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const char* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Utf8String valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTimingAttributeString(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTimingAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const ArrayViewString* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringVector> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTimingAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTimingAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint32_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<uint32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTimingAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setTimingAttributeU64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint64_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<uint64_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    qxzertaQOR::setTimingAttributeU64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setReadAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint8_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::FlagByte valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setReadAttributeBool(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setReadAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, int32_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<int32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setReadAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setReadAttributeOffset(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, int64_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<int64_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setReadAttributeOffset(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setReadAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint64_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<uint64_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setReadAttributeSize(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setReadAttributeString(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const char* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Utf8String valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setReadAttributeString(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setReadAttributeStringVtr(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, const ArrayViewString* value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringVector> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!valueArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!valueArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    if (!valueArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setReadAttributeStringVtr(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setReadAttributeU32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint32_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<uint32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setReadAttributeU32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setReadAttributeU64(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, uint64_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<uint64_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setReadAttributeU64(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setWriteAttributeI32(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, int32_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<int32_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setWriteAttributeI32(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
+}
+
+QXZERTAQOR_EXPORT void qxzertaQOR_setWriteAttributeOffset(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t arg3, int64_t value, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::NamesView<nQXZRTS100::tStringList> namesArg(names);
+    qxzertaQOR::boundary::AttributeID arg3Arg(arg3);
+    qxzertaQOR::boundary::Value<int64_t> valueArg(value);
+    if (!taskArg.check(status, QX_HERE)) return;
+    if (!namesArg.check(status, QX_HERE)) return;
+    if (!taskArg.make(status, QX_HERE)) return;
+    if (!namesArg.make(status, QX_HERE)) return;
+    if (!taskArg.convert(status, QX_HERE)) return;
+    if (!namesArg.convert(status, QX_HERE)) return;
+    static const qxzertaQOR::tEmptyNamePlaces places{
+        qxerr::placeAt(kFile, kEmptyNameListLine),  // emptyNames
+    };
+    qxzertaQOR::setWriteAttributeOffset(taskArg.helper(), namesArg.helper(), arg3Arg.helper(), valueArg.helper(), status, places);
 }

@@ -587,6 +587,7 @@ const std::vector<tExportCall>& exportCalls()
         std::vector<tExportCall> all = rows;
         for (const tExportCall& row : qxcreators::exportRows()) all.push_back(row);
         for (const tExportCall& row : qxattributes::exportRows()) all.push_back(row);
+        for (const tExportCall& row : qxattributes::setRows()) all.push_back(row);
         for (const tExportCall& row : qxreads::exportRows()) all.push_back(row);
         for (const tExportCall& row : qxwrites::exportRows()) all.push_back(row);
         return all;

@@ -376,6 +376,166 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_resetWriteAttributeOffset(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), status); return 0;
          }},
+        {"qxzertaQOR_setBufferAttributeSize", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setBufferAttributeSize(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint64_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setChannelAttributeAbsoluteTime", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setChannelAttributeAbsoluteTime(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const qxzertaQOR_AbsoluteTime*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setChannelAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setChannelAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setChannelAttributeF64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setChannelAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setChannelAttributeF64Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setChannelAttributeF64Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const ArrayViewF64*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setChannelAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setChannelAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setChannelAttributeI32Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setChannelAttributeI32Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const ArrayViewI32*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setChannelAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setChannelAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const char*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setChannelAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setChannelAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const ArrayViewString*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setChannelAttributeU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setChannelAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setChannelAttributeU32Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setChannelAttributeU32Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const ArrayViewU32*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setDeviceAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setDeviceAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setDeviceAttributeF64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setDeviceAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setDeviceAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setDeviceAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setDeviceAttributeSize", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setDeviceAttributeSize(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint64_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setDeviceAttributeU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setDeviceAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setTaskAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTaskAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), *static_cast<const uint8_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_setTaskAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTaskAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), *static_cast<const int32_t*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_setTaskAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTaskAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), static_cast<const char*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_setTaskAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"arg2", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTaskAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const uint32_t*>(arguments[1]), static_cast<const ArrayViewString*>(arguments[2]), status); return 0;
+         }},
+        {"qxzertaQOR_setTimingAttributeAbsoluteTime", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTimingAttributeAbsoluteTime(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const qxzertaQOR_AbsoluteTime*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setTimingAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTimingAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setTimingAttributeF64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTimingAttributeF64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setTimingAttributeF64Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTimingAttributeF64Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const ArrayViewF64*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setTimingAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTimingAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setTimingAttributeI32Vtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTimingAttributeI32Vtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const ArrayViewI32*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setTimingAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTimingAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const char*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setTimingAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTimingAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const ArrayViewString*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setTimingAttributeU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTimingAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setTimingAttributeU64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setTimingAttributeU64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint64_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setReadAttributeBool", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setReadAttributeBool(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setReadAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setReadAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setReadAttributeOffset", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setReadAttributeOffset(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const int64_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setReadAttributeSize", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setReadAttributeSize(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint64_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setReadAttributeString", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setReadAttributeString(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const char*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setReadAttributeStringVtr", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setReadAttributeStringVtr(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), static_cast<const ArrayViewString*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setReadAttributeU32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setReadAttributeU32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setReadAttributeU64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setReadAttributeU64(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const uint64_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setWriteAttributeI32", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setWriteAttributeI32(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const int32_t*>(arguments[3]), status); return 0;
+         }},
+        {"qxzertaQOR_setWriteAttributeOffset", false, {{"task", qxsweep::tRole::taskHandle, false}, {"names", qxsweep::tRole::pointer, false}, {"arg3", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             qxzertaQOR_setWriteAttributeOffset(static_cast<qxzertaQOR_Task*>(arguments[0]), static_cast<const ArrayViewString*>(arguments[1]), *static_cast<const uint32_t*>(arguments[2]), *static_cast<const int64_t*>(arguments[3]), status); return 0;
+         }},
         {"qxzertaQOR_createContext", true, {{"contextName", qxsweep::tRole::pointer, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_createContext(static_cast<const char*>(arguments[0]), status));

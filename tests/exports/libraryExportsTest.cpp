@@ -1,7 +1,7 @@
 // The library opened as a host opens it, with dlopen: each of its 123 context, task, channel,
-// timing and trigger exports is found by dlsym from a list of its own, written down apart
-// from the generator's tables, and each is declared in the host's header and listed in the
-// symbol list; so are the three version functions.
+// timing and trigger exports and its 132 attribute exports is found by dlsym from a list of
+// its own, written down apart from the generator's tables, and each is declared in the host's
+// header and listed in the symbol list; so are the three version functions.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -102,6 +102,39 @@ const std::pair<const char*, const char*> kVersionFunctions[] = {
     {"_ZN10qxzertaQOR14compareVersionERK10tKQVersionS2_RiPKc",
      "qxzertaQOR::compareVersion(tKQVersion const&, tKQVersion const&, int&, char const*)"}};
 
+// The scope and type pairs that have a get, a reset and a set; the gets that have neither of
+// the others; the desired-value gets.
+const std::pair<const char*, const char*> kSettablePairs[] = {
+    {"Buffer", "Size"}, {"Channel", "AbsoluteTime"}, {"Channel", "Bool"}, {"Channel", "F64"},
+    {"Channel", "F64Vtr"}, {"Channel", "I32"}, {"Channel", "I32Vtr"}, {"Channel", "String"},
+    {"Channel", "StringVtr"}, {"Channel", "U32"}, {"Channel", "U32Vtr"}, {"Device", "Bool"},
+    {"Device", "F64"}, {"Device", "I32"}, {"Device", "Size"}, {"Device", "U32"},
+    {"Task", "Bool"}, {"Task", "I32"}, {"Task", "String"}, {"Task", "StringVtr"},
+    {"Timing", "AbsoluteTime"}, {"Timing", "Bool"}, {"Timing", "F64"}, {"Timing", "F64Vtr"},
+    {"Timing", "I32"}, {"Timing", "I32Vtr"}, {"Timing", "String"}, {"Timing", "StringVtr"},
+    {"Timing", "U32"}, {"Timing", "U64"}, {"Read", "Bool"}, {"Read", "I32"}, {"Read", "Offset"},
+    {"Read", "Size"}, {"Read", "String"}, {"Read", "StringVtr"}, {"Read", "U32"},
+    {"Read", "U64"}, {"Write", "I32"}, {"Write", "Offset"}};
+const std::pair<const char*, const char*> kGetOnlyPairs[] = {
+    {"Device", "StringVtr"}, {"Task", "U32"}, {"Write", "Bool"}, {"Write", "Size"},
+    {"Write", "StringVtr"}, {"Write", "U32"}, {"Write", "U64"}};
+const std::pair<const char*, const char*> kDesiredPairs[] = {
+    {"Channel", "F64"}, {"Channel", "I32"}, {"Channel", "U32"}, {"Timing", "F64"},
+    {"Timing", "U32"}};
+
+std::vector<std::string> attributeExports()
+{
+    std::vector<std::string> names;
+    const auto add = [&](const char* operation, const auto& pairs) {
+        for (const auto& [scope, type] : pairs)
+            names.push_back(std::string("qxzertaQOR_") + operation + scope + "Attribute" + type);
+    };
+    for (const char* operation : {"get", "reset", "set"}) add(operation, kSettablePairs);
+    add("get", kGetOnlyPairs);
+    add("getDesired", kDesiredPairs);
+    return names;
+}
+
 std::string fileText(const char* path)
 {
     std::ifstream in(path);
@@ -140,6 +173,24 @@ TEST(LibraryExports, EveryContextTaskChannelTimingAndTriggerExportIsFoundDeclare
     {
         SCOPED_TRACE(name);
         EXPECT_NE(dlsym(library, symbol), nullptr);
+        EXPECT_EQ(listed.count(name), 1u);
+    }
+    dlclose(library);
+}
+
+TEST(LibraryExports, EveryAttributeExportIsFoundDeclaredAndListed)
+{
+    const std::vector<std::string> names = attributeExports();
+    ASSERT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 132u);
+    void* library = dlopen(QX_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const std::string header = fileText(QX_SOURCE_DIR "/include/qxzertaQOR.h");
+    const std::set<std::string> listed = listedExports();
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_NE(dlsym(library, name.c_str()), nullptr);
+        EXPECT_NE(header.find(" " + name + "("), std::string::npos);
         EXPECT_EQ(listed.count(name), 1u);
     }
     dlclose(library);

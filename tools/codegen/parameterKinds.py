@@ -3,7 +3,7 @@ member tables: each a C type and the C++ adapter (source/qxzertaQOR/boundary/) t
 it along the export road. What an adapter does lives in C++; adding a kind is one class there
 and one line here.
 
-  str  a UTF-8 text converted to a framework wide string    f64, i32, u32, u64  numbers
+  str  a UTF-8 text converted to a framework wide string    f64, i32, u32, u64, i64  numbers
   u32(i32)  an unsigned 32-bit host value the framework takes as a signed one
   bool a one-byte boolean, zero-extended           task, context, timingSource  handles
   f64[], i32[], u32[]  numeric views, copied into a vector   tName  an enumeration nQXZRTA100::tName
@@ -43,6 +43,7 @@ KINDS = {
     "i32": ("int32_t", "Value<int32_t>"),
     "u32": ("uint32_t", "Value<uint32_t>"),
     "u64": ("uint64_t", "Value<uint64_t>"),
+    "i64": ("int64_t", "Value<int64_t>"),
     "u32(i32)": ("uint32_t", "Value<int32_t, uint32_t>"),
     "f64": ("double", "Value<double>"),
     "bool": ("uint8_t", "FlagByte"),

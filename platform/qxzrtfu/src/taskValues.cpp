@@ -69,9 +69,21 @@ tValue<T>::tValue(nQXTRAZ100::tStatus2&)
 {
 }
 
+// A copy that ran out of storage is reported, so that a set never stores a shortened value.
 template <class T>
-tValue<T>::tValue(const T& initial, nQXTRAZ100::tStatus2&) : value(initial)
+tValue<T>::tValue(const T& initial, nQXTRAZ100::tStatus2& status) : value(initial)
 {
+    bool failed = false;
+    if constexpr (std::is_same_v<T, nQXZRTS100::tString>)
+        failed = value.allocationFailed();
+    else if constexpr (std::is_same_v<T, nQXZRTS100::tStringVector>)
+    {
+        failed = value.allocationFailed() || value.size() != initial.size();
+        for (const nQXZRTS100::tString& text : value) failed = failed || text.allocationFailed();
+    }
+    if (failed)
+        nQXZRTFU::setStatus(status, nQXZRTFU::kErrorAllocationFailed, nQXZRTFU::kComponent, kFile,
+                            __LINE__, nullptr);
 }
 
 template <class T>
@@ -97,6 +109,22 @@ bool tValue<T>::take(const tTaskValue& stored)
         const auto* held = std::get_if<std::vector<std::u16string>>(&stored);
         if (held != nullptr) copyInto(*held, value);
         return held != nullptr;
+    }
+}
+
+template <class T>
+tTaskValue tValue<T>::stored() const
+{
+    if constexpr (std::is_integral_v<T>)
+        return value;
+    else if constexpr (std::is_same_v<T, nQXZRTS100::tString>)
+        return std::u16string(value.data(), value.size());
+    else
+    {
+        std::vector<std::u16string> texts;
+        texts.reserve(value.size());
+        for (const nQXZRTS100::tString& text : value) texts.emplace_back(text.data(), text.size());
+        return texts;
     }
 }
 

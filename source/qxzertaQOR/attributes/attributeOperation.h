@@ -1,4 +1,4 @@
-// What every attribute get and reset does at its dispatch step: the chosen operation runs on the task's
+// What every attribute get, reset and set does at its dispatch step: the chosen operation runs on the task's
 // framework task between makeFrameworkStatus and mergeFrameworkStatus. Identifiers that an
 // accessor singles out are compared for equality with its list, never by range.
 #pragma once
@@ -57,6 +57,26 @@ void resetByIdentifier(Task* task, uint32_t id, qxerr_Status* status)
     onFrameworkTask(task, status, [&](nQXVUNA100::tTask& frameworkTask,
                                       nQXTRAZ100::tStatus2& frameworkStatus) {
         reset(frameworkTask, id, frameworkStatus);
+    });
+}
+
+// A set template over the names: set(frameworkTask, names, id, &value, status).
+template <auto set, class Names, class Value>
+void setOverNames(Task* task, Names& names, uint32_t id, const Value& value, qxerr_Status* status)
+{
+    onFrameworkTask(task, status, [&](nQXVUNA100::tTask& frameworkTask,
+                                      nQXTRAZ100::tStatus2& frameworkStatus) {
+        set(frameworkTask, names, id, &value, frameworkStatus);
+    });
+}
+
+// A set template of one identifier: set(frameworkTask, id, &value, status).
+template <auto set, class Value>
+void setByIdentifier(Task* task, uint32_t id, const Value& value, qxerr_Status* status)
+{
+    onFrameworkTask(task, status, [&](nQXVUNA100::tTask& frameworkTask,
+                                      nQXTRAZ100::tStatus2& frameworkStatus) {
+        set(frameworkTask, id, &value, frameworkStatus);
     });
 }
 

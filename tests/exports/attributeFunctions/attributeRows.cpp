@@ -6,6 +6,7 @@
 #include "qxzrtfu/attributes/tAttribute.h"
 
 #include <cstring>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace qxattributes
@@ -18,27 +19,6 @@ using nQXZRTFUControl::tOwnerKind;
 using U = tUses;
 using K = tEffect;
 
-const char* const kChannelNames[] = {"channel 20"};
-const char* const kTimingNames[] = {"timing 30"};
-const ArrayViewString kChannel{kChannelNames, 1};
-const ArrayViewString kTiming{kTimingNames, 1};
-const ArrayViewString kNoNames{nullptr, 0};
-
-// The identifiers, one per row: none is one a get singles out.
-enum : uint32_t
-{
-    kChannelTime = 0x7001, kChannelBool, kChannelF64, kChannelF64s, kChannelI32, kChannelI32s,
-    kChannelText, kChannelTexts, kChannelU32, kChannelU32s, kDesiredChannelF64,
-    kDesiredChannelI32, kDesiredChannelU32,
-    kDeviceBool = 0x7101, kDeviceF64, kDeviceI32, kDeviceSize, kDeviceTexts, kDeviceU32,
-    kTimingTime = 0x7201, kTimingBool, kTimingF64, kTimingF64s, kTimingI32, kTimingI32s,
-    kTimingText, kTimingTexts, kTimingU32, kTimingU64, kDesiredTimingF64, kDesiredTimingU32,
-    kReadBool = 0x7301, kReadI32, kReadOffset, kReadSize, kReadText, kReadTexts, kReadU32,
-    kReadU64,
-    kWriteBool = 0x7401, kWriteI32, kWriteOffset, kWriteSize, kWriteTexts, kWriteU32, kWriteU64,
-    kTaskBool = 0x7501, kTaskI32, kTaskText, kTaskTexts, kTaskU32,
-};
-constexpr uint32_t kBufferSize = 0x186C;
 
 tKQTimeAbsolute sceneTime()
 {
@@ -47,11 +27,16 @@ tKQTimeAbsolute sceneTime()
     return time;
 }
 
+// The latest scene's attributes by identifier, for the rows that look at what a set left.
+std::map<uint32_t, tAttributeBase*> givenAttributes;
+
 template <class A, class V>
 void give(const std::u16string& task, tOwnerKind kind, const std::u16string& owner, uint32_t id,
           const V& value)
 {
-    ASSERT_NE(nQXZRTFUControl::addAttribute<A>(task, kind, owner, id, value), nullptr) << id;
+    A* given = nQXZRTFUControl::addAttribute<A>(task, kind, owner, id, value);
+    ASSERT_NE(given, nullptr) << id;
+    givenAttributes[id] = given;
 }
 
 // The handed-back results every row checks.
@@ -166,8 +151,15 @@ constexpr const char* kWriteLookup = "getWriteAttributePtr";
 constexpr const char* kTaskLookup = "getTaskAttribute";
 }
 
+tAttributeBase* sceneAttribute(uint32_t id)
+{
+    auto found = givenAttributes.find(id);
+    return found == givenAttributes.end() ? nullptr : found->second;
+}
+
 void giveSceneAttributes(const std::u16string& task)
 {
+    givenAttributes.clear();
     using nQXZRTFUControl::addAttributeOwner;
     ASSERT_TRUE(addAttributeOwner(task, tOwnerKind::channel, u"channel 20"));
     ASSERT_TRUE(addAttributeOwner(task, tOwnerKind::device, u"Dev1"));

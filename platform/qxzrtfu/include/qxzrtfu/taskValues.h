@@ -22,6 +22,8 @@ public:
     virtual ~iValue();
     // False when the stored value is of another type; the value is then unchanged.
     virtual bool take(const nQXZRTFU::tTaskValue& stored) = 0;
+    // The value in the form the task stores it, for a set.
+    virtual nQXZRTFU::tTaskValue stored() const = 0;
 };
 
 // T is uint32_t, int32_t, the framework's wide string or a vector of them.
@@ -32,6 +34,7 @@ public:
     explicit tValue(nQXTRAZ100::tStatus2& status);
     tValue(const T& value, nQXTRAZ100::tStatus2& status);
     bool take(const nQXZRTFU::tTaskValue& stored) override;
+    nQXZRTFU::tTaskValue stored() const override;
 
     T value{};
 };
