@@ -33,16 +33,6 @@ struct tAcquired
 };
 
 // The reader's timeout attribute 4644, in seconds (-1: no limit); 10 without one.
-// Elements of one sample of `channel` in `format`: one byte a line for the line formats, one
-// value of the format's type for the others; 0 for a format the channel lacks.
-uint32_t elementsOf(const tEngineChannel& channel, int32_t format)
-{
-    const uint32_t width = scaledWidth(channel, format);
-    const bool lines = format == nQXDRAV100::iScaler::kLineU8 ||
-                       format == nQXDRAV100::iScaler::kDigitalWaveformU8;
-    return lines || width == 0 ? width : 1;
-}
-
 double readTimeout(nQXVUNA100::tTask& task)
 {
     const tAttributeOwner* reader = task.run().attributes.reader.get();
@@ -199,7 +189,7 @@ uint32_t tReaderSide::getChannelCount(int32_t readKind, tStatus2& status)
 {
     tOperation operation("iTaskReader::getChannelCount", status,
                          {pointerArgument(&owner_.task), int64_t{readKind}});
-    if (!operation.proceeds() || !checkKind(operation, readKind)) return 0;
+    if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
     return uint32_t(owner_.channels.size());
@@ -211,7 +201,7 @@ uint32_t tReaderSide::getScaledDataWidth(int32_t readKind, uint32_t channel, int
     tOperation operation("iTaskReader::getScaledDataWidth", status,
                          {pointerArgument(&owner_.task), int64_t{readKind}, uint64_t{channel},
                           int64_t{format}});
-    if (!operation.proceeds() || !checkKind(operation, readKind)) return 0;
+    if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
     if (channel >= owner_.channels.size())
@@ -227,13 +217,10 @@ uint32_t tReaderSide::getMaximumScaledDataWidth(int32_t readKind, int32_t format
 {
     tOperation operation("iTaskReader::getMaximumScaledDataWidth", status,
                          {pointerArgument(&owner_.task), int64_t{readKind}, int64_t{format}});
-    if (!operation.proceeds() || !checkKind(operation, readKind)) return 0;
+    if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
-    uint32_t widest = 0;
-    for (const tEngineChannel& channel : owner_.channels)
-        widest = std::max(widest, elementsOf(channel, format));
-    return widest;
+    return widestElements(owner_, format);
 }
 
 uint32_t tReaderSide::getRawSampleSizeInBits(tStatus2& status)
@@ -290,7 +277,7 @@ void tReaderSide::read(const char* name, int32_t readKind, int64_t samplesPerCha
                          {pointerArgument(&owner_.task), int64_t{readKind},
                           int64_t{samplesPerChannel}, pointerArgument(strategy),
                           pointerArgument(samplesRead), pointerArgument(sink)});
-    if (!operation.proceeds() || !checkKind(operation, readKind)) return;
+    if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return;
     if (samplesPerChannel < 0 || samplesRead == nullptr)
     {
         operation.fail(kErrorInvalidTransferArgument, kFile, __LINE__);
@@ -340,7 +327,7 @@ void tReaderSide::deliver(const char* name, int32_t readKind, Sink* sink, tStatu
 {
     tOperation operation(name, status,
                          {pointerArgument(&owner_.task), int64_t{readKind}, pointerArgument(sink)});
-    if (!operation.proceeds() || !checkKind(operation, readKind) || sink == nullptr) return;
+    if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind) || sink == nullptr) return;
     std::unique_lock<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
     const double rate = clockTiming(owner_.task.run()).rate;

@@ -140,6 +140,11 @@ public:
                nQXTRAZ100::tStatus2& status) override;
     void writeRaw(uint64_t samples, const void* data, uint64_t* samplesWritten,
                   nQXTRAZ100::tStatus2& status) override;
+    // What the writer answers beyond iTaskWriter's operations, as the reader's operations of
+    // the same names do (the named queries of readerWriterQueries.h ask them).
+    uint32_t getChannelCount(int32_t writeKind, nQXTRAZ100::tStatus2& status);
+    uint32_t getMaximumScaledDataWidth(int32_t writeKind, int32_t format,
+                                       nQXTRAZ100::tStatus2& status);
 
 private:
     struct tTaskTransfers& owner_;

@@ -18,11 +18,25 @@ bool isLineFormat(int32_t format)
 }
 }
 
-bool checkKind(tOperation& operation, int32_t kind)
+bool checkKind(tOperation& operation, int32_t kind, int32_t lastKind)
 {
-    if (kind >= 1 && kind <= 3) return true;
+    if (kind >= 1 && kind <= lastKind) return true;
     operation.fail(kErrorUnknownTransferKind, kFile, __LINE__);
     return false;
+}
+
+uint32_t elementsOf(const tEngineChannel& channel, int32_t format)
+{
+    const uint32_t width = scaledWidth(channel, format);
+    return isLineFormat(format) || width == 0 ? width : 1;
+}
+
+uint32_t widestElements(const tTaskTransfers& transfers, int32_t format)
+{
+    uint32_t widest = 0;
+    for (const tEngineChannel& channel : transfers.channels)
+        widest = std::max(widest, elementsOf(channel, format));
+    return widest;
 }
 
 bool prepareTransfer(tOperation& operation, tTaskTransfers& transfers,
