@@ -63,7 +63,7 @@ bool acquire(tOperation& operation, tTaskTransfers& transfers,
         transfers.position = 0;
     }
     got.first = transfers.position;
-    const nQXVUNA100::tTiming timing = clockTiming(run);
+    const nQXVUNA100::tTiming timing = runTiming(transfers);
     got.rate = timing.rate;
     uint64_t scripted = 0;
     if (takeScriptedRead(scripted, got.code))
@@ -83,6 +83,7 @@ bool acquire(tOperation& operation, tTaskTransfers& transfers,
     }
     uint64_t target = got.first + wanted;
     bool pastEnd = false;
+    double due = samplesDue(run, timing.rate);
     if (timing.mode == tSampleMode::finite)
     {
         const uint64_t left =
@@ -90,25 +91,29 @@ bool acquire(tOperation& operation, tTaskTransfers& transfers,
         pastEnd = wanted > left;
         if (pastEnd) target = got.first + left;
     }
-    else if (samplesDue(run, timing.rate) - double(got.first) > double(continuousBuffer(timing)))
+    else if (due - double(got.first) > double(continuousBuffer(timing)))
     {
         got.code = kErrorSamplesOverwritten;
         return true;
     }
-    const double timeout = readTimeout(task);
-    const double deadline =
-        timeout < 0 ? std::numeric_limits<double>::infinity() : clockNow(run) + timeout;
-    while (samplesDue(run, timing.rate) < double(target) && isRunning(task))
+    if (due < double(target))
     {
-        const double now = clockNow(run);
-        if (!(now < deadline)) break;
-        // At least a step the clock can take, so that a rounding short of the target still
-        // moves it on.
-        const double least = std::max(1e-9 / timing.rate, std::abs(now) * 1e-15);
-        const double step = std::min(double(target) / timing.rate - now, deadline - now);
-        letPass(run, guard, std::max(step, least));
+        const double timeout = readTimeout(task);
+        const double deadline =
+            timeout < 0 ? std::numeric_limits<double>::infinity() : clockNow(run) + timeout;
+        while (due < double(target) && isRunning(task))
+        {
+            const double now = clockNow(run);
+            if (!(now < deadline)) break;
+            // At least a step the clock can take, so that a rounding short of the target
+            // still moves it on.
+            const double least = std::max(1e-9 / timing.rate, std::abs(now) * 1e-15);
+            const double step = std::min(double(target) / timing.rate - now, deadline - now);
+            letPass(run, guard, std::max(step, least));
+            due = samplesDue(run, timing.rate);
+        }
     }
-    const double due = std::min(samplesDue(run, timing.rate), double(target));
+    due = std::min(due, double(target));
     got.count = due > double(got.first) ? uint64_t(due) - got.first : 0;
     if (got.count < wanted) got.code = pastEnd && got.first + got.count == target
                                            ? kErrorReadPastEnd

@@ -64,14 +64,22 @@ bool prepareTransfer(tOperation& operation, tTaskTransfers& transfers,
         return false;
     }
     uint32_t formBytes = 0, widest = 1;
+    const uint64_t generation = deviceDataGeneration();
     for (std::size_t i = 0; i < n; ++i)
     {
         tChannelScaler& scaler = transfers.scalers[i];
-        uint32_t bytes = 0;
-        if (!prepareScaler(scaler, format, bytes))
+        // A scaler prepared for this format under these device settings stays as it is.
+        uint32_t bytes = scaler.setup.formBytes;
+        if (scaler.preparedWith != generation || scaler.format != format)
         {
-            operation.fail(kErrorFormatNotSupported, kFile, __LINE__);
-            return false;
+            scaler.preparedWith = 0;
+            if (!prepareScaler(scaler, format, bytes, transfers.ramps))
+            {
+                operation.fail(kErrorFormatNotSupported, kFile, __LINE__);
+                return false;
+            }
+            scaler.setup.formBytes = bytes;
+            scaler.preparedWith = generation;
         }
         if (scalar && isLineFormat(format) && fields.lineCount == 1 && scaler.setup.lines > 1)
         {
