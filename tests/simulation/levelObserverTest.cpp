@@ -1,11 +1,16 @@
 // The simulation's level observer: a trigger level that a channel of the task cannot reach is
 // refused and put back, one within every channel's range is kept, and a reset to a default
-// outside a range is refused as well.
+// outside a range is refused as well; the attributes a task keeps observable are told to it
+// from the start.
 #include "attributes/attributeOwnersFixture.h"
+#include "transferStrategy.h"
 
 #include "qxvuna/resetTemplates.h"
 #include "qxzeb/tAttributeObservable.h"
 #include "qxzrtfu/channelSettings.h"
+#include "qxzrtfu/observableAttributes.h"
+
+#include <variant>
 
 namespace
 {
@@ -67,5 +72,69 @@ TEST_F(LevelObserver, ALevelOutsideAChannelsRangeIsRefused)
     add<tF64Attribute>(tOwnerKind::timingObject, u"start", kLevel + 1, 0.0);
     EXPECT_FALSE(nQXZRTFUControl::watchLevelAgainstChannelRanges(u"t", tOwnerKind::timingObject,
                                                                  u"start", kLevel + 1));
+}
+
+using DefaultObservers = transferTests::SimulatedTransfers;
+
+// The observable class of a record's value type, or null when the record is of another class.
+template <class T, class S = tAttributeSerializationStrategy>
+const tAttributeObservable<T, S>* observable(const nQXZRTFU::tAttributeEntry* entry)
+{
+    if (entry == nullptr || entry->attribute == nullptr) return nullptr;
+    return static_cast<const tAttributeObservable<T, S>*>(
+        entry->attribute->dynamicCast(&tAttributeObservable<T, S>::___classID));
+}
+
+// Every observable identifier of the timing object, and the two of each channel, is an
+// observable record of its type told to the one level observer, unless a trigger setting of
+// another type holds the identifier; the channel's range settings stay plain.
+TEST_F(DefaultObservers, TheObservableIdentifiersAreToldToTheLevelObserverFromTheStart)
+{
+    voltageInputs(u"Dev1/ai0:1", -10, 10);
+    const nQXZRTFU::tAttributeOwners& owners = task->run().attributes;
+    const nQXZEB200::iAttributeObserver* observer = owners.levelObserver.get();
+    ASSERT_NE(observer, nullptr);
+    ASSERT_EQ(owners.timingObjects.size(), 1u);
+    const nQXZRTFU::tTimingObject& timing = owners.timingObjects.front();
+    std::size_t observed = 0;
+    for (const nQXZRTFU::tObservableAttribute& row : nQXZRTFU::kObservableTimingAttributes)
+    {
+        SCOPED_TRACE(row.id);
+        const nQXZRTFU::tAttributeEntry* entry = timing.find(row.id);
+        ASSERT_NE(entry, nullptr);
+        const iAttributeObserver* told = nullptr;
+        switch (row.value)
+        {
+        case nQXZRTFU::tObservableValue::f64:
+            if (auto* record = observable<double>(entry)) told = record->observer;
+            break;
+        case nQXZRTFU::tObservableValue::i32:
+            if (auto* record = observable<int32_t>(entry)) told = record->observer;
+            break;
+        case nQXZRTFU::tObservableValue::channelName:
+            if (auto* record = observable<tString, tChannelNameAttributeSerializationStrategy>(entry))
+                told = record->observer;
+            break;
+        case nQXZRTFU::tObservableValue::text:
+            if (auto* record = observable<tString>(entry)) told = record->observer;
+            break;
+        }
+        if (told == nullptr) continue;  // a trigger setting of another type
+        EXPECT_EQ(told, observer);
+        ++observed;
+    }
+    EXPECT_EQ(observed, 16u);  // 26 less the ten trigger settings numbered alike
+    ASSERT_EQ(owners.channels.size(), 2u);
+    for (const nQXZRTFU::tAttributeOwner& channel : owners.channels)
+    {
+        for (uint32_t id : nQXZRTFU::kObservableChannelI32)
+        {
+            const auto* record = observable<int32_t>(channel.find(id));
+            ASSERT_NE(record, nullptr) << id;
+            EXPECT_EQ(record->observer, observer);
+            EXPECT_EQ(record->actualValue, 0);
+        }
+        EXPECT_EQ(observable<double>(channel.find(nQXZRTFU::kChannelMin)), nullptr);
+    }
 }
 }

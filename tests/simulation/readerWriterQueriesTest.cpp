@@ -1,9 +1,12 @@
 // The simulation's reader and writer queries and its multi-device lookup: what a task without
 // a reader or writer answers, nothing on an error, a test's answers per kind, the removal of a
-// side, and the one device attribute the names choose.
+// side, the answers the reader and writer objects give, and the one device attribute the names
+// choose.
 #include "attributes/attributeOwnersFixture.h"
+#include "transferStrategy.h"
 
 #include "qxzrtfu/attributeErrors.h"
+#include "qxzrtfu/dataTransfer/dataTransferErrors.h"
 #include "qxzrtfu/readerWriterQueries.h"
 
 namespace
@@ -62,5 +65,61 @@ TEST_F(ReaderWriterQueries, TheMultiDeviceLookupGivesTheFirstChosenDevicesAttrib
               nullptr);
     EXPECT_EQ(missing._code, nQXZRTFU::kErrorAttributeNotApplicable);
     missing.releaseImplementation();
+}
+
+using NamedQueries = transferTests::SimulatedTransfers;
+using nQXDRAV100::iScaler;
+
+// The named queries hear what the data path hears from the reader and writer objects: a raw
+// sample holds a code of every channel, kinds beyond the side's last are refused.
+TEST_F(NamedQueries, AnswerAsTheTasksReaderAndWriterObjectsDo)
+{
+    voltageInputs(u"Dev1/ai0:2", -10, 10);
+    nQXVUNA100::iTaskReader* reader = task->reader();
+    ASSERT_NE(reader, nullptr);
+    for (uint32_t bits : {16u, 12u})
+    {
+        nQXZRTFUControl::tDeviceDataSettings settings;
+        settings.rawBitsPerCode = bits;
+        nQXZRTFUControl::setDeviceDataSettings(settings);
+        tStatus2 status;
+        EXPECT_EQ(nQXVUNA100::getReaderRawSampleSizeInBits(*task, status), 3 * bits);
+        EXPECT_EQ(reader->getRawSampleSizeInBits(status), 3 * bits);
+        EXPECT_EQ(codeOf(status), 0);
+    }
+    struct tCase
+    {
+        int32_t kind;
+        uint32_t count;
+        int32_t code;
+    };
+    for (const tCase& c : {tCase{1, 3, 0}, tCase{4, 3, 0}, tCase{0, 0, nQXZRTFU::kErrorUnknownTransferKind},
+                           tCase{5, 0, nQXZRTFU::kErrorUnknownTransferKind}})
+    {
+        SCOPED_TRACE(c.kind);
+        tStatus2 status;
+        EXPECT_EQ(nQXVUNA100::getReaderChannelCount(*task, c.kind, status), c.count);
+        EXPECT_EQ(codeOf(status), c.code);
+    }
+    tStatus2 status;
+    EXPECT_EQ(nQXVUNA100::getReaderMaximumScaledDataWidth(*task, 2, iScaler::kScaledF64, status), 1u);
+    EXPECT_EQ(nQXVUNA100::getReaderMaximumScaledDataWidth(*task, 2, iScaler::kLineU8, status), 0u);
+    EXPECT_EQ(codeOf(status), 0);
+
+    SetUp();
+    lineInputs(u"Dev1/port0/line0:2");
+    EXPECT_EQ(nQXVUNA100::getReaderMaximumScaledDataWidth(*task, 2, iScaler::kLineU8, status), 3u);
+    EXPECT_EQ(task->reader()->getMaximumScaledDataWidth(2, iScaler::kLineU8, status), 3u);
+    EXPECT_EQ(codeOf(status), 0);
+
+    SetUp();
+    voltageOutputs(u"Dev1/ao0:1", -10, 10);
+    EXPECT_EQ(nQXVUNA100::getWriterRawBytesPerSample(*task, status), 4u);
+    EXPECT_EQ(task->writer()->getRawBytesPerSample(status), 4u);
+    EXPECT_EQ(nQXVUNA100::getWriterChannelCount(*task, 3, status), 2u);
+    EXPECT_EQ(nQXVUNA100::getWriterMaximumScaledDataWidth(*task, 2, iScaler::kScaledF64, status), 1u);
+    EXPECT_EQ(codeOf(status), 0);
+    EXPECT_EQ(nQXVUNA100::getWriterChannelCount(*task, 4, status), 0u);
+    EXPECT_EQ(codeOf(status), nQXZRTFU::kErrorUnknownTransferKind);
 }
 }

@@ -105,6 +105,61 @@ TEST_F(SimulatedReads, AnalogSamplesEqualTheDocumentedFunctionsInEveryLayoutAndF
     EXPECT_EQ(samples::analogInputValue(0, 32768, -5, 5), 0.0);
 }
 
+// Channel 15's ramp wraps at its sample 4096, in the first read, and channel 14's at 8192, in
+// the second: every sample still equals the documented functions, in both framework forms and
+// a strided layout.
+TEST_F(SimulatedReads, AnalogSamplesFollowTheRampAcrossItsWrap)
+{
+    constexpr uint64_t S = 6000;
+    for (bool asF64 : {false, true})
+    {
+        nQXZRTFUControl::tDeviceDataSettings settings;
+        settings.analogInputsAsF64 = asF64;
+        for (tLayout layout : {tLayout::interleaved, tLayout::noninterleaved})
+        {
+            SCOPED_TRACE(int(layout) * 10 + asF64);
+            SetUp();
+            voltageInputs(u"Dev1/ai15,Dev1/ai14", -5, 5);
+            nQXZRTFUControl::setDeviceDataSettings(settings);
+            uint64_t count = 0;
+            std::vector<double> scaled;
+            std::vector<int16_t> codes;
+            ASSERT_EQ(readInto(layout, iScaler::kScaledF64, 2, S, scaled, count), 0);
+            ASSERT_EQ(readInto(layout, iScaler::kBinaryI16, 2, S, codes, count), 0);
+            for (uint32_t i = 0; i < 2; ++i)
+                for (uint64_t j = 0; j < S; ++j)
+                {
+                    const uint32_t p = i == 0 ? 15 : 14;
+                    ASSERT_EQ(scaled[at(layout, 2, S, i, j)],
+                              samples::analogInputValue(p, j, -5, 5)) << i << " " << j;
+                    ASSERT_EQ(codes[at(layout, 2, S, i, j)], samples::analogInputCode(p, S + j))
+                        << i << " " << j;
+                }
+        }
+    }
+}
+
+// A running task's timing is looked up once a run: the next run reads with the timing it
+// was started with.
+TEST_F(SimulatedReads, ARestartedTaskReadsWithTheTimingItStartedWith)
+{
+    voltageInputs(u"Dev1/ai1", -1, 1);
+    std::vector<double> data(100);
+    tTestStrategy<double> strategy(iScaler::kScaledF64, tLayout::interleaved);
+    strategy.data = data.data();
+    timed(QXZRTFU_ACQUISITION_FINITE, 1000, 50);
+    start();
+    uint64_t count = 0;
+    EXPECT_EQ(read(strategy, 60, count), nQXZRTFU::kErrorReadPastEnd);
+    EXPECT_EQ(count, 50u);
+    ASSERT_EQ(control(nQXVUNA100::kActionStop), 0);
+    timed(QXZRTFU_ACQUISITION_FINITE, 1000, 200);
+    start();
+    ASSERT_EQ(read(strategy, 100, count), 0);
+    EXPECT_EQ(count, 100u);
+    EXPECT_EQ(data[99], samples::analogInputValue(1, 99, -1, 1));
+}
+
 TEST_F(SimulatedReads, LinePortAndCounterSamplesEqualTheDocumentedFunctions)
 {
     // One channel of three lines and one of five: line reads give every channel the widest.

@@ -1,16 +1,20 @@
 #include "defaultAttributes.h"
 
+#include "levelObserver.h"
 #include "settingRecords.h"
 #include "simulation.h"
 #include "taskSupport.h"
 
 #include "qxzrtfu/channelValues.h"
 #include "qxzrtfu/defaultAttributes.h"
+#include "qxzrtfu/observableAttributes.h"
 #include "qxzrtfu/simulationErrors.h"
 #include "qxzrtfu/simulationValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <variant>
 
 namespace
 {
@@ -121,7 +125,41 @@ std::vector<tDefaultAttribute> makeTable()
     table.push_back(side(kReadWaveformMode, tDefaultOwner::reader, kReadWaveformModeDefault));
     table.push_back(side(kReadAttribute4629, tDefaultOwner::reader, uint32_t{0}));
     table.push_back(side(kWriteTimeout, tDefaultOwner::writer, kDefaultTimeout));
+    for (const tObservableAttribute& observable : kObservableTimingAttributes)
+    {
+        const bool kept = std::any_of(table.begin(), table.end(), [&](const tDefaultAttribute& row) {
+            return row.id == observable.id && row.owner == tDefaultOwner::timingObject;
+        });
+        if (kept) continue;
+        switch (observable.value)
+        {
+        case tObservableValue::f64: table.push_back(timing(observable.id, 0.0)); break;
+        case tObservableValue::i32: table.push_back(timing(observable.id, int32_t{0})); break;
+        default: table.push_back(timing(observable.id, std::u16string())); break;
+        }
+    }
     return table;
+}
+
+// Whether the timing object keeps `row` observable, and the class of its text.
+bool observedOnTimingObject(const tDefaultAttribute& row, nQXZRTFU::tTextClass& textClass)
+{
+    using nQXZRTFU::tObservableValue;
+    if (row.owner != tDefaultOwner::timingObject) return false;
+    for (const nQXZRTFU::tObservableAttribute& observable : nQXZRTFU::kObservableTimingAttributes)
+    {
+        if (observable.id != row.id) continue;
+        textClass = observable.value == tObservableValue::channelName
+                        ? nQXZRTFU::tTextClass::channelName
+                        : nQXZRTFU::tTextClass::plain;
+        switch (observable.value)
+        {
+        case tObservableValue::f64: return std::holds_alternative<double>(row.defaultValue);
+        case tObservableValue::i32: return std::holds_alternative<int32_t>(row.defaultValue);
+        default: return std::holds_alternative<std::u16string>(row.defaultValue);
+        }
+    }
+    return false;
 }
 }
 
@@ -129,8 +167,9 @@ namespace nQXZRTFU
 {
 struct tDefaultStrategies
 {
-    explicit tDefaultStrategies(nQXVUNA100::tTask& task) : whileRunning(task) {}
+    explicit tDefaultStrategies(nQXVUNA100::tTask& task) : whileRunning(task), levels(task) {}
     tRunningGuard whileRunning;
+    tLevelObserver levels;  // the observer of the observable attributes
 };
 
 const std::vector<tDefaultAttribute>& defaultAttributes()
@@ -147,7 +186,10 @@ void giveDefaults(tAttributeOwner& owner, tDefaultOwner kind, tDefaultStrategies
     for (const tDefaultAttribute& row : defaultAttributes())
     {
         if (row.owner != kind) continue;
-        std::unique_ptr<nQXZEB200::tAttributeBase> record = newSettingRecord(row.id, row.defaultValue);
+        tTextClass textClass = tTextClass::plain;
+        const bool observed = observedOnTimingObject(row, textClass);
+        std::unique_ptr<nQXZEB200::tAttributeBase> record = newSettingRecord(
+            row.id, row.defaultValue, textClass, observed ? &strategies.levels : nullptr);
         // A record that could not be stored is left out: its owner answers that it lacks it.
         if (record == nullptr) continue;
         switch (row.guarding)
@@ -192,6 +234,14 @@ tAttributeOwner channelOwner(const tChannel& channel, tDefaultStrategies& strate
                                 : &strategies.whileRunning;
         owner.attributes.push_back({entries[i].id, records[i]});
     }
+    for (uint32_t id : kObservableChannelI32)
+    {
+        std::unique_ptr<nQXZEB200::tAttributeBase> record =
+            newSettingRecord(id, int32_t{0}, tTextClass::plain, &strategies.levels);
+        if (record == nullptr) continue;
+        record->guard = &strategies.whileRunning;
+        owner.attributes.push_back({id, std::move(record)});
+    }
     return owner;
 }
 
@@ -209,6 +259,9 @@ void installDefaultAttributes(nQXVUNA100::tTask& task)
 {
     tAttributeOwners& owners = task.run().attributes;
     owners.strategies = std::make_shared<tDefaultStrategies>(task);
+    // The observer the test control attaches is the one the defaults are told to.
+    owners.levelObserver =
+        std::shared_ptr<nQXZEB200::iAttributeObserver>(owners.strategies, &owners.strategies->levels);
     tTimingObject timingObject;
     timingObject.role = tTimingRole::both;
     giveDefaults(timingObject, tDefaultOwner::timingObject, *owners.strategies);

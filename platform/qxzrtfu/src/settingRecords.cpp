@@ -123,22 +123,44 @@ std::unique_ptr<tAttributeBase> filled(uint32_t id, const V& value)
         return nullptr;
     return record;
 }
+
+template <class R>
+struct tObservableOf;
+template <class T, class S>
+struct tObservableOf<tAttribute<T, S>>
+{
+    using type = tAttributeObservable<T, S>;
+};
+
+// A record of class R, or of its observable class told to `observer` when one is given.
+template <class R, class V>
+std::unique_ptr<tAttributeBase> made(uint32_t id, const V& value, iAttributeObserver* observer)
+{
+    if (observer == nullptr) return filled<R>(id, value);
+    using tObservable = typename tObservableOf<R>::type;
+    std::unique_ptr<tAttributeBase> record = filled<tObservable>(id, value);
+    if (record != nullptr) static_cast<tObservable&>(*record).observer = observer;
+    return record;
+}
 }
 
 namespace nQXZRTFU
 {
 std::unique_ptr<tAttributeBase> newSettingRecord(uint32_t id, const tSettingValue& value,
-                                                 tTextClass textClass)
+                                                 tTextClass textClass,
+                                                 iAttributeObserver* observer)
 {
     return std::visit(
         [&](const auto& plain) -> std::unique_ptr<tAttributeBase> {
             using V = std::decay_t<decltype(plain)>;
             if constexpr (std::is_same_v<V, std::u16string>)
             {
-                if (textClass == tTextClass::channelName) return filled<tChannelNameAttribute>(id, plain);
-                if (textClass == tTextClass::scaleName) return filled<tScaleNameAttribute>(id, plain);
+                if (textClass == tTextClass::channelName)
+                    return made<tChannelNameAttribute>(id, plain, observer);
+                if (textClass == tTextClass::scaleName)
+                    return made<tScaleNameAttribute>(id, plain, observer);
             }
-            return filled<typename tHolding<V>::tRecord>(id, plain);
+            return made<typename tHolding<V>::tRecord>(id, plain, observer);
         },
         value);
 }

@@ -21,10 +21,11 @@ enum class tTextClass
 };
 
 // A record of the class of `value`'s type (a text one of `textClass`) holding it as default,
-// desired and actual value, in state 3; null when one of its texts or vectors could not be
-// stored.
+// desired and actual value, in state 3; the observable class of that type, told to
+// `observer`, when one is given. Null when one of its texts or vectors could not be stored.
 std::unique_ptr<nQXZEB200::tAttributeBase> newSettingRecord(
-    uint32_t id, const tSettingValue& value, tTextClass textClass = tTextClass::plain);
+    uint32_t id, const tSettingValue& value, tTextClass textClass = tTextClass::plain,
+    nQXZEB200::iAttributeObserver* observer = nullptr);
 
 // Copies the record's default, desired and actual value and its state into `setting`, as
 // values of the setting's type. False (the setting unchanged) for a null record or one of

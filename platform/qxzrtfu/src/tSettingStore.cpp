@@ -93,6 +93,7 @@ bool tSettingStore::change(const std::vector<tChange>& changes)
             (change.desired != nullptr && typeOf(*change.desired) != setting->type))
             return false;
     }
+    ++changes_;
     // The settings as they were, to put back when a record cannot take its new value.
     std::vector<tSetting> before = settings_;
     std::vector<tSetting*> touched;

@@ -454,7 +454,7 @@ TEST_F(AttributeGets, TheReaderAndWriterQueriesAnswerWhatTheTaskHas)
     HostStatusRecord status;
     EXPECT_EQ(qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217A, status), 7u);
     EXPECT_EQ(qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217B, status), 8u);  // 4 kinds
-    EXPECT_EQ(qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217C, status), 1u);
+    EXPECT_EQ(qxzertaQOR_getReadAttributeU32(task, &kNoNames, 0x217C, status), 0u);  // no lines
     EXPECT_EQ(qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217D, status), 9u);
     EXPECT_EQ(qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217E, status), 6u);  // 3 kinds
     EXPECT_EQ(qxzertaQOR_getWriteAttributeU32(task, &kNoNames, 0x217F, status), 11u);

@@ -7,7 +7,8 @@
 // and writes them there), and each channel's owner its settings (tChannelSettings), so the
 // timing, trigger and channel operations and the attribute operations see one value. A
 // channel's settings are guarded as the timing object's; those its creation checked are read
-// only.
+// only. The timing object's observable identifiers and two of every channel's are observable
+// records told to the task's level observer (observableAttributes.h).
 #pragma once
 #include "qxzrtfu/api.h"
 #include "qxzrtfu/timingSettings.h"

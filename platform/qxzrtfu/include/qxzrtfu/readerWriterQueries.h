@@ -3,8 +3,12 @@
 // framework status last, does nothing and answers 0 when the status already holds an error,
 // and reports -200092 when the task has no reader (writer).
 //
-// The answers come from the task's channels: every kind covers all of them; a channel's
-// sample is one element, or one per line of a digital line channel; a raw sample is 16 bits.
+// The answers are those of the task's reader and writer objects (tTask::reader, tTask::writer),
+// which the reads and writes ask: the reader knows kinds 1 to 4 and the writer 1 to 3, each
+// covering all channels (another kind is -200048); a channel's sample in a format is one
+// element, one per line for the line formats 17 and 18, none for a format it lacks; a raw
+// sample holds one code of every channel, so the reader's size is channels x bits per code
+// and the writer's channels x 2 bytes. The names come from the task's channels.
 // A test can make a query answer a value of its own for a kind (attributeOwnersControl.h).
 #pragma once
 #include "qxzrtfu/api.h"

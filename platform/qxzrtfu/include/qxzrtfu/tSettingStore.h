@@ -42,6 +42,9 @@ public:
     bool change(const std::vector<tChange>& changes);
     bool set(uint32_t id, const tSettingValue& desired) { return change({{id, &desired}}); }
     bool reset(uint32_t id) { return change({{id, nullptr}}); }
+    // The changes begun so far: what was derived from the settings under another count is
+    // stale.
+    uint64_t changes() const { return changes_; }
 
     // Every setting, ordered by identifier.
     const std::vector<tSetting>& entries() const;
@@ -72,6 +75,7 @@ private:
     // setting reads its record again.
     mutable std::vector<tSetting> settings_;
     const tAttributeOwners* owners_ = nullptr;
+    uint64_t changes_ = 0;
 };
 
 // The rate a 100 MHz timebase divides to that is nearest `rate` (finite and positive).

@@ -32,6 +32,7 @@ tControl& control()
 }
 
 std::atomic<uint64_t> growthsUntilRefusal{0};  // 0: none refused
+std::atomic<uint64_t> settingsGeneration{1};
 
 // UTF-8 as the active code page ('?' for what it lacks).
 std::string inCodePage(const std::string& utf8)
@@ -59,6 +60,8 @@ tTaskTransfers* transfersOf(const std::u16string& name)
 }
 
 const nQXZRTFUControl::tDeviceDataSettings& deviceData() { return control().settings; }
+
+uint64_t deviceDataGeneration() { return settingsGeneration.load(std::memory_order_relaxed); }
 
 bool takeScriptedRead(uint64_t& samplesPerChannel, int32_t& code)
 {
@@ -96,6 +99,7 @@ void resetDataTransfers()
     c.readScripted = false;
     c.lastStrategy = {};
     growthsUntilRefusal = 0;
+    ++settingsGeneration;
 }
 }
 
@@ -116,6 +120,7 @@ void setDeviceDataSettings(const tDeviceDataSettings& settings)
     nQXZRTFU::tControl& c = nQXZRTFU::control();
     std::lock_guard<std::mutex> guard(c.lock);
     c.settings = settings;
+    ++nQXZRTFU::settingsGeneration;
 }
 
 tDeviceDataSettings deviceDataSettings()

@@ -134,6 +134,33 @@ bool isLineFormat(int32_t format)
 {
     return format == iScaler::kLineU8 || format == iScaler::kDigitalWaveformU8;
 }
+
+// The analog ramp's period: index k holds code k - 32768, and sample j of channel p is at
+// index (4096 p + j) mod 65536 (simulatedSamples.h).
+constexpr uint32_t kRampLength = 65536;
+
+const int16_t* codeRamp()
+{
+    static const std::vector<int16_t> ramp = [] {
+        std::vector<int16_t> codes(kRampLength);
+        for (uint32_t k = 0; k < kRampLength; ++k) codes[k] = int16_t(int32_t(k) - 32768);
+        return codes;
+    }();
+    return ramp.data();
+}
+
+// The ramp scaled to a range, made once for each range the task's channels have.
+const unsigned char* scaledRamp(std::vector<tRampTable>& ramps, double gain, double offset)
+{
+    for (const tRampTable& table : ramps)
+        if (table.gain == gain && table.offset == offset)
+            return reinterpret_cast<const unsigned char*>(table.values.data());
+    tRampTable table{gain, offset, std::vector<double>(kRampLength)};
+    const int16_t* codes = codeRamp();
+    for (uint32_t k = 0; k < kRampLength; ++k) table.values[k] = codes[k] * gain + offset;
+    ramps.push_back(std::move(table));
+    return reinterpret_cast<const unsigned char*>(ramps.back().values.data());
+}
 }
 
 uint32_t scaledWidth(const tEngineChannel& channel, int32_t format)
@@ -161,7 +188,8 @@ uint32_t scaledWidth(const tEngineChannel& channel, int32_t format)
     }
 }
 
-bool prepareScaler(tChannelScaler& scaler, int32_t format, uint32_t& formBytes)
+bool prepareScaler(tChannelScaler& scaler, int32_t format, uint32_t& formBytes,
+                   std::vector<tRampTable>& ramps)
 {
     const tEngineChannel& channel = *scaler.channel;
     tScalerSetup& setup = scaler.setup;
@@ -173,6 +201,7 @@ bool prepareScaler(tChannelScaler& scaler, int32_t format, uint32_t& formBytes)
     setup.offset = (channel.max + channel.min) / 2;
     setup.highLine = deviceData().highLineByte;
     setup.convert = nullptr;
+    setup.ramp = nullptr;
     if (setup.width == 0) return false;
     if (scaler.output)
     {
@@ -199,6 +228,10 @@ bool prepareScaler(tChannelScaler& scaler, int32_t format, uint32_t& formBytes)
     {
     case tSampleKind::analogInput:
         formBytes = deviceData().analogInputsAsF64 && format == iScaler::kScaledF64 ? 8 : 2;
+        setup.formBytes = formBytes;
+        setup.rampPhase = uint32_t(analogInputCode(channel.p, 0) + 32768);
+        setup.ramp = formBytes == 8 ? scaledRamp(ramps, setup.gain, setup.offset)
+                                    : reinterpret_cast<const unsigned char*>(codeRamp());
         if (formBytes == 8) setup.convert = copyIn<double, double>;
         else if (format == iScaler::kScaledF64) setup.convert = scaleIn;
         else if (format == iScaler::kBinaryI16) setup.convert = copyIn<int16_t, int16_t>;
@@ -237,23 +270,6 @@ void fill(unsigned char* to, uint64_t first, uint64_t count, Make make)
     for (uint64_t i = 0; i < count; ++i) target[i] = make(first + i);
 }
 
-// The analog codes of sample first on, in runs between two wraps of the ramp: within a run
-// code k + i is sample first + i's, so the loop is one the compiler vectorises.
-template <class Form, class Make>
-void fillRamp(unsigned char* to, uint32_t p, uint64_t first, uint64_t count, Make make)
-{
-    Form* __restrict target = reinterpret_cast<Form*>(to);
-    while (count != 0)
-    {
-        const int32_t code = analogInputCode(p, first);
-        const int32_t run = int32_t(std::min<uint64_t>(count, uint64_t(32768 - code)));
-        for (int32_t i = 0; i < run; ++i) target[i] = make(code + i);  // a 32-bit induction
-        target += run;
-        first += run;
-        count -= run;
-    }
-}
-
 uint32_t portValue(const tEngineChannel& channel, uint64_t j)
 {
     uint32_t value = 0;
@@ -271,16 +287,7 @@ void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count
     const int32_t format = scaler.format;
     switch (channel.kind)
     {
-    case tSampleKind::analogInput:
-        if (scaler.setup.convert == copyIn<double, double>)
-        {
-            // scaledCode with its two constants taken once, so no store can alias them.
-            const double gain = scaler.setup.gain, offset = scaler.setup.offset;
-            fillRamp<double>(to, p, first, count,
-                             [gain, offset](int32_t code) { return code * gain + offset; });
-        }
-        else fillRamp<int16_t>(to, p, first, count, [](int32_t code) { return int16_t(code); });
-        return;
+    case tSampleKind::analogInput: return;  // its scaler reads the device's ramp
     case tSampleKind::digitalInput:
         if (isLineFormat(format))
         {
@@ -376,13 +383,28 @@ uint32_t tChannelScaler::getScaledDataWidth(int32_t format, nQXTRAZ100::tStatus2
 }
 
 void tChannelScaler::scaleSamples(void* position, uint32_t stride, const uint64_t& valueA,
-                                  const uint64_t&, uint64_t, void* frameworkBuffer, int32_t format,
-                                  nQXTRAZ100::tStatus2& status)
+                                  const uint64_t& valueB, uint64_t, void* frameworkBuffer,
+                                  int32_t format, nQXTRAZ100::tStatus2& status)
 {
     // A block the framework did not prepare this scaler for moves nothing.
     if (status.isFatal() || frameworkBuffer == nullptr || position == nullptr ||
         format != this->format || setup.convert == nullptr)
         return;
+    if (!output && setup.ramp != nullptr)
+    {
+        // The block's samples from index valueB on, in runs between two wraps of the ramp.
+        unsigned char* to = static_cast<unsigned char*>(position);
+        uint64_t index = (setup.rampPhase + valueB) % kRampLength, left = valueA;
+        while (left != 0)
+        {
+            const uint64_t run = std::min<uint64_t>(left, kRampLength - index);
+            setup.convert(setup, setup.ramp + index * setup.formBytes, run, to, stride);
+            to += run * stride;
+            left -= run;
+            index = 0;
+        }
+        return;
+    }
     unsigned char* block = static_cast<unsigned char*>(frameworkBuffer) + slot;
     if (output)
         setup.convert(setup, static_cast<const unsigned char*>(position), valueA, block, stride);

@@ -33,16 +33,6 @@ struct tAcquired
 };
 
 // The reader's timeout attribute 4644, in seconds (-1: no limit); 10 without one.
-// Elements of one sample of `channel` in `format`: one byte a line for the line formats, one
-// value of the format's type for the others; 0 for a format the channel lacks.
-uint32_t elementsOf(const tEngineChannel& channel, int32_t format)
-{
-    const uint32_t width = scaledWidth(channel, format);
-    const bool lines = format == nQXDRAV100::iScaler::kLineU8 ||
-                       format == nQXDRAV100::iScaler::kDigitalWaveformU8;
-    return lines || width == 0 ? width : 1;
-}
-
 double readTimeout(nQXVUNA100::tTask& task)
 {
     const tAttributeOwner* reader = task.run().attributes.reader.get();
@@ -73,7 +63,7 @@ bool acquire(tOperation& operation, tTaskTransfers& transfers,
         transfers.position = 0;
     }
     got.first = transfers.position;
-    const nQXVUNA100::tTiming timing = clockTiming(run);
+    const nQXVUNA100::tTiming timing = runTiming(transfers);
     got.rate = timing.rate;
     uint64_t scripted = 0;
     if (takeScriptedRead(scripted, got.code))
@@ -93,6 +83,7 @@ bool acquire(tOperation& operation, tTaskTransfers& transfers,
     }
     uint64_t target = got.first + wanted;
     bool pastEnd = false;
+    double due = samplesDue(run, timing.rate);
     if (timing.mode == tSampleMode::finite)
     {
         const uint64_t left =
@@ -100,25 +91,29 @@ bool acquire(tOperation& operation, tTaskTransfers& transfers,
         pastEnd = wanted > left;
         if (pastEnd) target = got.first + left;
     }
-    else if (samplesDue(run, timing.rate) - double(got.first) > double(continuousBuffer(timing)))
+    else if (due - double(got.first) > double(continuousBuffer(timing)))
     {
         got.code = kErrorSamplesOverwritten;
         return true;
     }
-    const double timeout = readTimeout(task);
-    const double deadline =
-        timeout < 0 ? std::numeric_limits<double>::infinity() : clockNow(run) + timeout;
-    while (samplesDue(run, timing.rate) < double(target) && isRunning(task))
+    if (due < double(target))
     {
-        const double now = clockNow(run);
-        if (!(now < deadline)) break;
-        // At least a step the clock can take, so that a rounding short of the target still
-        // moves it on.
-        const double least = std::max(1e-9 / timing.rate, std::abs(now) * 1e-15);
-        const double step = std::min(double(target) / timing.rate - now, deadline - now);
-        letPass(run, guard, std::max(step, least));
+        const double timeout = readTimeout(task);
+        const double deadline =
+            timeout < 0 ? std::numeric_limits<double>::infinity() : clockNow(run) + timeout;
+        while (due < double(target) && isRunning(task))
+        {
+            const double now = clockNow(run);
+            if (!(now < deadline)) break;
+            // At least a step the clock can take, so that a rounding short of the target
+            // still moves it on.
+            const double least = std::max(1e-9 / timing.rate, std::abs(now) * 1e-15);
+            const double step = std::min(double(target) / timing.rate - now, deadline - now);
+            letPass(run, guard, std::max(step, least));
+            due = samplesDue(run, timing.rate);
+        }
     }
-    const double due = std::min(samplesDue(run, timing.rate), double(target));
+    due = std::min(due, double(target));
     got.count = due > double(got.first) ? uint64_t(due) - got.first : 0;
     if (got.count < wanted) got.code = pastEnd && got.first + got.count == target
                                            ? kErrorReadPastEnd
@@ -199,7 +194,7 @@ uint32_t tReaderSide::getChannelCount(int32_t readKind, tStatus2& status)
 {
     tOperation operation("iTaskReader::getChannelCount", status,
                          {pointerArgument(&owner_.task), int64_t{readKind}});
-    if (!operation.proceeds() || !checkKind(operation, readKind)) return 0;
+    if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
     return uint32_t(owner_.channels.size());
@@ -211,7 +206,7 @@ uint32_t tReaderSide::getScaledDataWidth(int32_t readKind, uint32_t channel, int
     tOperation operation("iTaskReader::getScaledDataWidth", status,
                          {pointerArgument(&owner_.task), int64_t{readKind}, uint64_t{channel},
                           int64_t{format}});
-    if (!operation.proceeds() || !checkKind(operation, readKind)) return 0;
+    if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
     if (channel >= owner_.channels.size())
@@ -227,13 +222,10 @@ uint32_t tReaderSide::getMaximumScaledDataWidth(int32_t readKind, int32_t format
 {
     tOperation operation("iTaskReader::getMaximumScaledDataWidth", status,
                          {pointerArgument(&owner_.task), int64_t{readKind}, int64_t{format}});
-    if (!operation.proceeds() || !checkKind(operation, readKind)) return 0;
+    if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
-    uint32_t widest = 0;
-    for (const tEngineChannel& channel : owner_.channels)
-        widest = std::max(widest, elementsOf(channel, format));
-    return widest;
+    return widestElements(owner_, format);
 }
 
 uint32_t tReaderSide::getRawSampleSizeInBits(tStatus2& status)
@@ -290,7 +282,7 @@ void tReaderSide::read(const char* name, int32_t readKind, int64_t samplesPerCha
                          {pointerArgument(&owner_.task), int64_t{readKind},
                           int64_t{samplesPerChannel}, pointerArgument(strategy),
                           pointerArgument(samplesRead), pointerArgument(sink)});
-    if (!operation.proceeds() || !checkKind(operation, readKind)) return;
+    if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return;
     if (samplesPerChannel < 0 || samplesRead == nullptr)
     {
         operation.fail(kErrorInvalidTransferArgument, kFile, __LINE__);
@@ -340,7 +332,7 @@ void tReaderSide::deliver(const char* name, int32_t readKind, Sink* sink, tStatu
 {
     tOperation operation(name, status,
                          {pointerArgument(&owner_.task), int64_t{readKind}, pointerArgument(sink)});
-    if (!operation.proceeds() || !checkKind(operation, readKind) || sink == nullptr) return;
+    if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind) || sink == nullptr) return;
     std::unique_lock<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
     const double rate = clockTiming(owner_.task.run()).rate;

@@ -114,6 +114,22 @@ bool tTaskTransfers::isOutput() const
            kind == tSampleKind::counterOutput;
 }
 
+const nQXVUNA100::tTiming& runTiming(tTaskTransfers& transfers)
+{
+    nQXVUNA100::tTaskRun& run = transfers.task.run();
+    // A run's timing changes only through the settings' operations; the attribute
+    // operations find it locked while the task runs.
+    const bool current = isRunning(transfers.task) && transfers.timingRun == run.starts &&
+                         transfers.timingChanges == run.settings.changes();
+    if (!current)
+    {
+        transfers.timing = clockTiming(run);
+        transfers.timingRun = isRunning(transfers.task) ? run.starts : 0;
+        transfers.timingChanges = run.settings.changes();
+    }
+    return transfers.timing;
+}
+
 void tTaskTransfersDeleter::operator()(tTaskTransfers* transfers) const { delete transfers; }
 }
 

@@ -55,6 +55,18 @@ struct tScalerSetup
     double gain = 1, offset = 0;  // scaled analog samples
     uint8_t highLine = 1;     // line samples read: the byte of a high line
     std::vector<uint8_t> lineStates;  // line samples written: the lines' latest states
+    // Analog inputs: one period of the device's ramp in the framework's form, which the
+    // scaler reads in place from the channel's phase on, so that no block is filled.
+    const unsigned char* ramp = nullptr;
+    uint32_t rampPhase = 0;  // the ramp's index of the channel's sample 0
+    uint32_t formBytes = 0;  // of one sample in the framework's form
+};
+
+// One period of the analog ramp scaled to a range, as a device holding f64 samples keeps it.
+struct tRampTable
+{
+    double gain = 0, offset = 0;
+    std::vector<double> values;
 };
 
 // The scaler of one channel; `slot` is where its samples lie in the framework's block.
@@ -72,16 +84,19 @@ public:
     uint64_t slot = 0;  // byte offset in the block
     bool output = false;
     int32_t format = 0;  // the format it was prepared for
+    uint64_t preparedWith = 0;  // the device settings' generation it was prepared under; 0: none
     tScalerSetup setup;
 };
 
 // Sets the scaler up for `format`: its conversion and width, and the bytes one sample of its
-// channel takes in the framework's block. False for a format its channel's kind lacks.
-bool prepareScaler(tChannelScaler& scaler, int32_t format, uint32_t& formBytes);
+// channel takes in the framework's block; an analog input's ramp comes from `ramps` (made
+// there on first use). False for a format its channel's kind lacks.
+bool prepareScaler(tChannelScaler& scaler, int32_t format, uint32_t& formBytes,
+                   std::vector<tRampTable>& ramps);
 // The width of a sample of `channel` in `format`; 0 for a format its kind lacks.
 uint32_t scaledWidth(const tEngineChannel& channel, int32_t format);
 // Fills `count` samples of `channel` from sample `first` into the block at `to`, in the form
-// its prepared scaler reads.
+// its prepared scaler reads; nothing for an analog input, whose scaler reads its ramp.
 void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count,
                     unsigned char* to);
 // The raw code of `channel` at sample j (simulatedSamples.h), before packing.
@@ -140,6 +155,11 @@ public:
                nQXTRAZ100::tStatus2& status) override;
     void writeRaw(uint64_t samples, const void* data, uint64_t* samplesWritten,
                   nQXTRAZ100::tStatus2& status) override;
+    // What the writer answers beyond iTaskWriter's operations, as the reader's operations of
+    // the same names do (the named queries of readerWriterQueries.h ask them).
+    uint32_t getChannelCount(int32_t writeKind, nQXTRAZ100::tStatus2& status);
+    uint32_t getMaximumScaledDataWidth(int32_t writeKind, int32_t format,
+                                       nQXTRAZ100::tStatus2& status);
 
 private:
     struct tTaskTransfers& owner_;
@@ -179,10 +199,22 @@ struct tTaskTransfers
     uint64_t position = 0;      // samples per channel read (or written) since the start
     std::vector<tWrittenSamples> written;  // per channel
     std::vector<tSinkTexts> sinkTexts;         // per channel
+    std::vector<tRampTable> ramps;             // by range, made on first use
+    // The timing of the run `timingRun`, as the task's settings stood after `timingChanges`
+    // changes: a read of a running task looks its timing up once.
+    nQXVUNA100::tTiming timing;
+    uint64_t timingRun = 0, timingChanges = 0;
 };
+
+// The task's timing (taskClock.h), looked up once a run while its settings stay unchanged.
+// Called with the run lock.
+const nQXVUNA100::tTiming& runTiming(tTaskTransfers& transfers);
 
 // The settings every device has now (test control).
 const nQXZRTFUControl::tDeviceDataSettings& deviceData();
+// Counts the changes of those settings from 1: what was prepared under another count is
+// prepared again.
+uint64_t deviceDataGeneration();
 // Takes the scripted next read, if any.
 bool takeScriptedRead(uint64_t& samplesPerChannel, int32_t& code);
 // Keeps the strategy's fields for the test control.

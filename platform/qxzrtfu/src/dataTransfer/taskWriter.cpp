@@ -59,6 +59,27 @@ uint32_t tWriterSide::getRawBytesPerSample(tStatus2& status)
     return uint32_t(owner_.channels.size()) * kRawBytesPerCode;
 }
 
+uint32_t tWriterSide::getChannelCount(int32_t writeKind, tStatus2& status)
+{
+    tOperation operation("iTaskWriter::getChannelCount", status,
+                         {pointerArgument(&owner_.task), int64_t{writeKind}});
+    if (!operation.proceeds() || !checkKind(operation, writeKind, kLastWriteKind)) return 0;
+    std::lock_guard<std::mutex> guard(owner_.task.run().lock);
+    owner_.refresh();
+    return uint32_t(owner_.channels.size());
+}
+
+uint32_t tWriterSide::getMaximumScaledDataWidth(int32_t writeKind, int32_t format,
+                                                tStatus2& status)
+{
+    tOperation operation("iTaskWriter::getMaximumScaledDataWidth", status,
+                         {pointerArgument(&owner_.task), int64_t{writeKind}, int64_t{format}});
+    if (!operation.proceeds() || !checkKind(operation, writeKind, kLastWriteKind)) return 0;
+    std::lock_guard<std::mutex> guard(owner_.task.run().lock);
+    owner_.refresh();
+    return widestElements(owner_, format);
+}
+
 void tWriterSide::write(int32_t writeKind, uint64_t samplesPerChannel,
                         nQXDRAV100::iScalingStrategy* strategy, uint64_t* samplesWritten,
                         tStatus2& status)
@@ -67,7 +88,7 @@ void tWriterSide::write(int32_t writeKind, uint64_t samplesPerChannel,
                          {pointerArgument(&owner_.task), int64_t{writeKind},
                           uint64_t{samplesPerChannel}, pointerArgument(strategy),
                           pointerArgument(samplesWritten)});
-    if (!operation.proceeds() || !checkKind(operation, writeKind)) return;
+    if (!operation.proceeds() || !checkKind(operation, writeKind, kLastWriteKind)) return;
     if (samplesWritten == nullptr)
     {
         operation.fail(kErrorInvalidTransferArgument, kFile, __LINE__);

@@ -18,11 +18,25 @@ bool isLineFormat(int32_t format)
 }
 }
 
-bool checkKind(tOperation& operation, int32_t kind)
+bool checkKind(tOperation& operation, int32_t kind, int32_t lastKind)
 {
-    if (kind >= 1 && kind <= 3) return true;
+    if (kind >= 1 && kind <= lastKind) return true;
     operation.fail(kErrorUnknownTransferKind, kFile, __LINE__);
     return false;
+}
+
+uint32_t elementsOf(const tEngineChannel& channel, int32_t format)
+{
+    const uint32_t width = scaledWidth(channel, format);
+    return isLineFormat(format) || width == 0 ? width : 1;
+}
+
+uint32_t widestElements(const tTaskTransfers& transfers, int32_t format)
+{
+    uint32_t widest = 0;
+    for (const tEngineChannel& channel : transfers.channels)
+        widest = std::max(widest, elementsOf(channel, format));
+    return widest;
 }
 
 bool prepareTransfer(tOperation& operation, tTaskTransfers& transfers,
@@ -55,14 +69,22 @@ bool prepareTransfer(tOperation& operation, tTaskTransfers& transfers,
         return false;
     }
     uint32_t formBytes = 0, widest = 1;
+    const uint64_t generation = deviceDataGeneration();
     for (std::size_t i = 0; i < n; ++i)
     {
         tChannelScaler& scaler = transfers.scalers[i];
-        uint32_t bytes = 0;
-        if (!prepareScaler(scaler, format, bytes))
+        // A scaler prepared for this format under these device settings stays as it is.
+        uint32_t bytes = scaler.setup.formBytes;
+        if (scaler.preparedWith != generation || scaler.format != format)
         {
-            operation.fail(kErrorFormatNotSupported, kFile, __LINE__);
-            return false;
+            scaler.preparedWith = 0;
+            if (!prepareScaler(scaler, format, bytes, transfers.ramps))
+            {
+                operation.fail(kErrorFormatNotSupported, kFile, __LINE__);
+                return false;
+            }
+            scaler.setup.formBytes = bytes;
+            scaler.preparedWith = generation;
         }
         if (scalar && isLineFormat(format) && fields.lineCount == 1 && scaler.setup.lines > 1)
         {

@@ -9,8 +9,19 @@
 
 namespace nQXZRTFU
 {
-// False (reported) for a transfer kind other than 1, 2 and 3.
-bool checkKind(tOperation& operation, int32_t kind);
+// The kinds each side knows: the reader's 1 to 4, the writer's 1 to 3. Every kind covers
+// all of the task's channels.
+constexpr int32_t kLastReadKind = 4;
+constexpr int32_t kLastWriteKind = 3;
+
+// False (reported) for a transfer kind outside 1 to `lastKind`.
+bool checkKind(tOperation& operation, int32_t kind, int32_t lastKind);
+
+// Elements of one sample of `channel` in `format`: one byte a line for the line formats, one
+// value of the format's type for the others; 0 for a format the channel lacks.
+uint32_t elementsOf(const tEngineChannel& channel, int32_t format);
+// The widest sample of the transfers' channels in `format`, in elements.
+uint32_t widestElements(const tTaskTransfers& transfers, int32_t format);
 
 // Prepares every channel's scaler for the strategy's format and line mask, and plans the
 // blocks; false (reported) for a null strategy, a format the channels lack, or a refusal: a

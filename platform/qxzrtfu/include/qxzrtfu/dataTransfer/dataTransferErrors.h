@@ -21,7 +21,7 @@ constexpr int32_t kErrorFormatNotSupported = -200045;
 // A finite task asked for more than it has left: what was left is delivered.
 constexpr int32_t kErrorReadPastEnd = -200046;
 // (A timed read of a task that is not running reports the task operations' -209002.)
-// A read or write kind other than 1, 2 and 3.
+// A read kind outside 1 to 4, or a write kind outside 1 to 3.
 constexpr int32_t kErrorUnknownTransferKind = -200048;
 // A null strategy or data pointer, or a negative count.
 constexpr int32_t kErrorInvalidTransferArgument = -200049;
