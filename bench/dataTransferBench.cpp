@@ -295,14 +295,14 @@ void scalarRead(benchmark::State& state)
 BENCHMARK(scalarRead);
 // A host's output adapter over memory made once, as a host that allocates nothing per call
 // would offer it: one block (layouts 0 and 1) or one array per channel (layout 2).
-struct tBenchAdapter
+struct tBenchOutputAdapter
 {
     DataAdapter adapter;  // first member: the entries find the bench adapter from it
     uint32_t channels;
     uint64_t length;
     const void* const* arrays;  // channel i's first element; all in one block but for layout 2
 
-    static tBenchAdapter& of(DataAdapter* a) { return *reinterpret_cast<tBenchAdapter*>(a); }
+    static tBenchOutputAdapter& of(DataAdapter* a) { return *reinterpret_cast<tBenchOutputAdapter*>(a); }
     static uint32_t count(DataAdapter* a, qxerr_Status*) { return of(a).channels; }
     static uint64_t lengthOf(DataAdapter* a, uint32_t, qxerr_Status*) { return of(a).length; }
     static const void* dataOf(DataAdapter* a, uint32_t channel, qxerr_Status*)
@@ -312,9 +312,9 @@ struct tBenchAdapter
     static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8(DataAdapter*) { return nullptr; }
     static qxkavoru_IWfmAttributeAccessorMbcs* noMbcs(DataAdapter*) { return nullptr; }
 };
-const DataAdapterOutputNumericTable kBenchAdapterTable = {
-    &tBenchAdapter::count, &tBenchAdapter::lengthOf, &tBenchAdapter::dataOf,
-    &tBenchAdapter::noUtf8, &tBenchAdapter::noMbcs};
+const DataAdapterOutputNumericTable kBenchOutputTable = {
+    &tBenchOutputAdapter::count, &tBenchOutputAdapter::lengthOf, &tBenchOutputAdapter::dataOf,
+    &tBenchOutputAdapter::noUtf8, &tBenchOutputAdapter::noMbcs};
 
 // A write through the library's export, with an unchanged timeout and auto-start flag.
 template <class T>
@@ -335,8 +335,8 @@ void writeExportRow(benchmark::State& state, uint64_t (*write)(qxzertaQOR_Task*,
     std::vector<const void*> arrays;
     for (uint32_t i = 0; i < channels; ++i)
         arrays.push_back(layout == arrayPerChannel ? &data[i * S] : data.data());
-    tBenchAdapter adapter{{}, channels, S, arrays.data()};
-    adapter.adapter.table.outputNumeric = &kBenchAdapterTable;
+    tBenchOutputAdapter adapter{{}, channels, S, arrays.data()};
+    adapter.adapter.table.outputNumeric = &kBenchOutputTable;
     qxzertaQOR_Task* task = qxzertaQOR::toHandle(&record);
     qxerr_Status status{};
     LayoutDescriptor descriptor{int32_t(layout), nullptr};
@@ -415,34 +415,34 @@ namespace
 // The same reads through the exports, as a host makes them: a task handle of the exports, a
 // data adapter of the host's own that keeps its storage from call to call, and one status
 // record for every call.
-struct tBenchAdapter
+struct tBenchInputAdapter
 {
     DataAdapter adapter;  // first member: the entries find the rest from it
     std::vector<unsigned char> storage;
     uint32_t elementBytes = 0;
     uint64_t length = 0;
 
-    static tBenchAdapter& of(DataAdapter* self) { return *reinterpret_cast<tBenchAdapter*>(self); }
+    static tBenchInputAdapter& of(DataAdapter* self) { return *reinterpret_cast<tBenchInputAdapter*>(self); }
     static uint64_t getChannelLength(DataAdapter* self, uint32_t, qxerr_Status*) { return of(self).length; }
     static void resize(DataAdapter* self, uint32_t channels, int64_t perChannel, qxerr_Status*)
     {
-        tBenchAdapter& own = of(self);
+        tBenchInputAdapter& own = of(self);
         own.length = perChannel < 0 ? 0 : uint64_t(perChannel);
         own.storage.resize(channels * own.length * own.elementBytes);
     }
     // Channel after channel in one block: layouts 0 and 1 ask for channel 0 only.
     static void* getChannelData(DataAdapter* self, uint32_t channel, qxerr_Status*)
     {
-        tBenchAdapter& own = of(self);
+        tBenchInputAdapter& own = of(self);
         return own.storage.data() + channel * own.length * own.elementBytes;
     }
     static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8(DataAdapter*) { return nullptr; }
     static qxkavoru_IWfmAttributeAccessorMbcs* noMbcs(DataAdapter*) { return nullptr; }
 };
-const DataAdapterInputNumericTable kBenchAdapterTable{nullptr, tBenchAdapter::getChannelLength, {},
-                                                      tBenchAdapter::resize,
-                                                      tBenchAdapter::getChannelData,
-                                                      tBenchAdapter::noUtf8, tBenchAdapter::noMbcs};
+const DataAdapterInputNumericTable kBenchInputTable{nullptr, tBenchInputAdapter::getChannelLength, {},
+                                                      tBenchInputAdapter::resize,
+                                                      tBenchInputAdapter::getChannelData,
+                                                      tBenchInputAdapter::noUtf8, tBenchInputAdapter::noMbcs};
 
 struct tExportTask
 {
@@ -491,8 +491,8 @@ void exportReadRow(benchmark::State& state, tForm form, Read read)
     settings.analogInputsAsF64 = form == f64Form;
     nQXZRTFUControl::setDeviceDataSettings(settings);
     if (!bench.clean()) return state.SkipWithError("the task did not start");
-    tBenchAdapter data{{}, {}, sizeof(T), 0};
-    data.adapter.table.inputNumeric = &kBenchAdapterTable;
+    tBenchInputAdapter data{{}, {}, sizeof(T), 0};
+    data.adapter.table.inputNumeric = &kBenchInputTable;
     LayoutDescriptor layout{layoutValue, nullptr};
     qxerr_Status& status = bench.status;
     uint64_t got = read(bench.task, &data.adapter, &layout, S, &status);  // sizes once

@@ -381,16 +381,6 @@ static void* blockData(DataAdapter* self, uint32_t channel, qxerr_Status* status
     SampleBlock* block = blockOf(self);
     return block->samples + channel * block->perChannel;
 }
-static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8Accessor(DataAdapter* self)
-{
-    (void)self;
-    return NULL;
-}
-static qxkavoru_IWfmAttributeAccessorMbcs* noMbcsAccessor(DataAdapter* self)
-{
-    (void)self;
-    return NULL;
-}
 static const DataAdapterInputNumericTable kSampleBlockTable = {
     NULL, blockLength, {NULL, NULL, NULL}, blockResize, blockData, noUtf8Accessor, noMbcsAccessor};
 
