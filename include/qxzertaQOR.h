@@ -761,6 +761,12 @@ QXZERTAQOR_EXPORT void qxzertaQOR_readPortScalarU32(qxzertaQOR_Task* task, int32
 QXZERTAQOR_EXPORT void qxzertaQOR_readScalarCounterDutyCycleAndFrequencyF64(qxzertaQOR_Task* task, int32_t readMode, double timeout, qxzertaQOR_CounterDutyCycleAndFrequencyF64* value, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_readScalarCounterHighAndLowTicksU32(qxzertaQOR_Task* task, int32_t readMode, double timeout, qxzertaQOR_CounterHighAndLowTicksU32* value, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_readScalarCounterHighAndLowTimesF64(qxzertaQOR_Task* task, int32_t readMode, double timeout, qxzertaQOR_CounterHighAndLowTimesF64* value, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawI8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawI16(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawI32(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawU8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawU16(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawU32(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status);
 
 /* Timing sources: a task's signal events driving the host's timed-loop scheduler. */
 QXZERTAQOR_EXPORT qxzertaQOR_TimingSource* qxzertaQOR_createTimingSource(qxzertaQOR_Task* task, qxerr_Status* status);
@@ -843,6 +849,12 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeLineScalarU8(qxzertaQOR_Task* task, i
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writePortScalarU8(qxzertaQOR_Task* task, int32_t writeMode, uint8_t autoStart, double timeout, uint8_t value, qxerr_Status* status);
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writePortScalarU16(qxzertaQOR_Task* task, int32_t writeMode, uint8_t autoStart, double timeout, uint16_t value, qxerr_Status* status);
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writePortScalarU32(qxzertaQOR_Task* task, int32_t writeMode, uint8_t autoStart, double timeout, uint32_t value, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawI8(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawI16(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawI32(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawU8(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawU16(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawU32(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status);
 
 /* ---- End of the generated exports ---- */
 

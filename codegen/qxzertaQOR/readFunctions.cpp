@@ -4,6 +4,7 @@
 #include "qxerr/raise.h"
 #include "qxzertaQOR/boundary/adapters.h"
 #include "qxzertaQOR/exportBoundary.h"
+#include "qxzertaQOR/rawRead.h"
 #include "qxzertaQOR/readFrame.h"
 #include "qxzertaQOR/scalarRead.h"
 #include "qxzertaQOR/scaledRead.h"
@@ -63,6 +64,12 @@ constexpr uint32_t kReadPortScalarU32CheckLine = 412;
 constexpr uint32_t kReadScalarCounterDutyCycleAndFrequencyF64CheckLine = 467;
 constexpr uint32_t kReadScalarCounterHighAndLowTicksU32CheckLine = 522;
 constexpr uint32_t kReadScalarCounterHighAndLowTimesF64CheckLine = 577;
+constexpr uint32_t kReadRawI8CheckLine = 1086;
+constexpr uint32_t kReadRawI16CheckLine = 1177;
+constexpr uint32_t kReadRawI32CheckLine = 1268;
+constexpr uint32_t kReadRawU8CheckLine = 1359;
+constexpr uint32_t kReadRawU16CheckLine = 1450;
+constexpr uint32_t kReadRawU32CheckLine = 1541;
 }
 
 // Unscaled signed 16-bit samples of the task's channels.
@@ -595,4 +602,160 @@ QXZERTAQOR_EXPORT void qxzertaQOR_readScalarCounterHighAndLowTimesF64(qxzertaQOR
         qxerr::placeAt(kFile, kReadModeLine),  // readMode
     };
     qxzertaQOR::readScalar<nQXDRAV100::tCounterHighAndLowTimesF64, nQXDRAV100::iScaler::kCounterHighAndLowTimesF64>(taskArg.helper(), readModeArg.helper(), timeoutArg.helper(), valueArg.helper(), status, places);
+}
+
+// The task's raw samples, packed as the devices deliver them, in signed 8-bit elements of one row.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawI8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::Value<int64_t> samplesPerChannelArg(samplesPerChannel);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<uint64_t> bytesPerSampleArg(bytesPerSample);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadRawI8CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadRawI8CheckLine))) return 0;
+    if (!bytesPerSampleArg.check(status, qxerr::placeAt(kFile, kReadRawI8CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readRaw<int8_t>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), bytesPerSampleArg.helper(), status, places);
+}
+
+// The task's raw samples, packed as the devices deliver them, in signed 16-bit elements of one row.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawI16(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::Value<int64_t> samplesPerChannelArg(samplesPerChannel);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<uint64_t> bytesPerSampleArg(bytesPerSample);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadRawI16CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadRawI16CheckLine))) return 0;
+    if (!bytesPerSampleArg.check(status, qxerr::placeAt(kFile, kReadRawI16CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readRaw<int16_t>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), bytesPerSampleArg.helper(), status, places);
+}
+
+// The task's raw samples, packed as the devices deliver them, in signed 32-bit elements of one row.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawI32(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::Value<int64_t> samplesPerChannelArg(samplesPerChannel);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<uint64_t> bytesPerSampleArg(bytesPerSample);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadRawI32CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadRawI32CheckLine))) return 0;
+    if (!bytesPerSampleArg.check(status, qxerr::placeAt(kFile, kReadRawI32CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readRaw<int32_t>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), bytesPerSampleArg.helper(), status, places);
+}
+
+// The task's raw samples, packed as the devices deliver them, in unsigned 8-bit elements of one row.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawU8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::Value<int64_t> samplesPerChannelArg(samplesPerChannel);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<uint64_t> bytesPerSampleArg(bytesPerSample);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadRawU8CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadRawU8CheckLine))) return 0;
+    if (!bytesPerSampleArg.check(status, qxerr::placeAt(kFile, kReadRawU8CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readRaw<uint8_t>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), bytesPerSampleArg.helper(), status, places);
+}
+
+// The task's raw samples, packed as the devices deliver them, in unsigned 16-bit elements of one row.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawU16(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::Value<int64_t> samplesPerChannelArg(samplesPerChannel);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<uint64_t> bytesPerSampleArg(bytesPerSample);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadRawU16CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadRawU16CheckLine))) return 0;
+    if (!bytesPerSampleArg.check(status, qxerr::placeAt(kFile, kReadRawU16CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readRaw<uint16_t>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), bytesPerSampleArg.helper(), status, places);
+}
+
+// The task's raw samples, packed as the devices deliver them, in unsigned 32-bit elements of one row.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readRawU32(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, int64_t samplesPerChannel, double timeout, uint64_t* bytesPerSample, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::Value<int64_t> samplesPerChannelArg(samplesPerChannel);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    qxzertaQOR::boundary::HostPointer<uint64_t> bytesPerSampleArg(bytesPerSample);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadRawU32CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadRawU32CheckLine))) return 0;
+    if (!bytesPerSampleArg.check(status, qxerr::placeAt(kFile, kReadRawU32CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!bytesPerSampleArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawReadPlaces places{
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readRaw<uint32_t>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), bytesPerSampleArg.helper(), status, places);
 }

@@ -27,4 +27,9 @@ struct ScaledReadPlaces
     qxerr::tStatusLocation durationTask;
     qxerr::tStatusLocation missingData;
 };
+struct RawReadPlaces
+{
+    qxerr::tStatusLocation readMode;
+    qxerr::tStatusLocation missingData;
+};
 }

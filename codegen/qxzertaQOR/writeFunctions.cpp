@@ -4,11 +4,14 @@
 #include "qxerr/raise.h"
 #include "qxzertaQOR/boundary/adapters.h"
 #include "qxzertaQOR/exportBoundary.h"
+#include "qxzertaQOR/rawWrite.h"
 #include "qxzertaQOR/writeFrame.h"
 
 namespace
 {
 constexpr const char* kFile = "writeFunctions.cpp";
+// The lines these raise places report are fixed: hosts rely on them.
+constexpr uint32_t kRawSampleCountLine = 102;
 // Each export's own fixed lines.
 constexpr uint32_t kWriteVectorCounterDutyCycleAndFrequencyF64CheckLine = 711;
 constexpr uint32_t kWriteVectorCounterDutyCycleAndFrequencyF64ReservedLine = 733;
@@ -53,6 +56,12 @@ constexpr uint32_t kWriteLineScalarU8CheckLine = 338;
 constexpr uint32_t kWritePortScalarU8CheckLine = 392;
 constexpr uint32_t kWritePortScalarU16CheckLine = 446;
 constexpr uint32_t kWritePortScalarU32CheckLine = 500;
+constexpr uint32_t kWriteRawI8CheckLine = 1772;
+constexpr uint32_t kWriteRawI16CheckLine = 1829;
+constexpr uint32_t kWriteRawI32CheckLine = 1886;
+constexpr uint32_t kWriteRawU8CheckLine = 1943;
+constexpr uint32_t kWriteRawU16CheckLine = 2000;
+constexpr uint32_t kWriteRawU32CheckLine = 2057;
 }
 
 // Counter samples of duty cycle and frequency (two f64 each).
@@ -474,4 +483,136 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writePortScalarU32(qxzertaQOR_Task* task, 
     if (!taskArg.make(status, QX_HERE)) return 0;
     if (!taskArg.convert(status, QX_HERE)) return 0;
     return qxzertaQOR::writeScalar<uint32_t, nQXDRAV100::iScaler::kPortU32>(taskArg.helper(), writeModeArg.helper(), autoStartArg.helper(), timeoutArg.helper(), valueArg.helper(), status);
+}
+
+// Raw samples in the devices' own form, from one row of signed 8-bit elements.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawI8(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> writeModeArg(writeMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::FlagByte autoStartArg(autoStart);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kWriteRawI8CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kWriteRawI8CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawWritePlaces places{
+        qxerr::placeAt(kFile, kRawSampleCountLine),  // sampleCount
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::writeRaw<int8_t>(taskArg.helper(), writeModeArg.helper(), dataArg.helper(), autoStartArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// Raw samples in the devices' own form, from one row of signed 16-bit elements.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawI16(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> writeModeArg(writeMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::FlagByte autoStartArg(autoStart);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kWriteRawI16CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kWriteRawI16CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawWritePlaces places{
+        qxerr::placeAt(kFile, kRawSampleCountLine),  // sampleCount
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::writeRaw<int16_t>(taskArg.helper(), writeModeArg.helper(), dataArg.helper(), autoStartArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// Raw samples in the devices' own form, from one row of signed 32-bit elements.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawI32(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> writeModeArg(writeMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::FlagByte autoStartArg(autoStart);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kWriteRawI32CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kWriteRawI32CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawWritePlaces places{
+        qxerr::placeAt(kFile, kRawSampleCountLine),  // sampleCount
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::writeRaw<int32_t>(taskArg.helper(), writeModeArg.helper(), dataArg.helper(), autoStartArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// Raw samples in the devices' own form, from one row of unsigned 8-bit elements.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawU8(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> writeModeArg(writeMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::FlagByte autoStartArg(autoStart);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kWriteRawU8CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kWriteRawU8CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawWritePlaces places{
+        qxerr::placeAt(kFile, kRawSampleCountLine),  // sampleCount
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::writeRaw<uint8_t>(taskArg.helper(), writeModeArg.helper(), dataArg.helper(), autoStartArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// Raw samples in the devices' own form, from one row of unsigned 16-bit elements.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawU16(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> writeModeArg(writeMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::FlagByte autoStartArg(autoStart);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kWriteRawU16CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kWriteRawU16CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawWritePlaces places{
+        qxerr::placeAt(kFile, kRawSampleCountLine),  // sampleCount
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::writeRaw<uint16_t>(taskArg.helper(), writeModeArg.helper(), dataArg.helper(), autoStartArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// Raw samples in the devices' own form, from one row of unsigned 32-bit elements.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeRawU32(qxzertaQOR_Task* task, int32_t writeMode, DataAdapter* data, uint8_t autoStart, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> writeModeArg(writeMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::FlagByte autoStartArg(autoStart);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kWriteRawU32CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kWriteRawU32CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::RawWritePlaces places{
+        qxerr::placeAt(kFile, kRawSampleCountLine),  // sampleCount
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::writeRaw<uint32_t>(taskArg.helper(), writeModeArg.helper(), dataArg.helper(), autoStartArg.helper(), timeoutArg.helper(), status, places);
 }

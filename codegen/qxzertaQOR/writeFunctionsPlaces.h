@@ -19,4 +19,9 @@ struct WaveformWritePlaces
     qxerr::tStatusLocation missingData;
     qxerr::tStatusLocation shortChannel;
 };
+struct RawWritePlaces
+{
+    qxerr::tStatusLocation sampleCount;
+    qxerr::tStatusLocation missingData;
+};
 }

@@ -72,6 +72,8 @@ constexpr tErrorCode kDurationTooShort{-209821, nullptr};
 constexpr tErrorCode kMissingTaskRecord{-52005, nullptr};
 // A write mode selector of no write kind.
 constexpr tErrorCode kUnknownWriteMode{-50003, nullptr};
+// Raw data to write that is not a whole number of the writer's raw samples.
+constexpr tErrorCode kPartialRawSample{-200103, nullptr};
 // A waveform whose sample interval is not above 0 cannot time the task.
 constexpr tErrorCode kSampleIntervalNotPositive{-200327, nullptr};
 // A waveform write's timing attribute that more than one clock master of the task holds.

@@ -972,6 +972,30 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_readScalarCounterHighAndLowTimesF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<qxzertaQOR_CounterHighAndLowTimesF64*>(arguments[3]), status); return 0;
          }},
+        {"qxzertaQOR_readRawI8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"bytesPerSample", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readRawI8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const int64_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), static_cast<uint64_t*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readRawI16", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"bytesPerSample", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readRawI16(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const int64_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), static_cast<uint64_t*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readRawI32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"bytesPerSample", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readRawI32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const int64_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), static_cast<uint64_t*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readRawU8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"bytesPerSample", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readRawU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const int64_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), static_cast<uint64_t*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readRawU16", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"bytesPerSample", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readRawU16(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const int64_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), static_cast<uint64_t*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readRawU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"bytesPerSample", qxsweep::tRole::pointer, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readRawU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const int64_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), static_cast<uint64_t*>(arguments[5]), status));
+         }},
         {"qxzertaQOR_createTimingSource", true, {{"task", qxsweep::tRole::taskHandle, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_createTimingSource(static_cast<qxzertaQOR_Task*>(arguments[0]), status));
@@ -1243,6 +1267,30 @@ inline std::vector<tExport> sweepExports()
         {"qxzertaQOR_writePortScalarU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::value, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_writePortScalarU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const uint8_t*>(arguments[2]), *static_cast<const double*>(arguments[3]), *static_cast<const uint32_t*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writeRawI8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeRawI8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writeRawI16", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeRawI16(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writeRawI32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeRawI32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writeRawU8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeRawU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writeRawU16", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeRawU16(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), status));
+         }},
+        {"qxzertaQOR_writeRawU32", true, {{"task", qxsweep::tRole::taskHandle, false}, {"writeMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"autoStart", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_writeRawU32(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), *static_cast<const uint8_t*>(arguments[3]), *static_cast<const double*>(arguments[4]), status));
          }},
     };
 }

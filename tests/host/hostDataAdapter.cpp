@@ -303,7 +303,19 @@ void RecordingDataAdapter::resize(uint32_t channels, int64_t elementsPerChannel,
         return;
     int64_t granted = std::max<int64_t>(elementsPerChannel, 0);
     if (grantCap >= 0) granted = std::min(granted, grantCap);
+    std::vector<std::vector<unsigned char>> before = std::move(arrays_);
     shape(channels, static_cast<uint64_t>(granted));
+    keepFrom(before);
+}
+
+void RecordingDataAdapter::keepFrom(const std::vector<std::vector<unsigned char>>& before)
+{
+    for (std::size_t i = 0; i < arrays_.size() && i < before.size(); ++i)
+    {
+        const std::size_t kept =
+            std::min(arrays_[i].size(), before[i].size()) - 2 * kCanaryBytes;
+        std::copy_n(before[i].begin() + kCanaryBytes, kept, arrays_[i].begin() + kCanaryBytes);
+    }
 }
 
 void RecordingDataAdapter::resizeLines(const ArrayViewU32* lineCounts, int64_t samplesPerChannel,

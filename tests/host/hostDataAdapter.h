@@ -1,7 +1,8 @@
 // Host data adapters of all four kinds and waveform attribute accessors of both encodings:
 // they keep their channels' data, record every call in order, can report a code at the k-th
 // call, grant less than a resize asks, hold one block or one array per channel, pre-fill new
-// storage with 0xCC behind canaries, and leave their data alone when given an error record.
+// storage with 0xCC behind canaries (a numeric resize keeps what the storage held), and leave
+// their data alone when given an error record.
 #pragma once
 #include "qxzertaQOR.h"
 
@@ -115,6 +116,9 @@ private:
     uint64_t bytesOf(uint32_t channel) const;
     // Lays out fresh storage for lengths_ and lineCounts_.
     void build();
+    // A numeric resize keeps the bytes each array held, as far as the new one reaches, as a
+    // host's growable array does.
+    void keepFrom(const std::vector<std::vector<unsigned char>>& before);
 
     // What the host hands out: the adapter, and beside it the way back to this double.
     struct Link

@@ -19,6 +19,7 @@ and one line here.
   i64  a signed 64-bit count           data, layout  the host's data adapter and layout descriptor
   f64*, u8*, u16*, u32*, dutyCycleAndFrequency*, highAndLowTimes*, highAndLowTicks*
        a pointer to one host variable the framework fills (a scalar read's value)
+  u64* a pointer to one host variable a helper fills (a raw read's bytes per sample)
   u8, u16  numbers      dutyCycleAndFrequency, highAndLowTimes, highAndLowTicks
        a counter sample by value, handed on as the framework's record (a scalar write's value)
 
@@ -67,6 +68,7 @@ KINDS = {
     "u8*": ("uint8_t*", "HostPointer<uint8_t>"),
     "u16*": ("uint16_t*", "HostPointer<uint16_t>"),
     "u32*": ("uint32_t*", "HostPointer<uint32_t>"),
+    "u64*": ("uint64_t*", "HostPointer<uint64_t>"),
     "dutyCycleAndFrequency*": ("qxzertaQOR_CounterDutyCycleAndFrequencyF64*",
                                "HostPointer<qxzertaQOR_CounterDutyCycleAndFrequencyF64>"),
     "highAndLowTimes*": ("qxzertaQOR_CounterHighAndLowTimesF64*",

@@ -43,12 +43,29 @@ uint64_t scalarRead(tSite& s)
     return 0;
 }
 
+// A raw read of the one sample an untimed task has into a row of elements of T.
+template <uint64_t (*Read)(qxzertaQOR_Task*, int32_t, DataAdapter*, int64_t, double, uint64_t*,
+                           qxerr_Status*)>
+uint64_t rawRead(tSite& s)
+{
+    qxhost::RecordingDataAdapter adapter(qxhost::AdapterKind::inputNumeric, 4);
+    uint64_t bytesPerSample = 0;
+    return Read(s.task, kSelectorOfKind3, adapter.get(), kOneSample, 2.5, &bytesPerSample,
+                s.status);
+}
+
 void oneSampleRead(const tSite&, uint64_t result) { EXPECT_EQ(result, 1u); }
 
 const std::vector<tSlot> readSlots()
 {
     return {theTask(), signedValue(kKind3), signedValue(kOneSample), someAddress(), someAddress(),
             none()};
+}
+
+// The raw read takes no read kind; its fourth argument is always null.
+const std::vector<tSlot> rawReadSlots()
+{
+    return {theTask(), signedValue(kOneSample), someAddress(), someAddress(), none()};
 }
 }
 
@@ -60,6 +77,9 @@ std::vector<tExportCall> exportRows()
 #define QX_SCALAR_ROW(name, type, uses)                                                         \
     {#name, "", tUses::uses, tEffect::none, scalarRead<type, name>, "iTaskReader::readSamples",   \
      readSlots(), 0, nullptr}
+#define QX_RAW_ROW(name)                                                                        \
+    {#name, "", tUses::voltageTask, tEffect::none, rawRead<name>, "iTaskReader::readRawSamples",  \
+     rawReadSlots(), 0, oneSampleRead}
     return {
         QX_VECTOR_ROW(qxzertaQOR_readBinaryVectorI16, voltageTask),
         QX_VECTOR_ROW(qxzertaQOR_readBinaryVectorI32, voltageTask),
@@ -86,8 +106,15 @@ std::vector<tExportCall> exportRows()
                       qxzertaQOR_CounterHighAndLowTicksU32, counterTask),
         QX_SCALAR_ROW(qxzertaQOR_readScalarCounterHighAndLowTimesF64,
                       qxzertaQOR_CounterHighAndLowTimesF64, counterTask),
+        QX_RAW_ROW(qxzertaQOR_readRawI8),
+        QX_RAW_ROW(qxzertaQOR_readRawI16),
+        QX_RAW_ROW(qxzertaQOR_readRawI32),
+        QX_RAW_ROW(qxzertaQOR_readRawU8),
+        QX_RAW_ROW(qxzertaQOR_readRawU16),
+        QX_RAW_ROW(qxzertaQOR_readRawU32),
     };
 #undef QX_VECTOR_ROW
 #undef QX_SCALAR_ROW
+#undef QX_RAW_ROW
 }
 }

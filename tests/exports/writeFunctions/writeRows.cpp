@@ -38,7 +38,22 @@ uint64_t scalarWrite(tSite& s)
     return Write(s.task, kSelectorOfKind2, 0, 2.5, T{}, s.status);
 }
 
+// The one voltage output's raw sample is one 16-bit code: six of them in a row of elements
+// of T, zeros being a valid code.
+constexpr uint64_t kSixRawSamples = 6;
+template <class T, uint64_t (*Write)(qxzertaQOR_Task*, int32_t, DataAdapter*, uint8_t, double,
+                                     qxerr_Status*)>
+uint64_t rawWrite(tSite& s)
+{
+    constexpr uint64_t elements = kSixRawSamples * 2 / sizeof(T);
+    qxhost::RecordingDataAdapter adapter(qxhost::AdapterKind::outputNumeric, sizeof(T));
+    adapter.shape(1, elements);
+    std::memset(adapter.channelData(0), 0, elements * sizeof(T));
+    return Write(s.task, kSelectorOfKind2, adapter.get(), 0, 2.5, s.status);
+}
+
 void threeWritten(const tSite&, uint64_t result) { EXPECT_EQ(result, kThreeSamples); }
+void sixWritten(const tSite&, uint64_t result) { EXPECT_EQ(result, kSixRawSamples); }
 void oneWritten(const tSite&, uint64_t result) { EXPECT_EQ(result, 1u); }
 
 std::vector<tSlot> writeSlots(uint64_t samples)
@@ -56,6 +71,10 @@ std::vector<tExportCall> exportRows()
 #define QX_SCALAR_ROW(name, type, uses)                                                          \
     {#name, "", tUses::uses, tEffect::none, scalarWrite<type, name>, "iTaskWriter::write",        \
      writeSlots(1), 0, oneWritten}
+#define QX_RAW_ROW(name, type)                                                                   \
+    {#name, "", tUses::outputVoltageTask, tEffect::none, rawWrite<type, name>,                     \
+     "iTaskWriter::writeRaw", {theTask(), unsignedValue(kSixRawSamples), someAddress(),            \
+     someAddress()}, 0, sixWritten}
     return {
         QX_VECTOR_ROW(qxzertaQOR_writeVectorCounterDutyCycleAndFrequencyF64, counterOutputTask, outputNumeric),
         QX_VECTOR_ROW(qxzertaQOR_writeVectorCounterHighAndLowTimesF64, counterOutputTask, outputNumeric),
@@ -79,8 +98,15 @@ std::vector<tExportCall> exportRows()
         QX_SCALAR_ROW(qxzertaQOR_writePortScalarU8, uint8_t, outputPortTask),
         QX_SCALAR_ROW(qxzertaQOR_writePortScalarU16, uint16_t, outputPortTask),
         QX_SCALAR_ROW(qxzertaQOR_writePortScalarU32, uint32_t, outputPortTask),
+        QX_RAW_ROW(qxzertaQOR_writeRawI8, int8_t),
+        QX_RAW_ROW(qxzertaQOR_writeRawI16, int16_t),
+        QX_RAW_ROW(qxzertaQOR_writeRawI32, int32_t),
+        QX_RAW_ROW(qxzertaQOR_writeRawU8, uint8_t),
+        QX_RAW_ROW(qxzertaQOR_writeRawU16, uint16_t),
+        QX_RAW_ROW(qxzertaQOR_writeRawU32, uint32_t),
     };
 #undef QX_VECTOR_ROW
 #undef QX_SCALAR_ROW
+#undef QX_RAW_ROW
 }
 }

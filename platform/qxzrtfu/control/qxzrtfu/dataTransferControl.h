@@ -16,7 +16,9 @@ namespace nQXZRTFUControl
 {
 struct tDeviceDataSettings
 {
-    uint32_t rawBitsPerCode = 16;     // 16, or 12 for a device of 12-bit codes
+    // 16, 12 for a device of 12-bit codes, or 0 for one without a raw form (its raw samples
+    // take 0 bits to read and 0 bytes to write).
+    uint32_t rawBitsPerCode = 16;
     bool analogInputsAsF64 = false;   // the framework keeps analog samples as f64 (same values)
     uint8_t highLineByte = 1;         // the byte a high line reads as (the library normalises)
     uint64_t writeCap = std::numeric_limits<uint64_t>::max();  // most samples one write takes

@@ -245,7 +245,9 @@ void tReaderSide::readRawSamples(int64_t samples, void* buffer, uint64_t* sample
                          {pointerArgument(&owner_.task), int64_t{samples}, pointerArgument(buffer),
                           pointerArgument(samplesRead), pointerArgument(reserved)});
     if (!operation.proceeds()) return;
-    if (samples < 0 || samplesRead == nullptr || (buffer == nullptr && samples > 0))
+    // Samples of a device without a raw form take no bytes: they need no buffer.
+    const uint32_t bits = deviceData().rawBitsPerCode;
+    if (samples < 0 || samplesRead == nullptr || (buffer == nullptr && samples > 0 && bits > 0))
     {
         operation.fail(kErrorInvalidTransferArgument, kFile, __LINE__);
         return;
@@ -256,7 +258,6 @@ void tReaderSide::readRawSamples(int64_t samples, void* buffer, uint64_t* sample
     if (!acquire(operation, owner_, guard, uint64_t(samples), got)) return;
     guard.unlock();
     // Codes go into one little-endian bit stream, each its low `bits` bits.
-    const uint32_t bits = deviceData().rawBitsPerCode;
     const uint64_t mask = (uint64_t{1} << bits) - 1;
     unsigned char* out = static_cast<unsigned char*>(buffer);
     uint64_t stream = 0, at = 0;

@@ -56,7 +56,8 @@ uint32_t tWriterSide::getRawBytesPerSample(tStatus2& status)
     if (!operation.proceeds()) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
-    return uint32_t(owner_.channels.size()) * kRawBytesPerCode;
+    // A device without a raw form (no raw bits) takes no raw samples.
+    return deviceData().rawBitsPerCode == 0 ? 0 : uint32_t(owner_.channels.size()) * kRawBytesPerCode;
 }
 
 uint32_t tWriterSide::getChannelCount(int32_t writeKind, tStatus2& status)
