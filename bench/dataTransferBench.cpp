@@ -316,15 +316,13 @@ const DataAdapterOutputNumericTable kBenchOutputTable = {
     &tBenchOutputAdapter::count, &tBenchOutputAdapter::lengthOf, &tBenchOutputAdapter::dataOf,
     &tBenchOutputAdapter::noUtf8, &tBenchOutputAdapter::noMbcs};
 
-// A write through the library's export, with an unchanged timeout and auto-start flag.
-template <class T>
-void writeExportRow(benchmark::State& state, uint64_t (*write)(qxzertaQOR_Task*, int32_t,
-                                                               DataAdapter*, LayoutDescriptor*,
-                                                               uint8_t, double, qxerr_Status*))
+// A write through the library's export of S samples per channel of `channels` channels, with
+// an unchanged timeout and auto-start flag: `write` is given the task, the adapter, the layout
+// descriptor and the status. A raw write (`oneRow`) takes every channel's samples in one row.
+template <class T, class Write>
+void writeExportRow(benchmark::State& state, tLayout layout, uint32_t channels, uint64_t S,
+                    bool oneRow, Write write)
 {
-    const auto layout = tLayout(state.range(0));
-    const auto channels = uint32_t(state.range(1));
-    const uint64_t S = state.range(2) == 0 ? kAllSamples / channels : uint64_t(state.range(2));
     qxzertaQOR::Task record;
     record.frameworkTask = benchTask(channels, true);
     nQXZRTFUControl::tDeviceDataSettings settings;  // after the reset of benchTask
@@ -335,18 +333,18 @@ void writeExportRow(benchmark::State& state, uint64_t (*write)(qxzertaQOR_Task*,
     std::vector<const void*> arrays;
     for (uint32_t i = 0; i < channels; ++i)
         arrays.push_back(layout == arrayPerChannel ? &data[i * S] : data.data());
-    tBenchOutputAdapter adapter{{}, channels, S, arrays.data()};
+    tBenchOutputAdapter adapter{{}, oneRow ? 1 : channels, oneRow ? channels * S : S, arrays.data()};
     adapter.adapter.table.outputNumeric = &kBenchOutputTable;
     qxzertaQOR_Task* task = qxzertaQOR::toHandle(&record);
     qxerr_Status status{};
     LayoutDescriptor descriptor{int32_t(layout), nullptr};
-    bool clean = write(task, 10102, &adapter.adapter, &descriptor, 0, 10.0, &status) == S;
+    bool clean = write(task, &adapter.adapter, &descriptor, &status) == S;
     const uint64_t before = benchAllocations::count();
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         descriptor.layout = int32_t(layout);
-        benchmark::DoNotOptimize(write(task, 10102, &adapter.adapter, &descriptor, 0, 10.0, &status));
+        benchmark::DoNotOptimize(write(task, &adapter.adapter, &descriptor, &status));
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -357,13 +355,33 @@ void writeExportRow(benchmark::State& state, uint64_t (*write)(qxzertaQOR_Task*,
     report(state, channels * S, channels * S * sizeof(T), seconds, allocations);
 }
 
+// S samples per channel from the row's argument (0: all of kAllSamples).
+uint64_t perChannel(int64_t argument, uint32_t channels)
+{
+    return argument == 0 ? kAllSamples / channels : uint64_t(argument);
+}
+
+template <class T>
+void vectorWriteRow(benchmark::State& state, uint64_t (*write)(qxzertaQOR_Task*, int32_t,
+                                                               DataAdapter*, LayoutDescriptor*,
+                                                               uint8_t, double, qxerr_Status*))
+{
+    const auto channels = uint32_t(state.range(1));
+    writeExportRow<T>(state, tLayout(state.range(0)), channels,
+                      perChannel(state.range(2), channels), false,
+                      [write](qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout,
+                              qxerr_Status* status) {
+                          return write(task, 10102, data, layout, 0, 10.0, status);
+                      });
+}
+
 void writeScaledVectorF64Export(benchmark::State& state)
 {
-    writeExportRow<double>(state, qxzertaQOR_writeScaledVectorF64);
+    vectorWriteRow<double>(state, qxzertaQOR_writeScaledVectorF64);
 }
 void writeBinaryVectorI16Export(benchmark::State& state)
 {
-    writeExportRow<int16_t>(state, qxzertaQOR_writeBinaryVectorI16);
+    vectorWriteRow<int16_t>(state, qxzertaQOR_writeBinaryVectorI16);
 }
 void blockRows(benchmark::internal::Benchmark* bench)
 {
@@ -375,6 +393,28 @@ void blockRows(benchmark::internal::Benchmark* bench)
 }
 BENCHMARK(writeScaledVectorF64Export)->Apply(rows);
 BENCHMARK(writeBinaryVectorI16Export)->Apply(blockRows);
+
+// qxzertaQOR_writeRawI16 of S raw samples (one 16-bit code of each channel) from one row: the
+// framework takes the host's row as it is.
+void writeRawI16Export(benchmark::State& state)
+{
+    const auto channels = uint32_t(state.range(0));
+    writeExportRow<int16_t>(state, interleaved, channels, perChannel(state.range(1), channels),
+                            true,
+                            [](qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor*,
+                               qxerr_Status* status) {
+                                return qxzertaQOR_writeRawI16(task, 10102, data, 0, 10.0, status);
+                            });
+}
+// Channels x samples per channel, as the block rows have them.
+void rawRows(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"channels", "perChannel"});
+    for (int64_t channels : {1, 4, 32})
+        for (int64_t perChannel : {1000, 0}) bench->Args({channels, perChannel});
+    bench->UseRealTime();
+}
+BENCHMARK(writeRawI16Export)->Apply(rawRows);
 
 // One sample to one channel: the scalar export against the framework's write it makes.
 void scalarWrite(benchmark::State& state)
@@ -478,14 +518,12 @@ private:
     ItemAdderString names{&kNamesTable};
 };
 
-// One row of an export's read of S samples per channel (`read` given the task, the adapter,
-// the layout and S), timed against memcpy of the same bytes.
+// An export's read of S samples per channel of `channels` channels (`read` given the task,
+// the adapter, the layout and S), timed against memcpy of the same bytes.
 template <class T, class Read>
-void exportReadRow(benchmark::State& state, tForm form, Read read)
+void timedExportRead(benchmark::State& state, tForm form, int32_t layoutValue, uint32_t channels,
+                     uint64_t S, Read read)
 {
-    const auto layoutValue = int32_t(state.range(0));
-    const auto channels = uint32_t(state.range(1));
-    const uint64_t S = state.range(2) == 0 ? kAllSamples / channels : uint64_t(state.range(2));
     tExportTask bench(channels);
     nQXZRTFUControl::tDeviceDataSettings settings;  // after the reset of the task's devices
     settings.analogInputsAsF64 = form == f64Form;
@@ -509,6 +547,15 @@ void exportReadRow(benchmark::State& state, tForm form, Read read)
     const uint64_t allocations = benchAllocations::count() - before;
     if (!clean || status.code != 0) return state.SkipWithError("a read failed");
     report(state, channels * S, channels * S * sizeof(T), seconds, allocations);
+}
+
+// One row of exportRows: layout, channels and samples per channel.
+template <class T, class Read>
+void exportReadRow(benchmark::State& state, tForm form, Read read)
+{
+    const auto channels = uint32_t(state.range(1));
+    timedExportRead<T>(state, form, int32_t(state.range(0)), channels,
+                       perChannel(state.range(2), channels), read);
 }
 
 uint64_t binaryRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout, uint64_t S,
@@ -573,4 +620,21 @@ void exportScalarRead(benchmark::State& state)
     if (bench.status.code != 0) state.SkipWithError("a read failed");
 }
 BENCHMARK(exportScalarRead);
+
+// qxzertaQOR_readRawI16 of S raw samples (one 16-bit code of each channel) into one row: the
+// framework packs the codes straight into the host's row.
+void exportReadRawI16(benchmark::State& state)
+{
+    const auto channels = uint32_t(state.range(0));
+    const auto read = [channels](qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor*,
+                                 uint64_t S, qxerr_Status* status) {
+        uint64_t bytesPerSample = 0;
+        const uint64_t got = qxzertaQOR_readRawI16(task, 10100, data, int64_t(S), 10.0,
+                                                   &bytesPerSample, status);
+        return bytesPerSample == 2 * channels ? got : 0;
+    };
+    timedExportRead<int16_t>(state, binary16, 0, channels, perChannel(state.range(1), channels),
+                             read);
+}
+BENCHMARK(exportReadRawI16)->Apply(rawRows);
 }
