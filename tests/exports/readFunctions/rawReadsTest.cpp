@@ -40,21 +40,21 @@ const std::vector<tRawRow>& rawRows()
     return rows;
 }
 
-// The simulation's packing written out bit by bit: code j of Dev1/ai1, its low `bits` bits, at
-// bits [bits·(j - first), ...) of a little-endian stream of ceil(count·bits/8) bytes.
-std::vector<unsigned char> packedCodes(uint64_t first, uint64_t count, uint32_t bits)
+// The simulation's packing written out bit by bit: the codes of samples first.. of the analog
+// inputs `inputs` (Dev1/ai1 alone by default), one of each input a sample, each its low `bits`
+// bits, one after the other in a little-endian stream of ceil(count·inputs·bits/8) bytes.
+std::vector<unsigned char> packedCodes(uint64_t first, uint64_t count, uint32_t bits,
+                                       const std::vector<uint32_t>& inputs = {1})
 {
-    std::vector<unsigned char> bytes((count * bits + 7) / 8, 0);
+    std::vector<unsigned char> bytes((count * inputs.size() * bits + 7) / 8, 0);
+    uint64_t at = 0;
     for (uint64_t j = 0; j < count; ++j)
-    {
-        const uint32_t code = uint16_t(nQXZRTFU::analogInputCode(1, first + j));
-        for (uint32_t b = 0; b < bits; ++b)
-            if ((code >> b) & 1u)
-            {
-                const uint64_t at = j * bits + b;
-                bytes[at / 8] |= uint8_t(1u << (at % 8));
-            }
-    }
+        for (const uint32_t p : inputs)
+        {
+            const uint32_t code = uint16_t(nQXZRTFU::analogInputCode(p, first + j));
+            for (uint32_t b = 0; b < bits; ++b, ++at)
+                if ((code >> b) & 1u) bytes[at / 8] |= uint8_t(1u << (at % 8));
+        }
     return bytes;
 }
 
@@ -159,6 +159,31 @@ TEST_F(RawReads, TheRowHoldsThePackedBytesWithZeroPadsAndShrinksToAShortRead)
             EXPECT_EQ(adapter.bytes(0), withPad(packedCodes(3, 1, 12), w.shortRow * w.elementBytes));
             EXPECT_TRUE(adapter.canariesIntact());
         }
+}
+
+TEST_F(RawReads, EachSampleHoldsOneCodeOfEveryChannelInChannelOrder)
+{
+    for (const uint32_t bits : {16u, 12u})
+    {
+        SCOPED_TRACE(bits);
+        again();
+        nQXZRTFUControl::tDeviceDataSettings settings;
+        settings.rawBitsPerCode = bits;
+        nQXZRTFUControl::setDeviceDataSettings(settings);
+        voltages("Dev1/ai1,Dev1/ai3,Dev1/ai0");
+        timed(5000);
+        // Enough samples for more than one of the framework's blocks.
+        constexpr uint64_t kSamples = 2500;
+        RecordingDataAdapter adapter(AdapterKind::inputNumeric, 4);
+        uint64_t bytesPerSample = 0;
+        HostStatusRecord record;
+        EXPECT_EQ(qxzertaQOR_readRawU32(task, kReadMode, adapter.get(), kSamples, 10.0, &bytesPerSample, record), kSamples);
+        EXPECT_EQ(record.status.code, 0) << record.text();
+        EXPECT_EQ(bytesPerSample, (3 * bits + 7) / 8);
+        const std::vector<unsigned char> expected = packedCodes(0, kSamples, bits, {1, 3, 0});
+        EXPECT_EQ(adapter.bytes(0), withPad(expected, (expected.size() + 3) / 4 * 4));
+        EXPECT_TRUE(adapter.canariesIntact());
+    }
 }
 
 TEST_F(RawReads, AReadThatFailsKeepsWhatItReadAndItsError)

@@ -329,6 +329,24 @@ uint32_t rawCode(const tEngineChannel& channel, uint64_t j)
     }
 }
 
+void putRawCodes16(const tEngineChannel& channel, uint64_t first, uint64_t count,
+                   unsigned char* to, std::size_t stride)
+{
+    const auto put = [&](auto code) {
+        for (uint64_t i = 0; i < count; ++i)
+        {
+            const uint16_t value = uint16_t(code(first + i));
+            std::memcpy(to + i * stride, &value, sizeof value);
+        }
+    };
+    switch (channel.kind)
+    {
+    case tSampleKind::analogInput: put([&](uint64_t j) { return analogInputCode(channel.p, j); }); break;
+    case tSampleKind::digitalInput: put([&](uint64_t j) { return portValue(channel, j); }); break;
+    default: put([&](uint64_t j) { return counterCount(channel.p, j); }); break;
+    }
+}
+
 void keepWritten(const tChannelScaler& scaler, const unsigned char* from, uint64_t count,
                  tWrittenSamples& written)
 {

@@ -7,6 +7,7 @@
 #include "../taskSupport.h"
 #include "qxzrtfu/dataTransfer/dataTransferErrors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -257,18 +258,35 @@ void tReaderSide::readRawSamples(int64_t samples, void* buffer, uint64_t* sample
     tAcquired got;
     if (!acquire(operation, owner_, guard, uint64_t(samples), got)) return;
     guard.unlock();
-    // Codes go into one little-endian bit stream, each its low `bits` bits.
-    const uint64_t mask = (uint64_t{1} << bits) - 1;
+    // Codes go into one little-endian bit stream, each its low `bits` bits. 16-bit codes are
+    // two whole bytes each: they are put a channel at a time over a block of samples that stays
+    // in cache.
     unsigned char* out = static_cast<unsigned char*>(buffer);
-    uint64_t stream = 0, at = 0;
-    uint32_t held = 0;
-    for (uint64_t j = got.first; j < got.first + got.count; ++j)
-        for (const tEngineChannel& channel : owner_.channels)
+    if (bits == 16)
+    {
+        constexpr uint64_t kBlockSamples = 1024;
+        const std::size_t n = owner_.channels.size();
+        for (uint64_t done = 0; done < got.count; done += kBlockSamples)
         {
-            stream |= (rawCode(channel, j) & mask) << held;
-            for (held += bits; held >= 8; held -= 8, stream >>= 8) out[at++] = uint8_t(stream);
+            const uint64_t run = std::min(kBlockSamples, got.count - done);
+            for (std::size_t c = 0; c < n; ++c)
+                putRawCodes16(owner_.channels[c], got.first + done, run,
+                              out + (done * n + c) * 2, n * 2);
         }
-    if (held != 0) out[at] = uint8_t(stream);
+    }
+    else
+    {
+        const uint64_t mask = (uint64_t{1} << bits) - 1;
+        uint64_t stream = 0, at = 0;
+        uint32_t held = 0;
+        for (uint64_t j = got.first; j < got.first + got.count; ++j)
+            for (const tEngineChannel& channel : owner_.channels)
+            {
+                stream |= (rawCode(channel, j) & mask) << held;
+                for (held += bits; held >= 8; held -= 8, stream >>= 8) out[at++] = uint8_t(stream);
+            }
+        if (held != 0) out[at] = uint8_t(stream);
+    }
     *samplesRead = got.count;
     owner_.position = got.first + got.count;
     if (got.code != 0) operation.fail(got.code, kFile, __LINE__);

@@ -101,6 +101,10 @@ void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count
                     unsigned char* to);
 // The raw code of `channel` at sample j (simulatedSamples.h), before packing.
 uint32_t rawCode(const tEngineChannel& channel, uint64_t j);
+// The 16-bit raw codes of `channel` at samples first to first + count - 1, one every `stride`
+// bytes from `to`.
+void putRawCodes16(const tEngineChannel& channel, uint64_t first, uint64_t count,
+                   unsigned char* to, std::size_t stride);
 // Adds the block's `count` samples of the scaler's channel at `from` to `written`.
 void keepWritten(const tChannelScaler& scaler, const unsigned char* from, uint64_t count,
                  tWrittenSamples& written);

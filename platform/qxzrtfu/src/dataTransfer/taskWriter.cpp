@@ -6,6 +6,7 @@
 #include "qxzrtfu/dataTransfer/dataTransferErrors.h"
 #include "qxzrtfu/taskOperations.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace nQXZRTFU
@@ -131,19 +132,28 @@ void tWriterSide::writeRaw(uint64_t samples, const void* data, uint64_t* samples
         owner_.refresh();
     }
     if (!autoStart(owner_, status)) return;
-    // A raw sample is one signed 16-bit code of each channel, in channel order.
+    // A raw sample is one signed 16-bit code of each channel, in channel order. The codes are
+    // kept a block of samples at a time, each channel's in one go, so the block stays in cache.
+    constexpr uint64_t kBlockSamples = 512;
     const uint64_t count = capped(samples);
     const unsigned char* codes = static_cast<const unsigned char*>(data);
     const std::size_t n = owner_.channels.size();
     const std::size_t limit = std::size_t(deviceData().writtenLimit);
-    for (std::size_t c = 0; c < n; ++c)
-        for (uint64_t s = 0; s < count; ++s)
+    double values[kBlockSamples];
+    for (uint64_t first = 0; first < count; first += kBlockSamples)
+    {
+        const uint64_t run = std::min(kBlockSamples, count - first);
+        for (std::size_t c = 0; c < n; ++c)
         {
-            int16_t code;
-            std::memcpy(&code, codes + (s * n + c) * kRawBytesPerCode, sizeof code);
-            const double value = code;
-            owner_.written[c].add(&value, 1, limit);
+            for (uint64_t s = 0; s < run; ++s)
+            {
+                int16_t code;
+                std::memcpy(&code, codes + ((first + s) * n + c) * kRawBytesPerCode, sizeof code);
+                values[s] = code;
+            }
+            owner_.written[c].add(values, std::size_t(run), limit);
         }
+    }
     *samplesWritten = count;
     owner_.position += count;
 }
