@@ -7,6 +7,7 @@
 #include "qxzertaQOR/readFrame.h"
 #include "qxzertaQOR/scalarRead.h"
 #include "qxzertaQOR/scaledRead.h"
+#include "qxzertaQOR/lineRead.h"
 
 namespace
 {
@@ -54,6 +55,10 @@ constexpr uint32_t kReadScaledVectorDurationF64CheckLine = 1828;
 constexpr uint32_t kReadScaledVectorDurationF64ReservedLine = 1867;
 constexpr uint32_t kReadScaledVectorDurationF64TableGrowthLine = 1903;
 constexpr uint32_t kReadScaledVectorDurationF64LayoutLine = 1913;
+constexpr uint32_t kReadLineVectorU8CheckLine = 2366;
+constexpr uint32_t kReadLineVectorU8ScratchLine = 2400;
+constexpr uint32_t kReadLineVectorU8ReservedLine = 2426;
+constexpr uint32_t kReadLineVectorU8LayoutLine = 2464;
 constexpr uint32_t kReadScaledScalarF64CheckLine = 135;
 constexpr uint32_t kReadBinaryScalarU32CheckLine = 190;
 constexpr uint32_t kReadLineScalarU8CheckLine = 245;
@@ -415,6 +420,36 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readScaledVectorDurationF64(qxzertaQOR_Tas
         QX_HERE,  // missingData
     };
     return qxzertaQOR::readScaledVector<double, nQXDRAV100::iScaler::kScaledF64>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), layoutArg.helper(), secondsArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// Digital line samples of the task's channels, one byte per line, each 0 or 1.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readLineVectorU8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::HostPointer<LayoutDescriptor> layoutArg(layout);
+    qxzertaQOR::boundary::Value<int64_t> samplesPerChannelArg(samplesPerChannel);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadLineVectorU8CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadLineVectorU8CheckLine))) return 0;
+    if (!layoutArg.check(status, qxerr::placeAt(kFile, kReadLineVectorU8CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!layoutArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!layoutArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::LineReadPlaces places{
+        qxerr::placeAt(kFile, kReadLineVectorU8ScratchLine),  // scratch
+        qxerr::placeAt(kFile, kReadLineVectorU8ReservedLine),  // reserved
+        qxerr::placeAt(kFile, kReadLineVectorU8LayoutLine),  // layout
+        qxerr::placeAt(kFile, kChannelCountLine),  // channelCount
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readLineVector<nQXDRAV100::iScaler::kLineU8>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), layoutArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), status, places);
 }
 
 // One scaled sample of the task's one channel.

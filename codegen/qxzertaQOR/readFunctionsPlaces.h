@@ -27,4 +27,13 @@ struct ScaledReadPlaces
     qxerr::tStatusLocation durationTask;
     qxerr::tStatusLocation missingData;
 };
+struct LineReadPlaces
+{
+    qxerr::tStatusLocation scratch;
+    qxerr::tStatusLocation reserved;
+    qxerr::tStatusLocation layout;
+    qxerr::tStatusLocation channelCount;
+    qxerr::tStatusLocation readMode;
+    qxerr::tStatusLocation missingData;
+};
 }
