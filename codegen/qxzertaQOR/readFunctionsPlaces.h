@@ -36,4 +36,15 @@ struct LineReadPlaces
     qxerr::tStatusLocation readMode;
     qxerr::tStatusLocation missingData;
 };
+struct DigitalWaveformReadPlaces
+{
+    qxerr::tStatusLocation scratch;
+    qxerr::tStatusLocation reserved;
+    qxerr::tStatusLocation tableGrowth;
+    qxerr::tStatusLocation layout;
+    qxerr::tStatusLocation channelCount;
+    qxerr::tStatusLocation readMode;
+    qxerr::tStatusLocation durationTask;
+    qxerr::tStatusLocation missingData;
+};
 }

@@ -22,14 +22,5 @@ void normalizeLines(uint8_t* block, std::size_t bytes)
 {
     for (std::size_t i = 0; i < bytes; ++i) block[i] = normalizeLineState(block[i]);
 }
-
-uint8_t* blockData(DataAdapter* data, bool holdsBytes, qxerr_Status* host,
-                   const qxerr::tStatusLocation& place)
-{
-    void* pointer = data->table.inputDigital->getChannelData(data, 0, host);
-    if (pointer == nullptr && holdsBytes && !holdsError(host))
-        qxerr::raise(host, qxerr::kBadPointer, place);
-    return static_cast<uint8_t*>(pointer);
-}
 }
 }

@@ -35,10 +35,6 @@ void shrinkAfterShortRead(DataAdapter* data, const tU32Vector& counts, uint64_t 
 // Every line byte 0 or 1: one pass without branches, so that the compiler vectorises it.
 void normalizeLines(uint8_t* block, std::size_t bytes);
 
-// The pointer of channel 0 from the digital adapter; -50004 at `place` when it is null for a
-// block that holds bytes and the adapter reported nothing itself.
-uint8_t* blockData(DataAdapter* data, bool holdsBytes, qxerr_Status* host,
-                   const qxerr::tStatusLocation& place);
 }
 
 // A read of line samples of several channels into the host's digital adapter as one block of
@@ -69,7 +65,8 @@ uint64_t readLineVector(Task* task, int32_t readMode, DataAdapter* data, LayoutD
     // The block holds no more than the adapter says channel 0 holds, however many samples were
     // asked for: that is what is cleared now and normalised later.
     const bool holdsBytes = channels != 0 && maxLines != 0 && samples != 0;
-    uint8_t* block = lineRead::blockData(data, holdsBytes, pair.host(), places.missingData);
+    uint8_t* block = static_cast<uint8_t*>(readFrame::channelData<DataAdapterInputDigitalTable>(
+        data, 0, holdsBytes, pair.host(), places.missingData));
     uint64_t held = 0;
     if (!pair.failed() && channels != 0) held = adapter.getChannelLength(data, 0, pair.host());
     const std::size_t sampleBytes = std::size_t{channels} * maxLines;
