@@ -195,4 +195,26 @@ TEST_F(DigitalWaveformReads, RaisePlacesOfBothForms)
         EXPECT_EQ(report.constant, c.code == -50352 ? "" : report.constant);
     }
 }
+
+// The framework then gets a failed status and writes nothing.
+TEST_F(DigitalWaveformReads, ANullRowPointerIsRefused)
+{
+    for (int32_t layout : {0, 2})
+    {
+        SCOPED_TRACE(layout);
+        TearDown();
+        SetUp();
+        twoChannels(5);
+        RecordingDataAdapter adapter(AdapterKind::inputDigital, 1,
+                                     layout == 2 ? AdapterStorage::arrayPerChannel
+                                                 : AdapterStorage::oneBlock);
+        adapter.nullData = true;
+        HostStatusRecord record;
+        EXPECT_EQ(read(adapter, layout, 5, record), 0u);
+        const tReport report = reportOf(record);
+        EXPECT_EQ(report.code, -50004);
+        EXPECT_EQ(report.constant, "qxqorerr_badPointer");
+        EXPECT_EQ(report.file, "readFunctions.cpp");
+    }
+}
 }
