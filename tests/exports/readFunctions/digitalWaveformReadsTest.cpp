@@ -120,8 +120,14 @@ TEST_F(DigitalWaveformReads, DurationsThatGiveNoCountLeaveTheLineCountsAlone)
         qxzertaQOR_readDigitalWaveformVectorDurationU8(task, kReadMode, adapter.get(), &layout,
                                                        seconds, 10.0, record);
         EXPECT_EQ(record.status.code, code) << record.text();
-        if (code != 0) EXPECT_TRUE(adapter.calls().empty());
-        else EXPECT_EQ(callsNamed(adapter, "resizeLines").at(0).rfind("resizeLines {8,4} ", 0), 0u);
+        if (code != 0)
+        {
+            EXPECT_TRUE(adapter.calls().empty());
+        }
+        else
+        {
+            EXPECT_EQ(callsNamed(adapter, "resizeLines").at(0).rfind("resizeLines {8,4} ", 0), 0u);
+        }
     }
 }
 

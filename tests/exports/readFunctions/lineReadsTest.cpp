@@ -183,7 +183,10 @@ TEST_F(LineReads, TheAdaptersLineMaskReachesTheStrategy)
         EXPECT_EQ(fields.channelCount, kChannels);
         EXPECT_EQ(fields.lineCount, 7u);
         EXPECT_EQ(fields.hasLineMask, c.hasMask);
-        if (c.hasMask) EXPECT_EQ(fields.lineMask, c.entries);
+        if (c.hasMask)
+        {
+            EXPECT_EQ(fields.lineMask, c.entries);
+        }
     }
 }
 
@@ -216,8 +219,7 @@ TEST_F(LineReads, LayoutsAndTheReservedPointer)
         EXPECT_EQ(report.code, c.code) << record.text();
         EXPECT_EQ(report.constant, c.constant);
         EXPECT_EQ(report.line, c.line);
-        if (c.code == 0) EXPECT_EQ(report.file, "");
-        else EXPECT_EQ(report.file, "readFunctions.cpp");
+        EXPECT_EQ(report.file, c.code == 0 ? "" : "readFunctions.cpp");
         EXPECT_EQ(r, c.code == 0 ? 3u : 0u);
         EXPECT_EQ(layoutAfter, c.layoutAfter);
         // Sized and cleared before the descriptor is looked at.
