@@ -67,6 +67,8 @@ void benchDevices()
         nQXZRTFUControl::tDeviceDescription device;
         device.name = name;
         device.analogInputs = device.analogOutputs = 16;
+        device.ports = 16;
+        device.linesPerPort = 8;
         device.voltageInputRanges = device.voltageOutputRanges = {{-10, 10}};
         device.maxSampleRate = 1e7;
         nQXZRTFUControl::addDevice(device);
@@ -601,6 +603,121 @@ BENCHMARK(exportReadBinary16)->Apply(blockLayouts);
 BENCHMARK(exportReadF64Form)->Apply(everyLayout);
 BENCHMARK(exportReadLinear16)->Apply(everyLayout);
 BENCHMARK(exportReadDurationF64Form)->Apply(groupedOnly);
+
+// A host's digital adapter: one block of samples x channels x lines bytes for layouts 0
+// and 1, and channel i's bytes at (its first byte) for layout 2; every line in the mask.
+struct tBenchDigitalAdapter
+{
+    DataAdapter adapter;  // first member: the entries find the rest from it
+    std::vector<unsigned char> storage;
+    std::vector<uint64_t> offsets;
+    uint64_t length = 0;
+
+    static tBenchDigitalAdapter& of(DataAdapter* self) { return *reinterpret_cast<tBenchDigitalAdapter*>(self); }
+    static uint32_t getChannelCount(DataAdapter* self, qxerr_Status*) { return uint32_t(of(self).offsets.size()); }
+    static uint64_t getChannelLength(DataAdapter* self, uint32_t, qxerr_Status*) { return of(self).length; }
+    static void resizeLines(DataAdapter* self, const ArrayViewU32* counts, int64_t perChannel,
+                            qxerr_Status*)
+    {
+        tBenchDigitalAdapter& own = of(self);
+        own.length = perChannel < 0 ? 0 : uint64_t(perChannel);
+        own.offsets.resize(counts->count);
+        uint64_t total = 0;
+        for (uint64_t i = 0; i < counts->count; ++i)
+        {
+            own.offsets[i] = total;
+            total += own.length * counts->data[i];
+        }
+        own.storage.resize(total);
+    }
+    static void* getChannelData(DataAdapter* self, uint32_t channel, qxerr_Status*)
+    {
+        tBenchDigitalAdapter& own = of(self);
+        return own.storage.data() + own.offsets[channel];
+    }
+    static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8(DataAdapter*) { return nullptr; }
+    static qxkavoru_IWfmAttributeAccessorMbcs* noMbcs(DataAdapter*) { return nullptr; }
+    static uint32_t getLineCount(DataAdapter*, qxerr_Status*) { return 8; }
+    static uint64_t getLineMask(DataAdapter*, uint32_t, qxerr_Status*) { return 4294967295u; }
+};
+const DataAdapterInputDigitalTable kBenchDigitalTable{
+    tBenchDigitalAdapter::getChannelCount, tBenchDigitalAdapter::getChannelLength, {},
+    tBenchDigitalAdapter::resizeLines, tBenchDigitalAdapter::getChannelData,
+    tBenchDigitalAdapter::noUtf8, tBenchDigitalAdapter::noMbcs, tBenchDigitalAdapter::getLineCount,
+    tBenchDigitalAdapter::getLineMask};
+
+// A read of S samples of `channels` ports of 8 lines (`read` given the task, the adapter, the
+// layout and S) through the exports, timed against memcpy of the same bytes.
+template <class Read>
+void digitalReadRow(benchmark::State& state, Read read)
+{
+    const auto layoutValue = int32_t(state.range(0));
+    const auto channels = uint32_t(state.range(1));
+    const uint64_t S = uint64_t(state.range(2));
+    benchDevices();
+    qxerr_Status status{0, 0, nullptr, nullptr};
+    qxzertaQOR_Context* context = qxzertaQOR_createContext("bench", &status);
+    qxzertaQOR_Task* task = qxzertaQOR_createTask(context, "bench", "", "", 0, &status);
+    std::string physical = "Bench1/port0:" + std::to_string((channels > 16 ? 16 : channels) - 1);
+    if (channels > 16) physical += ",Bench2/port0:15";
+    static constexpr ItemAdderStringTable kNoNames{
+        [](ItemAdderString*, uint64_t, qxerr_Status*) {}, nullptr,
+        [](ItemAdderString*, const char*, qxerr_Status*) {}, nullptr};
+    ItemAdderString names{&kNoNames};
+    qxzertaQOR_createDIChannel(task, physical.c_str(), "", 1, &names, &status);
+    qxzertaQOR_configureSampleClockTiming(task, "", kRate, QXZRTFU_EDGE_RISING,
+                                          QXZRTFU_ACQUISITION_CONTINUOUS, 1000, &status);
+    uint8_t changed = 0;
+    qxzertaQOR_controlTask(task, 0, &changed, &status);
+    tBenchDigitalAdapter data{};
+    data.adapter.table.inputDigital = &kBenchDigitalTable;
+    LayoutDescriptor layout{layoutValue, nullptr};
+    uint64_t got = read(task, &data.adapter, &layout, S, &status);  // sizes once
+    const bool clean = status.code == 0 && got == S;
+    const uint64_t before = benchAllocations::count();
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state)
+    {
+        got = read(task, &data.adapter, &layout, S, &status);
+        benchmark::DoNotOptimize(data.storage.data());
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const uint64_t allocations = benchAllocations::count() - before;
+    const bool failed = !clean || status.code != 0;
+    qxerr_Status quiet{0, 0, nullptr, nullptr};
+    qxzertaQOR_destroyTask(task, &quiet);
+    qxzertaQOR_destroyContext(context, &quiet);
+    if (failed) return state.SkipWithError(("a read failed: " + std::to_string(status.code)).c_str());
+    report(state, channels * S, channels * S * 8, seconds, allocations);
+}
+
+uint64_t lineRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout, uint64_t S,
+                  qxerr_Status* status)
+{
+    return qxzertaQOR_readLineVectorU8(task, 10100, data, layout, int64_t(S), 10.0, status);
+}
+uint64_t digitalWaveformRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout,
+                             uint64_t S, qxerr_Status* status)
+{
+    return qxzertaQOR_readDigitalWaveformVectorU8(task, 10100, data, layout, int64_t(S), 10.0,
+                                                  status);
+}
+// qxzertaQOR_readLineVectorU8 in layouts 0 and 1 (its clear and normalisation are the passes
+// beside the transfer), qxzertaQOR_readDigitalWaveformVectorU8 in layouts 0, 1 and 2.
+void exportReadLines(benchmark::State& state) { digitalReadRow(state, lineRead); }
+void exportReadDigitalWaveform(benchmark::State& state) { digitalReadRow(state, digitalWaveformRead); }
+void digitalRows(benchmark::internal::Benchmark* bench, int64_t last)
+{
+    bench->ArgNames({"layout", "channels", "perChannel"});
+    for (int64_t layout = interleaved; layout <= last; ++layout)
+        for (int64_t channels : {1, 4, 32}) bench->Args({layout, channels, 1000});
+    bench->UseRealTime();
+}
+BENCHMARK(exportReadLines)->Apply([](benchmark::internal::Benchmark* b) { digitalRows(b, noninterleaved); });
+BENCHMARK(exportReadDigitalWaveform)->Apply([](benchmark::internal::Benchmark* b) {
+    digitalRows(b, arrayPerChannel);
+});
 
 // qxzertaQOR_readScaledScalarF64, beside the framework's scalarRead row.
 void exportScalarRead(benchmark::State& state)

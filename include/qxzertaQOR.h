@@ -752,6 +752,9 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readPortVectorU16(qxzertaQOR_Task* task, i
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readPortVectorU32(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readScaledVectorF64(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readScaledVectorDurationF64(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, double seconds, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readLineVectorU8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readDigitalWaveformVectorU8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status);
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readDigitalWaveformVectorDurationU8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, double seconds, double timeout, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_readScaledScalarF64(qxzertaQOR_Task* task, int32_t readMode, double timeout, double* value, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_readBinaryScalarU32(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint32_t* value, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_readLineScalarU8(qxzertaQOR_Task* task, int32_t readMode, double timeout, uint8_t* value, qxerr_Status* status);

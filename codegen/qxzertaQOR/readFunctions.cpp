@@ -8,6 +8,7 @@
 #include "qxzertaQOR/readFrame.h"
 #include "qxzertaQOR/scalarRead.h"
 #include "qxzertaQOR/scaledRead.h"
+#include "qxzertaQOR/lineRead.h"
 
 namespace
 {
@@ -55,6 +56,20 @@ constexpr uint32_t kReadScaledVectorDurationF64CheckLine = 1828;
 constexpr uint32_t kReadScaledVectorDurationF64ReservedLine = 1867;
 constexpr uint32_t kReadScaledVectorDurationF64TableGrowthLine = 1903;
 constexpr uint32_t kReadScaledVectorDurationF64LayoutLine = 1913;
+constexpr uint32_t kReadLineVectorU8CheckLine = 2366;
+constexpr uint32_t kReadLineVectorU8ScratchLine = 2400;
+constexpr uint32_t kReadLineVectorU8ReservedLine = 2426;
+constexpr uint32_t kReadLineVectorU8LayoutLine = 2464;
+constexpr uint32_t kReadDigitalWaveformVectorU8CheckLine = 2851;
+constexpr uint32_t kReadDigitalWaveformVectorU8ScratchLine = 2876;
+constexpr uint32_t kReadDigitalWaveformVectorU8ReservedLine = 2899;
+constexpr uint32_t kReadDigitalWaveformVectorU8TableGrowthLine = 2938;
+constexpr uint32_t kReadDigitalWaveformVectorU8LayoutLine = 2948;
+constexpr uint32_t kReadDigitalWaveformVectorDurationU8CheckLine = 3062;
+constexpr uint32_t kReadDigitalWaveformVectorDurationU8ScratchLine = 3090;
+constexpr uint32_t kReadDigitalWaveformVectorDurationU8ReservedLine = 3113;
+constexpr uint32_t kReadDigitalWaveformVectorDurationU8TableGrowthLine = 3152;
+constexpr uint32_t kReadDigitalWaveformVectorDurationU8LayoutLine = 3162;
 constexpr uint32_t kReadScaledScalarF64CheckLine = 135;
 constexpr uint32_t kReadBinaryScalarU32CheckLine = 190;
 constexpr uint32_t kReadLineScalarU8CheckLine = 245;
@@ -422,6 +437,100 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readScaledVectorDurationF64(qxzertaQOR_Tas
         QX_HERE,  // missingData
     };
     return qxzertaQOR::readScaledVector<double, nQXDRAV100::iScaler::kScaledF64>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), layoutArg.helper(), secondsArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// Digital line samples of the task's channels, one byte per line, each 0 or 1.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readLineVectorU8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::HostPointer<LayoutDescriptor> layoutArg(layout);
+    qxzertaQOR::boundary::Value<int64_t> samplesPerChannelArg(samplesPerChannel);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadLineVectorU8CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadLineVectorU8CheckLine))) return 0;
+    if (!layoutArg.check(status, qxerr::placeAt(kFile, kReadLineVectorU8CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!layoutArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!layoutArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::LineReadPlaces places{
+        qxerr::placeAt(kFile, kReadLineVectorU8ScratchLine),  // scratch
+        qxerr::placeAt(kFile, kReadLineVectorU8ReservedLine),  // reserved
+        qxerr::placeAt(kFile, kReadLineVectorU8LayoutLine),  // layout
+        qxerr::placeAt(kFile, kChannelCountLine),  // channelCount
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readLineVector<nQXDRAV100::iScaler::kLineU8>(taskArg.helper(), readModeArg.helper(), dataArg.helper(), layoutArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// Digital waveform samples of the task's channels, one byte per line, with their waveform attributes.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readDigitalWaveformVectorU8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, int64_t samplesPerChannel, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::HostPointer<LayoutDescriptor> layoutArg(layout);
+    qxzertaQOR::boundary::Value<int64_t> samplesPerChannelArg(samplesPerChannel);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadDigitalWaveformVectorU8CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadDigitalWaveformVectorU8CheckLine))) return 0;
+    if (!layoutArg.check(status, qxerr::placeAt(kFile, kReadDigitalWaveformVectorU8CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!layoutArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!layoutArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::DigitalWaveformReadPlaces places{
+        qxerr::placeAt(kFile, kReadDigitalWaveformVectorU8ScratchLine),  // scratch
+        qxerr::placeAt(kFile, kReadDigitalWaveformVectorU8ReservedLine),  // reserved
+        qxerr::placeAt(kFile, kReadDigitalWaveformVectorU8TableGrowthLine),  // tableGrowth
+        qxerr::placeAt(kFile, kReadDigitalWaveformVectorU8LayoutLine),  // layout
+        qxerr::placeAt(kFile, kChannelCountLine),  // channelCount
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        qxerr::placeAt(kFile, kDurationTaskLine),  // durationTask
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readDigitalWaveformVector(taskArg.helper(), readModeArg.helper(), dataArg.helper(), layoutArg.helper(), samplesPerChannelArg.helper(), timeoutArg.helper(), status, places);
+}
+
+// The digital waveform samples of the task's channels that the sample clock gives in `seconds`.
+QXZERTAQOR_EXPORT uint64_t qxzertaQOR_readDigitalWaveformVectorDurationU8(qxzertaQOR_Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout, double seconds, double timeout, qxerr_Status* status)
+{
+    if (qxzertaQOR::holdsError(status)) return 0;
+    qxzertaQOR::boundary::TaskHandle taskArg(task);
+    qxzertaQOR::boundary::Value<int32_t> readModeArg(readMode);
+    qxzertaQOR::boundary::HostPointer<DataAdapter> dataArg(data);
+    qxzertaQOR::boundary::HostPointer<LayoutDescriptor> layoutArg(layout);
+    qxzertaQOR::boundary::Value<double> secondsArg(seconds);
+    qxzertaQOR::boundary::Value<double> timeoutArg(timeout);
+    if (!taskArg.check(status, qxerr::placeAt(kFile, kReadDigitalWaveformVectorDurationU8CheckLine))) return 0;
+    if (!dataArg.check(status, qxerr::placeAt(kFile, kReadDigitalWaveformVectorDurationU8CheckLine))) return 0;
+    if (!layoutArg.check(status, qxerr::placeAt(kFile, kReadDigitalWaveformVectorDurationU8CheckLine))) return 0;
+    if (!taskArg.make(status, QX_HERE)) return 0;
+    if (!dataArg.make(status, QX_HERE)) return 0;
+    if (!layoutArg.make(status, QX_HERE)) return 0;
+    if (!taskArg.convert(status, QX_HERE)) return 0;
+    if (!dataArg.convert(status, QX_HERE)) return 0;
+    if (!layoutArg.convert(status, QX_HERE)) return 0;
+    static const qxzertaQOR::DigitalWaveformReadPlaces places{
+        qxerr::placeAt(kFile, kReadDigitalWaveformVectorDurationU8ScratchLine),  // scratch
+        qxerr::placeAt(kFile, kReadDigitalWaveformVectorDurationU8ReservedLine),  // reserved
+        qxerr::placeAt(kFile, kReadDigitalWaveformVectorDurationU8TableGrowthLine),  // tableGrowth
+        qxerr::placeAt(kFile, kReadDigitalWaveformVectorDurationU8LayoutLine),  // layout
+        qxerr::placeAt(kFile, kChannelCountLine),  // channelCount
+        qxerr::placeAt(kFile, kReadModeLine),  // readMode
+        qxerr::placeAt(kFile, kDurationTaskLine),  // durationTask
+        QX_HERE,  // missingData
+    };
+    return qxzertaQOR::readDigitalWaveformVector(taskArg.helper(), readModeArg.helper(), dataArg.helper(), layoutArg.helper(), secondsArg.helper(), timeoutArg.helper(), status, places);
 }
 
 // One scaled sample of the task's one channel.

@@ -32,4 +32,24 @@ struct RawReadPlaces
     qxerr::tStatusLocation readMode;
     qxerr::tStatusLocation missingData;
 };
+struct LineReadPlaces
+{
+    qxerr::tStatusLocation scratch;
+    qxerr::tStatusLocation reserved;
+    qxerr::tStatusLocation layout;
+    qxerr::tStatusLocation channelCount;
+    qxerr::tStatusLocation readMode;
+    qxerr::tStatusLocation missingData;
+};
+struct DigitalWaveformReadPlaces
+{
+    qxerr::tStatusLocation scratch;
+    qxerr::tStatusLocation reserved;
+    qxerr::tStatusLocation tableGrowth;
+    qxerr::tStatusLocation layout;
+    qxerr::tStatusLocation channelCount;
+    qxerr::tStatusLocation readMode;
+    qxerr::tStatusLocation durationTask;
+    qxerr::tStatusLocation missingData;
+};
 }

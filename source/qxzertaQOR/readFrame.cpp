@@ -24,15 +24,6 @@ void shrinkAfterShortRead(DataAdapter* data, uint32_t channels, uint64_t samples
     qxerr::resizeStatusBuffer(&local, 0);
 }
 
-void* channelData(DataAdapter* data, uint32_t channel, bool holdsSamples, qxerr_Status* host,
-                  const qxerr::tStatusLocation& place)
-{
-    void* pointer = data->table.inputNumeric->getChannelData(data, channel, host);
-    if (pointer == nullptr && holdsSamples && !holdsError(host))
-        qxerr::raise(host, qxerr::kBadPointer, place);
-    return pointer;
-}
-
 tReadRequest findReader(Task& task, int32_t readMode, StatusPair& pair,
                         const qxerr::tStatusLocation& channelCountPlace,
                         const qxerr::tStatusLocation& readModePlace)
@@ -56,16 +47,8 @@ bool sizeAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t channels,
 {
     const DataAdapterInputNumericTable& adapter = *data->table.inputNumeric;
     adapter.resize(data, channels, samples, pair.host());
-    if (pair.failed()) return false;
-    if (channels != 0) samples = samplesHeld(adapter.getChannelLength(data, 0, pair.host()));
-    if (layout->reserved != nullptr)
-    {
-        qxerr::raise(pair.host(), qxerr::kInvalidParameter, reservedPlace);
-        return false;
-    }
-    if (layout->layout != kArrayPerChannel && (samples == 1 || channels == 1))
-        layout->layout = kInterleaved;
-    return true;
+    return checkSizedAdapter<DataAdapterInputNumericTable>(data, layout, channels, samples, pair,
+                                                           reservedPlace);
 }
 
 void refuseLayout(StatusPair& pair, const qxerr::tStatusLocation& place)

@@ -37,10 +37,32 @@ int32_t samplesHeld(uint64_t length);
 void shrinkAfterShortRead(DataAdapter* data, uint32_t channels, uint64_t samplesRead,
                           qxerr_Status* host);
 
+// The input adapter's table of the kind a read takes: numeric, or digital (whose same
+// operations stand at other positions).
+template <class Table>
+const Table& inputTable(DataAdapter* data);
+template <>
+inline const DataAdapterInputNumericTable& inputTable(DataAdapter* data)
+{
+    return *data->table.inputNumeric;
+}
+template <>
+inline const DataAdapterInputDigitalTable& inputTable(DataAdapter* data)
+{
+    return *data->table.inputDigital;
+}
+
 // The pointer of channel `channel` from the adapter; -50004 at `place` when the adapter gives
 // null for data that holds samples and reports nothing itself, so that the read does nothing.
+template <class Table = DataAdapterInputNumericTable>
 void* channelData(DataAdapter* data, uint32_t channel, bool holdsSamples, qxerr_Status* host,
-                  const qxerr::tStatusLocation& place);
+                  const qxerr::tStatusLocation& place)
+{
+    void* pointer = inputTable<Table>(data).getChannelData(data, channel, host);
+    if (pointer == nullptr && holdsSamples && !holdsError(host))
+        qxerr::raise(host, qxerr::kBadPointer, place);
+    return pointer;
+}
 
 // The task's reader with the channels and read kind of the selector; a null reader stops the
 // read.
@@ -60,6 +82,25 @@ tReadRequest findReader(Task& task, int32_t readMode, StatusPair& pair,
 bool sizeAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t channels,
                  int32_t& samples, StatusPair& pair, const qxerr::tStatusLocation& reservedPlace);
 
+// What follows the resize of sizeAdapter, for either kind of adapter.
+template <class Table>
+bool checkSizedAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t channels,
+                       int32_t& samples, StatusPair& pair,
+                       const qxerr::tStatusLocation& reservedPlace)
+{
+    if (pair.failed()) return false;
+    if (channels != 0)
+        samples = samplesHeld(inputTable<Table>(data).getChannelLength(data, 0, pair.host()));
+    if (layout->reserved != nullptr)
+    {
+        qxerr::raise(pair.host(), qxerr::kInvalidParameter, reservedPlace);
+        return false;
+    }
+    if (layout->layout != kArrayPerChannel && (samples == 1 || channels == 1))
+        layout->layout = kInterleaved;
+    return true;
+}
+
 // A layout the read does not take: -50003 "qxqorerr_badSelector" unless the record holds an
 // error already.
 void refuseLayout(StatusPair& pair, const qxerr::tStatusLocation& place);
@@ -78,14 +119,14 @@ struct tInputStrategies
 };
 
 // Layout 0 or 1: its strategy over the adapter's one block; null for any other layout.
-template <class T>
+template <class T, class Table = DataAdapterInputNumericTable>
 nQXDRAV100::tScalingStrategy* blockStrategy(tInputStrategies<T>& strategies, int32_t layout,
                                             DataAdapter* data, uint32_t channels,
                                             int32_t samples, StatusPair& pair,
                                             const qxerr::tStatusLocation& missingDataPlace)
 {
     if (layout != kInterleaved && layout != kNoninterleaved) return nullptr;
-    T* block = static_cast<T*>(channelData(data, 0, channels != 0 && samples != 0, pair.host(),
+    T* block = static_cast<T*>(channelData<Table>(data, 0, channels != 0 && samples != 0, pair.host(),
                                            missingDataPlace));
     if (layout == kInterleaved)
     {

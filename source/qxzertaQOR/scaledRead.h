@@ -4,6 +4,7 @@
 // One template over the element type and the adapter's table, so that the digital waveform
 // reads take the same road.
 #pragma once
+#include "lineRead.h"
 #include "readFrame.h"
 #include "waveformAttributesCallback.h"
 
@@ -33,7 +34,7 @@ int32_t getSamplesForDuration(Task* task, double seconds, nQXTRAZ100::tStatus2& 
 
 // Layout 2: the table resized to the channels and filled from the adapter, channel by channel
 // (-50352 at `growthPlace` when it cannot grow); true when the strategy may take it.
-template <class T>
+template <class Table, class T>
 bool fillPointerTable(nQXVUNA100::tCacheVector<T*>& table, DataAdapter* data, uint32_t channels,
                       int32_t samples, StatusPair& pair, const qxerr::tStatusLocation& growthPlace,
                       const qxerr::tStatusLocation& missingDataPlace)
@@ -47,22 +48,66 @@ bool fillPointerTable(nQXVUNA100::tCacheVector<T*>& table, DataAdapter* data, ui
     // asked.
     for (uint32_t i = 0; i < channels && !pair.bothFailed(); ++i)
         table[i] = static_cast<T*>(
-            readFrame::channelData(data, i, samples != 0, pair.host(), missingDataPlace));
+            readFrame::channelData<Table>(data, i, samples != 0, pair.host(), missingDataPlace));
     return pair.framework().isNotFatal();
 }
 
 // Every channel's interval set to one second through the adapter's accessor, UTF-8 first;
 // nothing without an accessor.
-void setOneSecondIntervals(DataAdapter* data, uint32_t channels, StatusPair& pair);
+template <class Table>
+void setOneSecondIntervals(DataAdapter* data, uint32_t channels, StatusPair& pair)
+{
+    static constexpr qxzertaQOR_AbsoluteTime kOneSecond{0, 1};
+    const Table& adapter = readFrame::inputTable<Table>(data);
+    // An accessor error of one channel goes into the record alone: the next is still set.
+    if (qxkavoru_IWfmAttributeAccessorUtf8* utf8 = adapter.getWfmAttributeAccessorUtf8(data))
+    {
+        for (uint32_t i = 0; i < channels && !pair.bothFailed(); ++i)
+            utf8->table->setDt(utf8, i, &kOneSecond, pair.host());
+    }
+    else if (qxkavoru_IWfmAttributeAccessorMbcs* mbcs = adapter.getWfmAttributeAccessorMbcs(data))
+    {
+        for (uint32_t i = 0; i < channels && !pair.bothFailed(); ++i)
+            mbcs->table->setDt(mbcs, i, &kOneSecond, pair.host());
+    }
+}
+
+// The digital adapter sized by each channel's line count (format 18) in the task's scratch
+// vector. The strategies of layouts 0 and 1 give every channel the widest channel's bytes, so
+// there every count is the widest; layout 2 keeps each channel's own.
+template <class Places>
+bool sizeDigitalAdapter(Task& task, nQXVUNA100::iTaskReader& reader, int32_t kind,
+                        DataAdapter* data, LayoutDescriptor* layout, uint32_t channels,
+                        int32_t& samples, StatusPair& pair, const Places& places)
+{
+    tU32Vector& counts = task.scratch;
+    counts.clear();
+    if (!counts.reserve(channels)) qxerr::raise(pair.host(), qxerr::kAllocationFailed, places.scratch);
+    uint32_t widest = 0;
+    for (uint32_t i = 0; i < channels && !counts.allocationFailed() && !pair.bothFailed(); ++i)
+    {
+        const uint32_t lines =
+            reader.getScaledDataWidth(kind, i, nQXDRAV100::iScaler::kDigitalWaveformU8,
+                                      pair.framework());
+        widest = lines > widest ? lines : widest;
+        counts.pushBack(lines);
+    }
+    if (layout->layout != readFrame::kArrayPerChannel && !counts.empty())
+        counts.assign(counts.size(), widest);
+    lineRead::resizeLines(data, counts, samples, pair.host());
+    return readFrame::checkSizedAdapter<DataAdapterInputDigitalTable>(data, layout, channels,
+                                                                      samples, pair,
+                                                                      places.reserved);
+}
 
 // `read` or `readMbcs` through the sink of the accessor the adapter offers (UTF-8 first), the
 // sink passed only when attributes are wanted; without an accessor, `read` without a sink when
 // `evenWithoutAccessor`, else nothing.
-template <class Read, class ReadMbcs>
+template <class Table, class Read, class ReadMbcs>
 void withSink(DataAdapter* data, bool wanted, bool custom, bool evenWithoutAccessor, Read&& read,
               ReadMbcs&& readMbcs)
 {
-    const DataAdapterInputNumericTable& adapter = *data->table.inputNumeric;
+    const Table& adapter = readFrame::inputTable<Table>(data);
     if (qxkavoru_IWfmAttributeAccessorUtf8* utf8 = adapter.getWfmAttributeAccessorUtf8(data))
     {
         WaveformAttributesCallback<qxkavoru_IWfmAttributeAccessorUtf8> sink(utf8, custom);
@@ -83,11 +128,13 @@ void withSink(DataAdapter* data, bool wanted, bool custom, bool evenWithoutAcces
 // A read of scaled samples of several channels in layout 0, 1 or 2 with the task's waveform
 // attributes; `requested` is the samples per channel (i64, -1 all available) or, for the
 // duration form, the seconds to read (f64).
-template <class T, int32_t Format, class Requested>
+template <class T, int32_t Format, class Table = DataAdapterInputNumericTable, class Requested,
+          class Places>
 uint64_t readScaledVector(Task* task, int32_t readMode, DataAdapter* data,
                           LayoutDescriptor* layout, Requested requested, double timeout,
-                          qxerr_Status* status, const ScaledReadPlaces& places)
+                          qxerr_Status* status, const Places& places)
 {
+    constexpr bool kDigital = std::is_same_v<Table, DataAdapterInputDigitalTable>;
     StatusPair pair(status);
     const readFrame::tReadRequest request =
         readFrame::findReader(*task, readMode, pair, places.channelCount, places.readMode);
@@ -108,15 +155,24 @@ uint64_t readScaledVector(Task* task, int32_t readMode, DataAdapter* data,
     }
     int32_t samples = nQXVUNA100::getSamplesPerChannelToRead(framework, perChannel, pair.framework());
     const uint32_t channels = request.channels;
-    if (!readFrame::sizeAdapter(data, layout, channels, samples, pair, places.reserved)) return 0;
+    if constexpr (kDigital)
+    {
+        if (!scaledRead::sizeDigitalAdapter(*task, reader, request.kind, data, layout, channels,
+                                            samples, pair, places))
+            return 0;
+    }
+    else if (!readFrame::sizeAdapter(data, layout, channels, samples, pair, places.reserved))
+    {
+        return 0;
+    }
 
     readFrame::tInputStrategies<T> strategies(Format);
-    nQXDRAV100::tScalingStrategy* chosen = readFrame::blockStrategy(
+    nQXDRAV100::tScalingStrategy* chosen = readFrame::blockStrategy<T, Table>(
         strategies, layout->layout, data, channels, samples, pair, places.missingData);
     if (chosen == nullptr && layout->layout == readFrame::kArrayPerChannel)
     {
         auto& table = scaledRead::pointerTable(framework.readCache, static_cast<T*>(nullptr));
-        if (scaledRead::fillPointerTable(table, data, channels, samples, pair, places.tableGrowth,
+        if (scaledRead::fillPointerTable<Table>(table, data, channels, samples, pair, places.tableGrowth,
                                          places.missingData))
             strategies.arrayPerChannel.data = &table;
         chosen = &strategies.arrayPerChannel;
@@ -133,7 +189,7 @@ uint64_t readScaledVector(Task* task, int32_t readMode, DataAdapter* data,
     const bool custom = mode == scaledRead::kAttributesWithCustom;
     const bool wanted = custom || mode == scaledRead::kAttributesWithoutCustom;
     uint64_t samplesRead = 0;
-    scaledRead::withSink(
+    scaledRead::withSink<Table>(
         data, wanted, custom, true,
         [&](nQXROSK200::iMultiChannelStreamAttributesUtf8* sink) {
             reader.readSamples(request.kind, samples, chosen, &samplesRead, sink, pair.framework());
@@ -144,12 +200,15 @@ uint64_t readScaledVector(Task* task, int32_t readMode, DataAdapter* data,
         });
     if (samplesRead < static_cast<uint64_t>(int64_t{samples}))
     {
-        readFrame::shrinkAfterShortRead(data, channels, samplesRead, pair.host());
+        if constexpr (kDigital)
+            lineRead::shrinkAfterShortRead(data, task->scratch, samplesRead, pair.host());
+        else
+            readFrame::shrinkAfterShortRead(data, channels, samplesRead, pair.host());
         if (samplesRead != 0)
         {
             // The attributes once more for what was read; this delivery reports to no one.
             nQXTRAZ100::tStatus2 fresh;
-            scaledRead::withSink(
+            scaledRead::withSink<Table>(
                 data, wanted, custom, false,
                 [&](nQXROSK200::iMultiChannelStreamAttributesUtf8* sink) {
                     reader.deliverStreamAttributes(request.kind, sink, fresh);
@@ -160,7 +219,19 @@ uint64_t readScaledVector(Task* task, int32_t readMode, DataAdapter* data,
             fresh.releaseImplementation();
         }
     }
-    if (!wanted) scaledRead::setOneSecondIntervals(data, channels, pair);
+    if (!wanted) scaledRead::setOneSecondIntervals<Table>(data, channels, pair);
     return samplesRead;
+}
+
+// The digital waveform reads: the scaled read over line bytes in format 18, on the digital
+// adapter, its line counts in the task's scratch vector.
+template <class Requested>
+uint64_t readDigitalWaveformVector(Task* task, int32_t readMode, DataAdapter* data,
+                                   LayoutDescriptor* layout, Requested requested, double timeout,
+                                   qxerr_Status* status, const DigitalWaveformReadPlaces& places)
+{
+    return readScaledVector<uint8_t, nQXDRAV100::iScaler::kDigitalWaveformU8,
+                            DataAdapterInputDigitalTable>(task, readMode, data, layout, requested,
+                                                          timeout, status, places);
 }
 }

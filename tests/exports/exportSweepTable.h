@@ -936,6 +936,18 @@ inline std::vector<tExport> sweepExports()
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              return resultBits(qxzertaQOR_readScaledVectorDurationF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const double*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
          }},
+        {"qxzertaQOR_readLineVectorU8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readLineVectorU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readDigitalWaveformVectorU8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"samplesPerChannel", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readDigitalWaveformVectorU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const int64_t*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
+        {"qxzertaQOR_readDigitalWaveformVectorDurationU8", true, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"data", qxsweep::tRole::pointer, false}, {"layout", qxsweep::tRole::pointer, false}, {"seconds", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}},
+         [](void* const* arguments, qxerr_Status* status) -> uint64_t {
+             return resultBits(qxzertaQOR_readDigitalWaveformVectorDurationU8(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), static_cast<DataAdapter*>(arguments[2]), static_cast<LayoutDescriptor*>(arguments[3]), *static_cast<const double*>(arguments[4]), *static_cast<const double*>(arguments[5]), status));
+         }},
         {"qxzertaQOR_readScaledScalarF64", false, {{"task", qxsweep::tRole::taskHandle, false}, {"readMode", qxsweep::tRole::value, false}, {"timeout", qxsweep::tRole::value, false}, {"value", qxsweep::tRole::pointer, false}},
          [](void* const* arguments, qxerr_Status* status) -> uint64_t {
              qxzertaQOR_readScaledScalarF64(static_cast<qxzertaQOR_Task*>(arguments[0]), *static_cast<const int32_t*>(arguments[1]), *static_cast<const double*>(arguments[2]), static_cast<double*>(arguments[3]), status); return 0;

@@ -242,6 +242,9 @@ void RecordingDataAdapter::shapeLengths(const std::vector<uint64_t>& lengths)
 void RecordingDataAdapter::build()
 {
     const uint32_t channels = channelCount();
+    std::vector<unsigned char> kept;
+    if (keepBytes && storage_ == AdapterStorage::oneBlock && !arrays_.empty())
+        kept.assign(arrays_[0].begin() + kCanaryBytes, arrays_[0].end() - kCanaryBytes);
     arrays_.clear();
     const auto addArray = [this](uint64_t bytes) {
         std::vector<unsigned char> array(bytes + 2 * kCanaryBytes, kFill);
@@ -254,6 +257,8 @@ void RecordingDataAdapter::build()
         uint64_t total = 0;
         for (uint32_t i = 0; i < channels; ++i) total += bytesOf(i);
         addArray(total);
+        std::copy_n(kept.begin(), std::min<uint64_t>(kept.size(), total),
+                    arrays_[0].begin() + kCanaryBytes);
     }
     else
         for (uint32_t i = 0; i < channels; ++i) addArray(bytesOf(i));

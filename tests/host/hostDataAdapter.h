@@ -91,6 +91,7 @@ public:
     int64_t grantCap = -1;          // when >= 0, a resize grants at most this many per channel
     uint32_t lineCount = 0;         // what getLineCount answers
     std::vector<uint64_t> lineMasks;  // what getLineMask answers per channel (0 past its end)
+    bool keepBytes = false;         // a resize of one block keeps its leading bytes, as a host's would
     bool nullData = false;          // getChannelData and getConstChannelData give null
     qxkavoru_IWfmAttributeAccessorUtf8* utf8Accessor = nullptr;
     qxkavoru_IWfmAttributeAccessorMbcs* mbcsAccessor = nullptr;

@@ -25,6 +25,23 @@ uint64_t vectorRead(tSite& s)
     return Read(s.task, kSelectorOfKind3, adapter.get(), &layout, kOneSample, 2.5, s.status);
 }
 
+// Line data goes into a digital adapter.
+template <tVectorRead Read>
+uint64_t digitalRead(tSite& s)
+{
+    qxhost::RecordingDataAdapter adapter(qxhost::AdapterKind::inputDigital, 1);
+    LayoutDescriptor layout{1, nullptr};
+    return Read(s.task, kSelectorOfKind3, adapter.get(), &layout, kOneSample, 2.5, s.status);
+}
+
+uint64_t digitalDurationRead(tSite& s)
+{
+    qxhost::RecordingDataAdapter adapter(qxhost::AdapterKind::inputDigital, 1);
+    LayoutDescriptor layout{1, nullptr};
+    return qxzertaQOR_readDigitalWaveformVectorDurationU8(s.task, kSelectorOfKind3, adapter.get(),
+                                                          &layout, -1.0, 2.5, s.status);
+}
+
 // The duration form asks for all available samples: an untimed task has no sample clock rate.
 uint64_t durationRead(tSite& s)
 {
@@ -94,6 +111,14 @@ std::vector<tExportCall> exportRows()
         QX_VECTOR_ROW(qxzertaQOR_readScaledVectorF64, voltageTask),
         {"qxzertaQOR_readScaledVectorDurationF64", "", tUses::voltageTask, tEffect::none,
          durationRead, "iTaskReader::readSamples", readSlots(), 0, oneSampleRead},
+        {"qxzertaQOR_readLineVectorU8", "", tUses::lineTask, tEffect::none,
+         digitalRead<qxzertaQOR_readLineVectorU8>, "iTaskReader::readSamples", readSlots(), 0,
+         oneSampleRead},
+        {"qxzertaQOR_readDigitalWaveformVectorU8", "", tUses::lineTask, tEffect::none,
+         digitalRead<qxzertaQOR_readDigitalWaveformVectorU8>, "iTaskReader::readSamples",
+         readSlots(), 0, oneSampleRead},
+        {"qxzertaQOR_readDigitalWaveformVectorDurationU8", "", tUses::lineTask, tEffect::none,
+         digitalDurationRead, "iTaskReader::readSamples", readSlots(), 0, oneSampleRead},
         QX_SCALAR_ROW(qxzertaQOR_readScaledScalarF64, double, voltageTask),
         QX_SCALAR_ROW(qxzertaQOR_readBinaryScalarU32, uint32_t, voltageTask),
         QX_SCALAR_ROW(qxzertaQOR_readLineScalarU8, uint8_t, lineTask),

@@ -1,0 +1,116 @@
+// The digital line read: one byte per line of every channel, interleaved or channel after
+// channel, in a block of samples × channels × maxLines bytes that is cleared before the read
+// and normalised to 0 and 1 after it. The line counts the adapter is sized with live in the
+// task record's scratch vector, every entry maxLines, so that a read of an unchanged task
+// allocates nothing for them.
+#pragma once
+#include "dataAccessUtilities.h"
+#include "readFrame.h"
+
+#include "qxkavoru/cpp/ArrayViewAdapter.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace qxzertaQOR
+{
+namespace lineRead
+{
+// The adapter sized by `counts` and `samples` through a view built on `status`: an empty view
+// when the record already holds an error.
+inline void resizeLines(DataAdapter* data, const tU32Vector& counts, int64_t samples,
+                        qxerr_Status* status)
+{
+    const qxkavoru::ArrayViewAdapter<uint32_t> view(counts.data(), counts.size(), status);
+    data->table.inputDigital->resizeLines(data, view.get(), samples, status);
+}
+
+// After a read that delivered fewer samples than the adapter holds: resized to what was read
+// through a record of its own, whose outcome reaches the host only when the host record holds
+// no error. The view is built on the host record, so it is empty after a failed read.
+void shrinkAfterShortRead(DataAdapter* data, const tU32Vector& counts, uint64_t samplesRead,
+                          qxerr_Status* host);
+
+// Every line byte 0 or 1: one pass without branches, so that the compiler vectorises it.
+void normalizeLines(uint8_t* block, std::size_t bytes);
+
+}
+
+// A read of line samples of several channels into the host's digital adapter as one block of
+// maxLines bytes a channel sample: layout 0 interleaved, 1 channel after channel (1 of one
+// channel or one sample reads as 0); every other layout, 2 included, is refused. The samples
+// per channel read, also when the status then holds an error (its bytes are then left as the
+// framework wrote them); 0 on every early exit.
+template <int32_t Format>
+uint64_t readLineVector(Task* task, int32_t readMode, DataAdapter* data, LayoutDescriptor* layout,
+                        int64_t requested, double timeout, qxerr_Status* status,
+                        const LineReadPlaces& places)
+{
+    StatusPair pair(status);
+    const readFrame::tReadRequest request =
+        readFrame::findReader(*task, readMode, pair, places.channelCount, places.readMode);
+    if (request.reader == nullptr) return 0;
+    nQXVUNA100::iTaskReader& reader = *request.reader;
+    nQXVUNA100::tTask& framework = *task->frameworkTask;
+    const uint32_t channels = request.channels;
+    int32_t samples = nQXVUNA100::getSamplesPerChannelToRead(framework, requested, pair.framework());
+    const uint32_t maxLines = reader.getMaximumScaledDataWidth(request.kind, Format, pair.framework());
+    tU32Vector& counts = task->scratch;
+    if (!counts.assign(channels, maxLines))
+        qxerr::raise(pair.host(), qxerr::kAllocationFailed, places.scratch);
+    lineRead::resizeLines(data, counts, samples, pair.host());
+
+    const DataAdapterInputDigitalTable& adapter = *data->table.inputDigital;
+    // The block holds no more than the adapter says channel 0 holds, however many samples were
+    // asked for: that is what is cleared now and normalised later.
+    const bool holdsBytes = channels != 0 && maxLines != 0 && samples != 0;
+    uint8_t* block = static_cast<uint8_t*>(readFrame::channelData<DataAdapterInputDigitalTable>(
+        data, 0, holdsBytes, pair.host(), places.missingData));
+    uint64_t held = 0;
+    if (!pair.failed() && channels != 0) held = adapter.getChannelLength(data, 0, pair.host());
+    const std::size_t sampleBytes = std::size_t{channels} * maxLines;
+    const std::size_t heldSamples = std::min<uint64_t>(uint64_t(samples < 0 ? 0 : samples), held);
+    if (!pair.failed() && block != nullptr) std::memset(block, 0, heldSamples * sampleBytes);
+    if (pair.failed()) return 0;
+    if (channels != 0) samples = readFrame::samplesHeld(held);
+    if (layout->reserved != nullptr)
+    {
+        qxerr::raise(pair.host(), qxerr::kInvalidParameter, places.reserved);
+        return 0;
+    }
+    if (layout->layout != readFrame::kArrayPerChannel && (samples == 1 || channels == 1))
+        layout->layout = readFrame::kInterleaved;
+
+    readFrame::tInputStrategies<uint8_t> strategies(Format);
+    nQXDRAV100::tScalingStrategy* chosen = nullptr;
+    if (layout->layout == readFrame::kInterleaved)
+    {
+        strategies.interleaved.data = block;
+        chosen = &strategies.interleaved;
+    }
+    else if (layout->layout == readFrame::kNoninterleaved)
+    {
+        strategies.noninterleaved.data = block;
+        chosen = &strategies.noninterleaved;
+    }
+    else
+    {
+        readFrame::refuseLayout(pair, places.layout);
+        return 0;
+    }
+    chosen->channelCount = channels;
+    nQXZRTS100::vector<uint32_t> lineMask;
+    setupLineMask<DataAdapterInputDigitalTable>(*chosen, data, lineMask, pair.host());
+    nQXVUNA100::updateReadTimeoutAttribute(timeout, framework, reader, framework.readCache,
+                                           pair.framework());
+    uint64_t samplesRead = 0;
+    reader.readSamples(request.kind, samples, chosen, &samplesRead, nullptr, pair.framework());
+    if (!pair.failed() && block != nullptr)
+        lineRead::normalizeLines(
+            block, std::min<std::size_t>(samplesRead, std::size_t(samples)) * sampleBytes);
+    if (samplesRead < static_cast<uint64_t>(int64_t{samples}))
+        lineRead::shrinkAfterShortRead(data, counts, samplesRead, pair.host());
+    return samplesRead;
+}
+}
