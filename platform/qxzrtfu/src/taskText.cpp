@@ -1,6 +1,5 @@
 #include "taskText.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -657,9 +656,6 @@ bool readTaskText(const std::string& text, tSavedTask& task)
     uint64_t previous = 0;
     while (withStates && at < lines.size() - 3 && !lines[at].empty() && lines[at][0] == "attribute")
         if (!timingAttributeOf(lines[at++], former, previous, task.timingAttributes)) return false;
-    // Renumbered, a version 5 text's settings are in identifier order again.
-    std::sort(task.timingAttributes.begin(), task.timingAttributes.end(),
-              [](const tChangedSetting& a, const tChangedSetting& b) { return a.id < b.id; });
     task.channels.clear();
     while (at < lines.size() - 3)
     {

@@ -84,8 +84,9 @@ struct tSavedTask
     tSavedConfiguration timing;
     tSavedConfiguration startTrigger;
     tSavedConfiguration referenceTrigger;
-    // Every timing and trigger setting changed since the task was made, in identifier order;
-    // loading gives each its desired value and state after the configurations.
+    // Every timing and trigger setting changed since the task was made, in identifier order (a
+    // version 5 text's moved settings in that of their former ones); loading gives each its
+    // desired value and state after the configurations.
     std::vector<tChangedSetting> timingAttributes;
     std::vector<tSavedChannel> channels;
     nQXVUNA100::tLogging logging;
