@@ -287,7 +287,7 @@ protected:
 TEST_F(SavedChannels, ChannelsAndTimingSurviveSaveLoadAndTheTaskString)
 {
     const std::string text = textOf(task);
-    EXPECT_NE(text.find("qxzrtfu-task 5\n"), std::string::npos);
+    EXPECT_NE(text.find("qxzrtfu-task 6\n"), std::string::npos);
     // The creation as it was, then what was set since, in the channel's order.
     EXPECT_NE(text.find("channel MAPICreateAIVoltageChan v0 Dev2/ai0 10083 -0.5 0.75 10348 %\n"
                         "setting 4244 10349\n"

@@ -193,7 +193,7 @@ TEST_F(ChannelInterfaces, CustomAttributesOfEveryTypeSurviveTheTextAndDamagedLin
     }
     // A version 4 text has no custom lines and loads as before; one with them is damaged.
     std::string older = text;
-    older.replace(older.find("qxzrtfu-task 5"), 14, "qxzrtfu-task 4");
+    older.replace(older.find("qxzrtfu-task 6"), 14, "qxzrtfu-task 4");
     EXPECT_EQ(taskFromText(older, code), nullptr);
     for (std::size_t first; (first = older.find("custom ")) != std::string::npos;)
         older.erase(first, older.find('\n', first) + 1 - first);

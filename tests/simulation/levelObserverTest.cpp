@@ -86,8 +86,8 @@ const tAttributeObservable<T, S>* observable(const nQXZRTFU::tAttributeEntry* en
 }
 
 // Every observable identifier of the timing object, and the two of each channel, is an
-// observable record of its type told to the one level observer, unless a trigger setting of
-// another type holds the identifier; the channel's range settings stay plain.
+// observable record of its type told to the one level observer (no trigger setting of another
+// type holds one); the channel's range settings stay plain.
 TEST_F(DefaultObservers, TheObservableIdentifiersAreToldToTheLevelObserverFromTheStart)
 {
     voltageInputs(u"Dev1/ai0:1", -10, 10);
@@ -96,7 +96,6 @@ TEST_F(DefaultObservers, TheObservableIdentifiersAreToldToTheLevelObserverFromTh
     ASSERT_NE(observer, nullptr);
     ASSERT_EQ(owners.timingObjects.size(), 1u);
     const nQXZRTFU::tTimingObject& timing = owners.timingObjects.front();
-    std::size_t observed = 0;
     for (const nQXZRTFU::tObservableAttribute& row : nQXZRTFU::kObservableTimingAttributes)
     {
         SCOPED_TRACE(row.id);
@@ -119,11 +118,8 @@ TEST_F(DefaultObservers, TheObservableIdentifiersAreToldToTheLevelObserverFromTh
             if (auto* record = observable<tString>(entry)) told = record->observer;
             break;
         }
-        if (told == nullptr) continue;  // a trigger setting of another type
         EXPECT_EQ(told, observer);
-        ++observed;
     }
-    EXPECT_EQ(observed, 16u);  // 26 less the ten trigger settings numbered alike
     ASSERT_EQ(owners.channels.size(), 2u);
     for (const nQXZRTFU::tAttributeOwner& channel : owners.channels)
     {

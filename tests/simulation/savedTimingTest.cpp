@@ -9,6 +9,8 @@
 #include "qxzrtfu/timingSettings.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -105,6 +107,65 @@ TEST_F(SavedTiming, ASavedTaskKeepsItsTimingAndBothTriggers)
     ASSERT_EQ(codeOf(status), 0);
     EXPECT_EQ(settingsOf(u"kept"), settings);
     std::filesystem::remove_all(folder);
+}
+
+// Version 5 gave ten trigger settings the identifiers they had before they moved off the
+// observable timing attributes: such a text loads each at its identifier of now, leaves the
+// observable attributes under the former ones untouched, and is written again as version 6.
+TEST_F(SavedTiming, AVersionFiveTextLoadsTheMovedTriggerSettingsWhereTheyAreNow)
+{
+    std::ifstream file(QX_SOURCE_DIR "/tests/fuzz/savedTasks/version5-triggers.task");
+    const std::string saved{std::istreambuf_iterator<char>(file), {}};
+    const std::u16string v5(saved.begin(), saved.end());
+    tTask* loaded = nullptr;
+    ASSERT_EQ(createFrom(v5, &loaded), 0);
+    using nQXZRTFU::kReferenceTrigger;
+    using nQXZRTFU::kStartTrigger;
+    const struct
+    {
+        uint32_t former;
+        uint32_t now;
+        nQXZRTFU::tSettingValue desired;
+    } moved[] = {
+        {4968, kStartTrigger.time, tKQTimeAbsolute{0x8000000000000000u, 3849638400}},
+        {4969, kStartTrigger.timescale, int32_t{14152}},
+        {4976, kStartTrigger.slopes, std::vector<int32_t>{14112}},
+        {4979, kReferenceTrigger.type, int32_t{10402}},
+        {4981, kReferenceTrigger.edge, int32_t{14101}},
+        {4982, kReferenceTrigger.slope, int32_t{14112}},
+        {5011, kReferenceTrigger.slopes, std::vector<int32_t>{14111, 14111, 14112}},
+        {5013, kReferenceTrigger.levels, std::vector<double>{1, 1, 2}},
+        {5014, kReferenceTrigger.time, tKQTimeAbsolute{0, 3849638401}},
+        {5016, kReferenceTrigger.pretriggerSamples, uint32_t{5}},
+    };
+    for (const auto& m : moved)
+    {
+        SCOPED_TRACE(m.former);
+        EXPECT_EQ(setting(m.now, u"triggers").desired, m.desired);
+        EXPECT_EQ(setting(m.now, u"triggers").state, nQXZRTFU::kStateSet);
+        EXPECT_EQ(setting(m.former, u"triggers").state, nQXZRTFU::kStateUntouched);
+    }
+    tStatus2 status;
+    tString result;
+    nQXDUX100::tURL url(nQXZRTS100::tWideString(u"file:///x"), status);
+    MAPISaveTaskToString(url, loaded, tString(), nQXDUX100::tURL::kSimulationText, result, status);
+    const std::u16string again(result.data(), result.size());
+    EXPECT_EQ(again.rfind(u"qxzrtfu-task 6\n", 0), 0u);
+    EXPECT_NE(again.find(u"\nattribute 5124 1 9223372036854775808 3849638400\n"), std::u16string::npos);
+    MAPIDestroyTask(loaded, nullptr, status);
+
+    // Version 5 had none of the identifiers of now, and version 6 reads the former ones as
+    // the observable attributes they are.
+    std::u16string now = v5;
+    now.replace(now.find(u"attribute 5016 "), 15, u"attribute 5159 ");
+    std::u16string six = v5;
+    six.replace(0, 14, u"qxzrtfu-task 6");
+    const int live = nQXZRTFUControl::liveTasks();
+    for (const std::u16string& damaged : {now, six})
+    {
+        EXPECT_EQ(createFrom(damaged), -209010);
+        EXPECT_EQ(nQXZRTFUControl::liveTasks(), live);
+    }
 }
 
 TEST_F(SavedTiming, AVersionOneTextStillLoadsAsSampleClockTiming)

@@ -20,7 +20,8 @@ using nQXZRTFU::tSettingValue;
 using nQXZRTFU::tValueType;
 using tFields = std::vector<std::string>;
 
-const char* const kTaskHeader = "qxzrtfu-task 5";
+const char* const kTaskHeader = "qxzrtfu-task 6";
+const char* const kFifthTaskHeader = "qxzrtfu-task 5";
 const char* const kFourthTaskHeader = "qxzrtfu-task 4";
 const char* const kThirdTaskHeader = "qxzrtfu-task 3";
 const char* const kSecondTaskHeader = "qxzrtfu-task 2";
@@ -497,14 +498,49 @@ bool changedSettingOf(const tFields& line, bool withStates, nQXZRTFU::tSavedChan
     return reader.read(setting->type, channel.settings.back().desired) && reader.done();
 }
 
-// A timing attribute line: a timing or trigger setting after the one of the line before, its
-// state and one value of its type.
-bool timingAttributeOf(const tFields& line, std::vector<nQXZRTFU::tChangedSetting>& attributes)
+// The trigger settings that version 5 numbered as it did before they moved off identifiers of
+// observable timing attributes: their identifiers then and now.
+const struct
+{
+    uint32_t former;
+    uint32_t now;
+} kMovedTriggerSettings[] = {
+    {4968, nQXZRTFU::kStartTrigger.time},        {4969, nQXZRTFU::kStartTrigger.timescale},
+    {4976, nQXZRTFU::kStartTrigger.slopes},      {4979, nQXZRTFU::kReferenceTrigger.type},
+    {4981, nQXZRTFU::kReferenceTrigger.edge},    {4982, nQXZRTFU::kReferenceTrigger.slope},
+    {5011, nQXZRTFU::kReferenceTrigger.slopes},  {5013, nQXZRTFU::kReferenceTrigger.levels},
+    {5014, nQXZRTFU::kReferenceTrigger.time},
+    {5016, nQXZRTFU::kReferenceTrigger.pretriggerSamples},
+};
+
+// A version 5 identifier as it is numbered now, or false for one version 5 did not know (a
+// moved setting's identifier of now).
+bool fromVersion5(uint64_t& id)
+{
+    for (const auto& moved : kMovedTriggerSettings)
+    {
+        if (id == moved.now) return false;
+        if (id == moved.former)
+        {
+            id = moved.now;
+            return true;
+        }
+    }
+    return true;
+}
+
+// A timing attribute line: a timing or trigger setting after the one of the line before (by
+// the text's numbering, `previous`), its state and one value of its type. A version 5 line
+// (`former`) gives the moved trigger settings their former identifiers.
+bool timingAttributeOf(const tFields& line, bool former, uint64_t& previous,
+                       std::vector<nQXZRTFU::tChangedSetting>& attributes)
 {
     uint64_t id = 0;
     int32_t state = 0;
     const std::size_t first = attributeHead(line, id, state);
-    if (first == 0 || (!attributes.empty() && attributes.back().id >= id)) return false;
+    if (first == 0 || (!attributes.empty() && previous >= id)) return false;
+    previous = id;
+    if (former && !fromVersion5(id)) return false;
     const nQXZRTFU::tDefaultAttribute* row = nullptr;
     for (const nQXZRTFU::tDefaultAttribute& each : nQXZRTFU::defaultAttributes())
         if (each.owner == nQXZRTFU::tDefaultOwner::timingObject && each.id == id) row = &each;
@@ -588,7 +624,8 @@ bool readTaskText(const std::string& text, tSavedTask& task)
     if (!split(text, lines) || lines.empty() || lines[0].size() != 2) return false;
     const std::string header = lines[0][0] + " " + lines[0][1];
     const bool first = header == kFirstTaskHeader;
-    const bool withStates = header == kTaskHeader;  // attribute and custom lines too
+    const bool former = header == kFifthTaskHeader;  // the moved trigger settings numbered as then
+    const bool withStates = former || header == kTaskHeader;  // attribute and custom lines too
     const bool withSettings = withStates || header == kFourthTaskHeader;
     const bool withChannels = withSettings || header == kThirdTaskHeader;
     if (!(first || withChannels || header == kSecondTaskHeader)) return false;
@@ -616,8 +653,9 @@ bool readTaskText(const std::string& text, tSavedTask& task)
                 return false;
     }
     task.timingAttributes.clear();
+    uint64_t previous = 0;
     while (withStates && at < lines.size() - 3 && !lines[at].empty() && lines[at][0] == "attribute")
-        if (!timingAttributeOf(lines[at++], task.timingAttributes)) return false;
+        if (!timingAttributeOf(lines[at++], former, previous, task.timingAttributes)) return false;
     task.channels.clear();
     while (at < lines.size() - 3)
     {

@@ -1,7 +1,7 @@
 // The simulation's own text form of a saved task and of a saved channel: ASCII lines, one
 // setting a line, in a fixed order, every text field escaped so that it holds no space.
 //
-//     qxzrtfu-task 5
+//     qxzrtfu-task 6
 //     name myTask
 //     kind measurement
 //     timing sampleClock % 1000 14101 14001 500
@@ -28,9 +28,10 @@
 // in the order they were first written: type (bool, i32, f64 or string), name and value. The
 // attribute lines after the trigger lines give every timing and trigger setting changed since
 // the task was made, in identifier order, with its state and desired value, applied after the
-// configurations. Version 4 had no attribute or custom lines, version 3 no setting lines,
-// version 2 no channels; version 1 had "timing <mode> <rate> <samples>" and no triggers
-// either, and still loads as sample-clock timing.
+// configurations. Version 5 was the same but for ten trigger settings, which it gave their
+// identifiers from before they moved (timingSettings.h). Version 4 had no attribute or custom
+// lines, version 3 no setting lines, version 2 no channels; version 1 had "timing <mode>
+// <rate> <samples>" and no triggers either, and still loads as sample-clock timing.
 //
 // A saved channel holds its creation line with its custom lines and then one line per
 // setting: identifier, state, default, desired and actual value.
@@ -83,8 +84,9 @@ struct tSavedTask
     tSavedConfiguration timing;
     tSavedConfiguration startTrigger;
     tSavedConfiguration referenceTrigger;
-    // Every timing and trigger setting changed since the task was made, in identifier order;
-    // loading gives each its desired value and state after the configurations.
+    // Every timing and trigger setting changed since the task was made, in identifier order (a
+    // version 5 text's moved settings in that of their former ones); loading gives each its
+    // desired value and state after the configurations.
     std::vector<tChangedSetting> timingAttributes;
     std::vector<tSavedChannel> channels;
     nQXVUNA100::tLogging logging;

@@ -5,8 +5,9 @@
 // accepts every other change.
 //
 // A timing identifier that the default table (defaultAttributes.h) lacks starts at 0 (or
-// empty), in state 3, guarded as the other timing settings. Where the table already keeps a
-// trigger setting of another type under the identifier, that setting stays a plain record.
+// empty), in state 3, guarded as the other timing settings. The one trigger setting numbered
+// alike (the start trigger's pattern condition, 0x1366) is of the observable type, and is
+// kept observable with its own default.
 #pragma once
 #include "qxzrtfu/api.h"
 

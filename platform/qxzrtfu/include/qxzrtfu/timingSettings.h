@@ -57,10 +57,16 @@ struct tTriggerSettings
     uint32_t pretriggerSamples;  // u32; reference trigger only, 0 for the start trigger
 };
 
+// No trigger setting takes an identifier that the library treats as an observable timing
+// attribute (observableAttributes.h) unless its type is the observable one (the start
+// trigger's pattern condition, 4966): the start trigger's slopes, time and timescale and
+// seven of the reference trigger's settings lie on trigger identifiers that no attribute
+// export routes specially (5121 to 5159). Saved task texts of version 5 gave those ten their
+// former identifiers (taskText.h).
 constexpr tTriggerSettings kStartTrigger = {1412, 1413, 1415, 1424, 1425, 1426, 4944, 4960,
-                                            4962, 4965, 4966, 4976, 4977, 4968, 4969, 0};
-constexpr tTriggerSettings kReferenceTrigger = {4979, 4980, 4981, 4982, 4985, 4992, 4993, 4996,
-                                                4998, 5000, 5010, 5011, 5013, 5014, 5015, 5016};
+                                            4962, 4965, 4966, 5121, 4977, 5124, 5127, 0};
+constexpr tTriggerSettings kReferenceTrigger = {5136, 4980, 5137, 5140, 4985, 4992, 4993, 4996,
+                                                4998, 5000, 5010, 5141, 5143, 5155, 5015, 5159};
 
 enum class tValueType
 {
