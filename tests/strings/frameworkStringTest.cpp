@@ -162,7 +162,9 @@ TEST(FrameworkStringContainers, ListKeepsOneNodeInsideAndMovesIntact)
     nQXZRTS100::list<int> moved(std::move(one));  // the inline node in use: values handed over
     EXPECT_TRUE(one.empty());
     EXPECT_EQ(values(moved), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(allocationCount(), 4u);  // the new list's own inline node, then two more
     ASSERT_TRUE(one.push_back(7));  // the emptied list's inline node is free again
+    EXPECT_EQ(allocationCount(), 4u);
     EXPECT_EQ(values(one), std::vector<int>{7});
 
     moved.pop_front();
