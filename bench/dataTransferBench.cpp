@@ -3,11 +3,10 @@
 // log off. Each row reports ns per sample, the ratio to a memcpy of the same bytes measured in
 // the same row, and allocations per call.
 #include "allocationCount.h"
+#include "hostLibrary.h"
 
 #include "qxzertaQOR.h"
 #include "qxdrav/scalingStrategies.h"
-#include "qxzertaQOR.h"
-#include "qxzertaQOR/Task.h"
 #include "qxzrtfu/channelCreation.h"
 #include "qxzrtfu/dataTransferControl.h"
 #include "qxzrtfu/deviceControl.h"
@@ -295,6 +294,45 @@ void scalarRead(benchmark::State& state)
     if (!ok(status)) state.SkipWithError("a read failed");
 }
 BENCHMARK(scalarRead);
+// A task made, started and destroyed through the exports, as a host makes it, with one status
+// record for every call.
+struct tExportTask
+{
+    qxzertaQOR_Context* context = nullptr;
+    qxzertaQOR_Task* task = nullptr;
+    qxerr_Status status{0, 0, nullptr, nullptr};
+
+    // A started continuous task of `channels` voltage inputs (outputs) through the exports of
+    // the opened library.
+    explicit tExportTask(uint32_t channels, bool output = false)
+    {
+        benchDevices();
+        context = QX_HOST_EXPORT(qxzertaQOR_createContext)("bench", &status);
+        task = QX_HOST_EXPORT(qxzertaQOR_createTask)(context, "bench", "", "", 0, &status);
+        const auto create = output ? QX_HOST_EXPORT(qxzertaQOR_createAOVoltageChannel)
+                                   : QX_HOST_EXPORT(qxzertaQOR_createAIVoltageChannel);
+        create(task, benchChannels(channels, output).c_str(), "", 10083, -10, 10, 10348, "",
+               &names, &status);
+        QX_HOST_EXPORT(qxzertaQOR_configureSampleClockTiming)(
+            task, "", kRate, QXZRTFU_EDGE_RISING, QXZRTFU_ACQUISITION_CONTINUOUS, 1000, &status);
+        uint8_t changed = 0;
+        QX_HOST_EXPORT(qxzertaQOR_controlTask)(task, 0, &changed, &status);
+    }
+    ~tExportTask()
+    {
+        qxerr_Status quiet{0, 0, nullptr, nullptr};
+        QX_HOST_EXPORT(qxzertaQOR_destroyTask)(task, &quiet);
+        QX_HOST_EXPORT(qxzertaQOR_destroyContext)(context, &quiet);
+    }
+    bool clean() const { return status.code == 0; }
+
+private:
+    static void reserve(ItemAdderString*, uint64_t, qxerr_Status*) {}
+    static void add(ItemAdderString*, const char*, qxerr_Status*) {}
+    static constexpr ItemAdderStringTable kNamesTable{reserve, nullptr, add, nullptr};
+    ItemAdderString names{&kNamesTable};
+};
+
 // A host's output adapter over memory made once, as a host that allocates nothing per call
 // would offer it: one block (layouts 0 and 1) or one array per channel (layout 2).
 struct tBenchOutputAdapter
@@ -325,20 +363,19 @@ template <class T, class Write>
 void writeExportRow(benchmark::State& state, tLayout layout, uint32_t channels, uint64_t S,
                     bool oneRow, Write write)
 {
-    qxzertaQOR::Task record;
-    record.frameworkTask = benchTask(channels, true);
-    nQXZRTFUControl::tDeviceDataSettings settings;  // after the reset of benchTask
+    tExportTask bench(channels, true);
+    nQXZRTFUControl::tDeviceDataSettings settings;  // after the reset of the task's devices
     settings.writtenLimit = S;
     nQXZRTFUControl::setDeviceDataSettings(settings);
-    if (record.frameworkTask == nullptr) return state.SkipWithError("the task did not start");
+    if (!bench.clean()) return state.SkipWithError("the task did not start");
     std::vector<T> data(channels * S, T(1));
     std::vector<const void*> arrays;
     for (uint32_t i = 0; i < channels; ++i)
         arrays.push_back(layout == arrayPerChannel ? &data[i * S] : data.data());
     tBenchOutputAdapter adapter{{}, oneRow ? 1 : channels, oneRow ? channels * S : S, arrays.data()};
     adapter.adapter.table.outputNumeric = &kBenchOutputTable;
-    qxzertaQOR_Task* task = qxzertaQOR::toHandle(&record);
-    qxerr_Status status{};
+    qxzertaQOR_Task* task = bench.task;
+    qxerr_Status& status = bench.status;
     LayoutDescriptor descriptor{int32_t(layout), nullptr};
     bool clean = write(task, &adapter.adapter, &descriptor, &status) == S;
     const uint64_t before = benchAllocations::count();
@@ -352,7 +389,6 @@ void writeExportRow(benchmark::State& state, tLayout layout, uint32_t channels, 
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     const uint64_t allocations = benchAllocations::count() - before;
     clean = clean && status.code == 0;
-    record.frameworkTask = nullptr;  // the simulation's next reset destroys it
     if (!clean) return state.SkipWithError("a write failed");
     report(state, channels * S, channels * S * sizeof(T), seconds, allocations);
 }
@@ -379,11 +415,11 @@ void vectorWriteRow(benchmark::State& state, uint64_t (*write)(qxzertaQOR_Task*,
 
 void writeScaledVectorF64Export(benchmark::State& state)
 {
-    vectorWriteRow<double>(state, qxzertaQOR_writeScaledVectorF64);
+    vectorWriteRow<double>(state, QX_HOST_EXPORT(qxzertaQOR_writeScaledVectorF64));
 }
 void writeBinaryVectorI16Export(benchmark::State& state)
 {
-    vectorWriteRow<int16_t>(state, qxzertaQOR_writeBinaryVectorI16);
+    vectorWriteRow<int16_t>(state, QX_HOST_EXPORT(qxzertaQOR_writeBinaryVectorI16));
 }
 void blockRows(benchmark::internal::Benchmark* bench)
 {
@@ -405,7 +441,7 @@ void writeRawI16Export(benchmark::State& state)
                             true,
                             [](qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor*,
                                qxerr_Status* status) {
-                                return qxzertaQOR_writeRawI16(task, 10102, data, 0, 10.0, status);
+                                return QX_HOST_EXPORT(qxzertaQOR_writeRawI16)(task, 10102, data, 0, 10.0, status);
                             });
 }
 // Channels x samples per channel, as the block rows have them.
@@ -421,33 +457,41 @@ BENCHMARK(writeRawI16Export)->Apply(rawRows);
 // One sample to one channel: the scalar export against the framework's write it makes.
 void scalarWrite(benchmark::State& state)
 {
-    qxzertaQOR::Task record;
-    record.frameworkTask = benchTask(1, true);
-    if (record.frameworkTask == nullptr) return state.SkipWithError("the task did not start");
-    const bool throughExport = state.range(0) != 0;
-    qxzertaQOR_Task* task = qxzertaQOR::toHandle(&record);
-    nQXVUNA100::iTaskWriter* writer = record.frameworkTask->writer();
-    double value = 1;
-    nQXDRAV100::tInterleavedOutputScalingStrategy<double> strategy(iScaler::kScaledF64);
-    strategy.data = &value;
-    strategy.channelCount = 1;
-    qxerr_Status host{};
-    tStatus2 status;
-    uint64_t written = 0;
-    qxzertaQOR_writeScaledScalarF64(task, 10102, 0, 10.0, value, &host);
-    const uint64_t before = benchAllocations::count();
-    for (auto _ : state)
+    uint64_t before = 0;
+    bool clean = true;
+    if (state.range(0) != 0)
     {
-        if (throughExport)
-            benchmark::DoNotOptimize(qxzertaQOR_writeScaledScalarF64(task, 10102, 0, 10.0, value, &host));
-        else
+        tExportTask bench(1, true);
+        if (!bench.clean()) return state.SkipWithError("the task did not start");
+        const auto write = QX_HOST_EXPORT(qxzertaQOR_writeScaledScalarF64);
+        write(bench.task, 10102, 0, 10.0, 1.0, &bench.status);
+        before = benchAllocations::count();
+        for (auto _ : state) benchmark::DoNotOptimize(write(bench.task, 10102, 0, 10.0, 1.0, &bench.status));
+        clean = bench.clean();
+    }
+    else
+    {
+        nQXVUNA100::tTask* task = benchTask(1, true);
+        if (task == nullptr) return state.SkipWithError("the task did not start");
+        nQXVUNA100::iTaskWriter* writer = task->writer();
+        double value = 1;
+        nQXDRAV100::tInterleavedOutputScalingStrategy<double> strategy(iScaler::kScaledF64);
+        strategy.data = &value;
+        strategy.channelCount = 1;
+        tStatus2 status;
+        uint64_t written = 0;
+        writer->write(1, 1, &strategy, &written, status);
+        before = benchAllocations::count();
+        for (auto _ : state)
+        {
             writer->write(1, 1, &strategy, &written, status);
-        benchmark::DoNotOptimize(written);
+            benchmark::DoNotOptimize(written);
+        }
+        clean = ok(status);
     }
     state.counters["allocationsPerCall"] =
         double(benchAllocations::count() - before) / double(state.iterations());
-    record.frameworkTask = nullptr;
-    if (!ok(status) || host.code != 0) state.SkipWithError("a write failed");
+    if (!clean) state.SkipWithError("a write failed");
 }
 BENCHMARK(scalarWrite)->ArgName("throughExport")->Arg(0)->Arg(1);
 }
@@ -485,40 +529,6 @@ const DataAdapterInputNumericTable kBenchInputTable{nullptr, tBenchInputAdapter:
                                                       tBenchInputAdapter::resize,
                                                       tBenchInputAdapter::getChannelData,
                                                       tBenchInputAdapter::noUtf8, tBenchInputAdapter::noMbcs};
-
-struct tExportTask
-{
-    qxzertaQOR_Context* context = nullptr;
-    qxzertaQOR_Task* task = nullptr;
-    qxerr_Status status{0, 0, nullptr, nullptr};
-
-    // A started continuous task of `channels` voltage inputs through the exports.
-    explicit tExportTask(uint32_t channels)
-    {
-        benchDevices();
-        context = qxzertaQOR_createContext("bench", &status);
-        task = qxzertaQOR_createTask(context, "bench", "", "", 0, &status);
-        qxzertaQOR_createAIVoltageChannel(task, benchChannels(channels, false).c_str(), "", 10083,
-                                          -10, 10, 10348, "", &names, &status);
-        qxzertaQOR_configureSampleClockTiming(task, "", kRate, QXZRTFU_EDGE_RISING,
-                                              QXZRTFU_ACQUISITION_CONTINUOUS, 1000, &status);
-        uint8_t changed = 0;
-        qxzertaQOR_controlTask(task, 0, &changed, &status);
-    }
-    ~tExportTask()
-    {
-        qxerr_Status quiet{0, 0, nullptr, nullptr};
-        qxzertaQOR_destroyTask(task, &quiet);
-        qxzertaQOR_destroyContext(context, &quiet);
-    }
-    bool clean() const { return status.code == 0; }
-
-private:
-    static void reserve(ItemAdderString*, uint64_t, qxerr_Status*) {}
-    static void add(ItemAdderString*, const char*, qxerr_Status*) {}
-    static constexpr ItemAdderStringTable kNamesTable{reserve, nullptr, add, nullptr};
-    ItemAdderString names{&kNamesTable};
-};
 
 // An export's read of S samples per channel of `channels` channels (`read` given the task,
 // the adapter, the layout and S), timed against memcpy of the same bytes.
@@ -563,17 +573,17 @@ void exportReadRow(benchmark::State& state, tForm form, Read read)
 uint64_t binaryRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout, uint64_t S,
                     qxerr_Status* status)
 {
-    return qxzertaQOR_readBinaryVectorI16(task, 10100, data, layout, int64_t(S), 10.0, status);
+    return QX_HOST_EXPORT(qxzertaQOR_readBinaryVectorI16)(task, 10100, data, layout, int64_t(S), 10.0, status);
 }
 uint64_t scaledRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout, uint64_t S,
                     qxerr_Status* status)
 {
-    return qxzertaQOR_readScaledVectorF64(task, 10100, data, layout, int64_t(S), 10.0, status);
+    return QX_HOST_EXPORT(qxzertaQOR_readScaledVectorF64)(task, 10100, data, layout, int64_t(S), 10.0, status);
 }
 uint64_t durationRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout,
                       uint64_t S, qxerr_Status* status)
 {
-    return qxzertaQOR_readScaledVectorDurationF64(task, 10100, data, layout, double(S) / kRate,
+    return QX_HOST_EXPORT(qxzertaQOR_readScaledVectorDurationF64)(task, 10100, data, layout, double(S) / kRate,
                                                   10.0, status);
 }
 
@@ -656,19 +666,19 @@ void digitalReadRow(benchmark::State& state, Read read)
     const uint64_t S = uint64_t(state.range(2));
     benchDevices();
     qxerr_Status status{0, 0, nullptr, nullptr};
-    qxzertaQOR_Context* context = qxzertaQOR_createContext("bench", &status);
-    qxzertaQOR_Task* task = qxzertaQOR_createTask(context, "bench", "", "", 0, &status);
+    qxzertaQOR_Context* context = QX_HOST_EXPORT(qxzertaQOR_createContext)("bench", &status);
+    qxzertaQOR_Task* task = QX_HOST_EXPORT(qxzertaQOR_createTask)(context, "bench", "", "", 0, &status);
     std::string physical = "Bench1/port0:" + std::to_string((channels > 16 ? 16 : channels) - 1);
     if (channels > 16) physical += ",Bench2/port0:15";
     static constexpr ItemAdderStringTable kNoNames{
         [](ItemAdderString*, uint64_t, qxerr_Status*) {}, nullptr,
         [](ItemAdderString*, const char*, qxerr_Status*) {}, nullptr};
     ItemAdderString names{&kNoNames};
-    qxzertaQOR_createDIChannel(task, physical.c_str(), "", 1, &names, &status);
-    qxzertaQOR_configureSampleClockTiming(task, "", kRate, QXZRTFU_EDGE_RISING,
+    QX_HOST_EXPORT(qxzertaQOR_createDIChannel)(task, physical.c_str(), "", 1, &names, &status);
+    QX_HOST_EXPORT(qxzertaQOR_configureSampleClockTiming)(task, "", kRate, QXZRTFU_EDGE_RISING,
                                           QXZRTFU_ACQUISITION_CONTINUOUS, 1000, &status);
     uint8_t changed = 0;
-    qxzertaQOR_controlTask(task, 0, &changed, &status);
+    QX_HOST_EXPORT(qxzertaQOR_controlTask)(task, 0, &changed, &status);
     tBenchDigitalAdapter data{};
     data.adapter.table.inputDigital = &kBenchDigitalTable;
     LayoutDescriptor layout{layoutValue, nullptr};
@@ -686,8 +696,8 @@ void digitalReadRow(benchmark::State& state, Read read)
     const uint64_t allocations = benchAllocations::count() - before;
     const bool failed = !clean || status.code != 0;
     qxerr_Status quiet{0, 0, nullptr, nullptr};
-    qxzertaQOR_destroyTask(task, &quiet);
-    qxzertaQOR_destroyContext(context, &quiet);
+    QX_HOST_EXPORT(qxzertaQOR_destroyTask)(task, &quiet);
+    QX_HOST_EXPORT(qxzertaQOR_destroyContext)(context, &quiet);
     if (failed) return state.SkipWithError(("a read failed: " + std::to_string(status.code)).c_str());
     report(state, channels * S, channels * S * 8, seconds, allocations);
 }
@@ -695,12 +705,12 @@ void digitalReadRow(benchmark::State& state, Read read)
 uint64_t lineRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout, uint64_t S,
                   qxerr_Status* status)
 {
-    return qxzertaQOR_readLineVectorU8(task, 10100, data, layout, int64_t(S), 10.0, status);
+    return QX_HOST_EXPORT(qxzertaQOR_readLineVectorU8)(task, 10100, data, layout, int64_t(S), 10.0, status);
 }
 uint64_t digitalWaveformRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout,
                              uint64_t S, qxerr_Status* status)
 {
-    return qxzertaQOR_readDigitalWaveformVectorU8(task, 10100, data, layout, int64_t(S), 10.0,
+    return QX_HOST_EXPORT(qxzertaQOR_readDigitalWaveformVectorU8)(task, 10100, data, layout, int64_t(S), 10.0,
                                                   status);
 }
 // qxzertaQOR_readLineVectorU8 in layouts 0 and 1 (its clear and normalisation are the passes
@@ -725,11 +735,12 @@ void exportScalarRead(benchmark::State& state)
     tExportTask bench(1);
     if (!bench.clean()) return state.SkipWithError("the task did not start");
     double value = 0;
-    qxzertaQOR_readScaledScalarF64(bench.task, 10100, 10.0, &value, &bench.status);
+    const auto read = QX_HOST_EXPORT(qxzertaQOR_readScaledScalarF64);
+    read(bench.task, 10100, 10.0, &value, &bench.status);
     const uint64_t before = benchAllocations::count();
     for (auto _ : state)
     {
-        qxzertaQOR_readScaledScalarF64(bench.task, 10100, 10.0, &value, &bench.status);
+        read(bench.task, 10100, 10.0, &value, &bench.status);
         benchmark::DoNotOptimize(value);
     }
     state.counters["allocationsPerCall"] =
@@ -746,7 +757,7 @@ void exportReadRawI16(benchmark::State& state)
     const auto read = [channels](qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor*,
                                  uint64_t S, qxerr_Status* status) {
         uint64_t bytesPerSample = 0;
-        const uint64_t got = qxzertaQOR_readRawI16(task, 10100, data, int64_t(S), 10.0,
+        const uint64_t got = QX_HOST_EXPORT(qxzertaQOR_readRawI16)(task, 10100, data, int64_t(S), 10.0,
                                                    &bytesPerSample, status);
         return bytesPerSample == 2 * channels ? got : 0;
     };

@@ -33,6 +33,15 @@ bool requireReader(tTask& task, nQXTRAZ100::tStatus2& status)
     return false;
 }
 
+iTaskReader* findReader(tTask& task, nQXTRAZ100::tStatus2& status)
+{
+    if (status.isFatal()) return nullptr;
+    iTaskReader* reader = task.reader();
+    if (reader == nullptr)
+        qxerr::raise(status, qxerr::kNoReaderOrWriter, qxerr::placeAt(kFile, kReaderCheckLine));
+    return reader;
+}
+
 bool requireWriter(tTask& task, nQXTRAZ100::tStatus2& status)
 {
     if (status.isFatal()) return false;

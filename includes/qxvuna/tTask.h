@@ -15,6 +15,10 @@ namespace nQXVUNA100
 bool requireReader(tTask& task, nQXTRAZ100::tStatus2& status);
 bool requireWriter(tTask& task, nQXTRAZ100::tStatus2& status);
 
+// The data path's reader check: the task's reader in one lookup when the status holds no
+// error, else null, with -200092 at the reader check's line when the task has none.
+iTaskReader* findReader(tTask& task, nQXTRAZ100::tStatus2& status);
+
 // The reader's channel counts of kinds 1 to 4 (the writer's, of kinds 1 to 3) added up, with
 // unsigned wrap-around. -200092 at a line of each sum's own without a reader (writer); a
 // query that fails ends the sum with what it held so far, and an error on entry gives 0.

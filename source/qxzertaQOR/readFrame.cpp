@@ -30,8 +30,9 @@ tReadRequest findReader(Task& task, int32_t readMode, StatusPair& pair,
 {
     tReadRequest request;
     nQXVUNA100::tTask& framework = *task.frameworkTask;
-    if (!nQXVUNA100::requireReader(framework, pair.framework()) || pair.failed()) return request;
-    nQXVUNA100::iTaskReader& reader = *framework.reader();
+    nQXVUNA100::iTaskReader* found = nQXVUNA100::findReader(framework, pair.framework());
+    if (found == nullptr || pair.failed()) return request;
+    nQXVUNA100::iTaskReader& reader = *found;
     const uint32_t selector = static_cast<uint32_t>(readMode);
     // No check between these and the samples per channel that follow: once one fails, the
     // others raise nothing more, and the adapter is still sized (to nothing).

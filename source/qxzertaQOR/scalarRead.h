@@ -18,8 +18,9 @@ void readScalar(Task* task, int32_t readMode, double timeout, Host* value, qxerr
     {
         StatusPair pair(status);
         nQXVUNA100::tTask& framework = *task->frameworkTask;
-        if (!nQXVUNA100::requireReader(framework, pair.framework()) || pair.failed()) return;
-        nQXVUNA100::iTaskReader& reader = *framework.reader();
+        nQXVUNA100::iTaskReader* found = nQXVUNA100::findReader(framework, pair.framework());
+        if (found == nullptr || pair.failed()) return;
+        nQXVUNA100::iTaskReader& reader = *found;
         // An unlisted selector stays in the framework status: the steps below then do nothing.
         const int32_t kind =
             convertReadModeSelector(static_cast<uint32_t>(readMode), pair.framework(), places.readMode);

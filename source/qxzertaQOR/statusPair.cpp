@@ -15,25 +15,15 @@ StatusPair::~StatusPair()
     framework_.releaseImplementation();
 }
 
-nQXTRAZ100::tStatus2& StatusPair::framework()
+void StatusPair::refillFramework()
 {
-    if (frameworkBehind_)
-    {
-        qxerr::makeFrameworkStatus(host_, &framework_);
-        frameworkBehind_ = false;
-    }
-    hostBehind_ = true;
-    return framework_;
+    qxerr::makeFrameworkStatus(host_, &framework_);
+    frameworkBehind_ = false;
 }
 
-qxerr_Status* StatusPair::host()
+void StatusPair::mergeIntoHost()
 {
-    if (hostBehind_)
-    {
-        qxerr::mergeFrameworkStatus(&framework_, host_);
-        hostBehind_ = false;
-    }
-    frameworkBehind_ = true;
-    return host_;
+    qxerr::mergeFrameworkStatus(&framework_, host_);
+    hostBehind_ = false;
 }
 }

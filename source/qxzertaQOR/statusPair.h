@@ -18,11 +18,21 @@ public:
     StatusPair& operator=(const StatusPair&) = delete;
 
     // For a step that takes the framework status: refilled from the record first when a
-    // host-side step came last.
-    nQXTRAZ100::tStatus2& framework();
+    // host-side step came last. Inline: a read hands it out several times per call.
+    nQXTRAZ100::tStatus2& framework()
+    {
+        if (frameworkBehind_) refillFramework();
+        hostBehind_ = true;
+        return framework_;
+    }
     // For a step that takes the host record: the framework status merged into it first when a
     // framework-side step came last.
-    qxerr_Status* host();
+    qxerr_Status* host()
+    {
+        if (hostBehind_) mergeIntoHost();
+        frameworkBehind_ = true;
+        return host_;
+    }
     // True when either side holds an error, whichever was handed out last.
     bool failed() const { return host_->code < 0 || framework_.isFatal(); }
     // True when both sides hold an error: what stops a loop over channels whose host-side
@@ -30,6 +40,9 @@ public:
     bool bothFailed() const { return host_->code < 0 && framework_.isFatal(); }
 
 private:
+    void refillFramework();
+    void mergeIntoHost();
+
     qxerr_Status* host_;
     nQXTRAZ100::tStatus2 framework_;
     bool frameworkBehind_ = false;

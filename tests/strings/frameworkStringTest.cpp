@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using nQXZRTS100::tString;
 using namespace nQXQORUControl;
 
@@ -138,6 +140,46 @@ TEST(FrameworkStringContainers, ListAndVectorSetTheirFlagAndLoseNothing)
     EXPECT_TRUE(vectorCopy.allocationFailed());  // inherited from the source
     EXPECT_FALSE(vectorCopy[0].allocationFailed());
     EXPECT_TRUE(vectorCopy[1].allocationFailed());
+}
+
+// A list's first node lives inside it, so a list of one costs no allocation; moves keep every
+// value in order whether the inline node is in use or only allocated nodes are.
+TEST(FrameworkStringContainers, ListKeepsOneNodeInsideAndMovesIntact)
+{
+    AllocatorScope scope;
+    const auto values = [](const nQXZRTS100::list<int>& list) {
+        std::vector<int> seen;
+        for (int value : list) seen.push_back(value);
+        return seen;
+    };
+    nQXZRTS100::list<int> one;
+    ASSERT_TRUE(one.push_back(1));
+    EXPECT_EQ(allocationCount(), 0u);
+    ASSERT_TRUE(one.push_back(2));
+    ASSERT_TRUE(one.push_front(0));
+    EXPECT_EQ(allocationCount(), 2u);
+
+    nQXZRTS100::list<int> moved(std::move(one));  // the inline node in use: values handed over
+    EXPECT_TRUE(one.empty());
+    EXPECT_EQ(values(moved), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(allocationCount(), 4u);  // the new list's own inline node, then two more
+    ASSERT_TRUE(one.push_back(7));  // the emptied list's inline node is free again
+    EXPECT_EQ(allocationCount(), 4u);
+    EXPECT_EQ(values(one), std::vector<int>{7});
+
+    moved.pop_front();
+    moved.pop_front();  // frees the inline node: only an allocated one is left
+    nQXZRTS100::list<int> relinked;
+    relinked = std::move(moved);
+    EXPECT_TRUE(moved.empty());
+    EXPECT_EQ(values(relinked), std::vector<int>{2});
+    ASSERT_TRUE(relinked.push_back(3));
+    EXPECT_EQ(values(relinked), (std::vector<int>{2, 3}));
+
+    failAllocationNumber(1);
+    nQXZRTS100::list<int> copy(relinked);  // the first value inline, the second fails
+    EXPECT_TRUE(copy.allocationFailed());
+    EXPECT_EQ(values(copy), std::vector<int>{2});
 }
 
 TEST(NarrowString, FailedAllocationSetsTheFlagAndKeepsTheText)

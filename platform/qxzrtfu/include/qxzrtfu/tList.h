@@ -1,6 +1,7 @@
 // The framework's doubly linked list. It never throws: a node that cannot be allocated is not
 // added and sets the list's allocation-failed flag, which callers test after building or
-// copying. Nodes come from the platform allocator.
+// copying. Nodes come from the platform allocator, but for one kept inside the list itself, so
+// that the lists of one element that lookups build per call cost no allocation.
 #pragma once
 #include "qxqoru/memory.h"
 
@@ -56,7 +57,7 @@ public:
     using iterator = tIterator<T, tLink>;
     using const_iterator = tIterator<const T, const tLink>;
 
-    list() = default;
+    list() noexcept {}  // leaves the inline node's storage as it is: it is built only when taken
     // A copy starts with the source's flag and sets it for every node it could not add.
     list(const list& other) : allocationFailed_(other.allocationFailed_)
     {
@@ -116,12 +117,13 @@ private:
     template <typename V>
     bool linkBefore(tLink* position, V&& value)
     {
-        void* block = _memNewUsingCRT(sizeof(tNode), 0, nullptr);
+        void* block = inlineTaken_ ? _memNewUsingCRT(sizeof(tNode), 0, nullptr) : inline_;
         if (block == nullptr)
         {
             allocationFailed_ = true;
             return false;
         }
+        if (block == inline_) inlineTaken_ = true;
         tNode* node = new (block) tNode(std::forward<V>(value));
         node->next = position;
         node->previous = position->previous;
@@ -137,13 +139,24 @@ private:
         --size_;
         tNode* node = static_cast<tNode*>(link);
         node->~tNode();
-        _memDelete(node);
+        if (static_cast<void*>(node) == inline_)
+            inlineTaken_ = false;
+        else
+            _memDelete(node);
     }
-    // The head lives inside the list, so taking another list's nodes relinks its ends.
+    // The head lives inside the list, so taking another list's nodes relinks its ends; a list
+    // whose inline node is in use hands over its values one by one instead, since that node
+    // stays where it is. Called on an empty list.
     void take(list& other)
     {
         allocationFailed_ = other.allocationFailed_;
         other.allocationFailed_ = false;
+        if (other.inlineTaken_)
+        {
+            for (T& value : other) push_back(std::move(value));
+            other.clear();
+            return;
+        }
         if (other.size_ == 0) return;
         head_.next = other.head_.next;
         head_.previous = other.head_.previous;
@@ -157,5 +170,7 @@ private:
     tLink head_{&head_, &head_};
     std::size_t size_ = 0;
     bool allocationFailed_ = false;
+    bool inlineTaken_ = false;
+    alignas(tNode) unsigned char inline_[sizeof(tNode)];
 };
 }
