@@ -100,8 +100,10 @@ uint64_t readLineVector(Task* task, int32_t readMode, DataAdapter* data, LayoutD
         return 0;
     }
     chosen->channelCount = channels;
-    nQXZRTS100::vector<uint32_t> lineMask;
-    setupLineMask<DataAdapterInputDigitalTable>(*chosen, data, lineMask, pair.host());
+    // The mask lives in the read cache, so a masked read of a task allocates only while its
+    // channel count grows.
+    setupLineMask<DataAdapterInputDigitalTable>(*chosen, data, framework.readCache.lineMask,
+                                                pair.host());
     nQXVUNA100::updateReadTimeoutAttribute(timeout, framework, reader, framework.readCache,
                                            pair.framework());
     uint64_t samplesRead = 0;

@@ -1,7 +1,7 @@
 // What reads and writes keep in the framework task between calls: the per-channel data
 // pointers of the layouts with one array per channel, the timeouts last applied and the line
-// masks of digital writes. Nothing here is locked: the host makes one transfer of a task at a
-// time.
+// masks of digital line reads and writes. Nothing here is locked: the host makes one transfer
+// of a task at a time.
 #pragma once
 #include "qxzrtfu/api.h"
 #include "qxzrtfu/tVector.h"
@@ -42,6 +42,7 @@ struct tReadCache
 {
     tCacheVector<double*> scaledData;        // one array per channel of the scaled reads
     tCacheVector<uint8_t*> digitalWaveformData;  // one array per channel of digital waveforms
+    tCacheVector<uint32_t> lineMask;             // one entry per channel of a digital line read
     // NaN, so that the first timeout a read asks for is always applied.
     double lastReadTimeout = std::numeric_limits<double>::quiet_NaN();
 };
