@@ -296,6 +296,12 @@ void scalarRead(benchmark::State& state)
 BENCHMARK(scalarRead);
 // A task made, started and destroyed through the exports, as a host makes it, with one status
 // record for every call.
+// Digital input ports for tExportTask.
+struct tDigitalPorts
+{
+    uint32_t channels;
+};
+
 struct tExportTask
 {
     qxzertaQOR_Context* context = nullptr;
@@ -306,17 +312,23 @@ struct tExportTask
     // the opened library.
     explicit tExportTask(uint32_t channels, bool output = false)
     {
-        benchDevices();
-        context = QX_HOST_EXPORT(qxzertaQOR_createContext)("bench", &status);
-        task = QX_HOST_EXPORT(qxzertaQOR_createTask)(context, "bench", "", "", 0, &status);
-        const auto create = output ? QX_HOST_EXPORT(qxzertaQOR_createAOVoltageChannel)
-                                   : QX_HOST_EXPORT(qxzertaQOR_createAIVoltageChannel);
-        create(task, benchChannels(channels, output).c_str(), "", 10083, -10, 10, 10348, "",
-               &names, &status);
-        QX_HOST_EXPORT(qxzertaQOR_configureSampleClockTiming)(
-            task, "", kRate, QXZRTFU_EDGE_RISING, QXZRTFU_ACQUISITION_CONTINUOUS, 1000, &status);
-        uint8_t changed = 0;
-        QX_HOST_EXPORT(qxzertaQOR_controlTask)(task, 0, &changed, &status);
+        start([&] {
+            const auto create = output ? QX_HOST_EXPORT(qxzertaQOR_createAOVoltageChannel)
+                                       : QX_HOST_EXPORT(qxzertaQOR_createAIVoltageChannel);
+            create(task, benchChannels(channels, output).c_str(), "", 10083, -10, 10, 10348, "",
+                   &names, &status);
+        });
+    }
+    // The same with `ports.channels` digital input ports of 8 lines (16 on each bench device).
+    explicit tExportTask(tDigitalPorts ports)
+    {
+        start([&] {
+            std::string physical =
+                "Bench1/port0:" + std::to_string((ports.channels > 16 ? 16 : ports.channels) - 1);
+            if (ports.channels > 16) physical += ",Bench2/port0:15";
+            QX_HOST_EXPORT(qxzertaQOR_createDIChannel)(task, physical.c_str(), "", 1, &names,
+                                                       &status);
+        });
     }
     ~tExportTask()
     {
@@ -327,6 +339,20 @@ struct tExportTask
     bool clean() const { return status.code == 0; }
 
 private:
+    // Makes the context and the task, `addChannels()` its channels, then times and starts it.
+    template <class AddChannels>
+    void start(AddChannels addChannels)
+    {
+        benchDevices();
+        context = QX_HOST_EXPORT(qxzertaQOR_createContext)("bench", &status);
+        task = QX_HOST_EXPORT(qxzertaQOR_createTask)(context, "bench", "", "", 0, &status);
+        addChannels();
+        QX_HOST_EXPORT(qxzertaQOR_configureSampleClockTiming)(
+            task, "", kRate, QXZRTFU_EDGE_RISING, QXZRTFU_ACQUISITION_CONTINUOUS, 1000, &status);
+        uint8_t changed = 0;
+        QX_HOST_EXPORT(qxzertaQOR_controlTask)(task, 0, &changed, &status);
+    }
+
     static void reserve(ItemAdderString*, uint64_t, qxerr_Status*) {}
     static void add(ItemAdderString*, const char*, qxerr_Status*) {}
     static constexpr ItemAdderStringTable kNamesTable{reserve, nullptr, add, nullptr};
@@ -664,21 +690,9 @@ void digitalReadRow(benchmark::State& state, Read read)
     const auto layoutValue = int32_t(state.range(0));
     const auto channels = uint32_t(state.range(1));
     const uint64_t S = uint64_t(state.range(2));
-    benchDevices();
-    qxerr_Status status{0, 0, nullptr, nullptr};
-    qxzertaQOR_Context* context = QX_HOST_EXPORT(qxzertaQOR_createContext)("bench", &status);
-    qxzertaQOR_Task* task = QX_HOST_EXPORT(qxzertaQOR_createTask)(context, "bench", "", "", 0, &status);
-    std::string physical = "Bench1/port0:" + std::to_string((channels > 16 ? 16 : channels) - 1);
-    if (channels > 16) physical += ",Bench2/port0:15";
-    static constexpr ItemAdderStringTable kNoNames{
-        [](ItemAdderString*, uint64_t, qxerr_Status*) {}, nullptr,
-        [](ItemAdderString*, const char*, qxerr_Status*) {}, nullptr};
-    ItemAdderString names{&kNoNames};
-    QX_HOST_EXPORT(qxzertaQOR_createDIChannel)(task, physical.c_str(), "", 1, &names, &status);
-    QX_HOST_EXPORT(qxzertaQOR_configureSampleClockTiming)(task, "", kRate, QXZRTFU_EDGE_RISING,
-                                          QXZRTFU_ACQUISITION_CONTINUOUS, 1000, &status);
-    uint8_t changed = 0;
-    QX_HOST_EXPORT(qxzertaQOR_controlTask)(task, 0, &changed, &status);
+    tExportTask bench(tDigitalPorts{channels});
+    qxzertaQOR_Task* task = bench.task;
+    qxerr_Status& status = bench.status;
     tBenchDigitalAdapter data{};
     data.adapter.table.inputDigital = &kBenchDigitalTable;
     LayoutDescriptor layout{layoutValue, nullptr};
@@ -695,9 +709,6 @@ void digitalReadRow(benchmark::State& state, Read read)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     const uint64_t allocations = benchAllocations::count() - before;
     const bool failed = !clean || status.code != 0;
-    qxerr_Status quiet{0, 0, nullptr, nullptr};
-    QX_HOST_EXPORT(qxzertaQOR_destroyTask)(task, &quiet);
-    QX_HOST_EXPORT(qxzertaQOR_destroyContext)(context, &quiet);
     if (failed) return state.SkipWithError(("a read failed: " + std::to_string(status.code)).c_str());
     report(state, channels * S, channels * S * 8, seconds, allocations);
 }
