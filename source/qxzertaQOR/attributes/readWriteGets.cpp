@@ -1,6 +1,7 @@
 // The read and write scopes: the name list must be empty; every identifier the dispatch
 // does not single out reaches the attribute the reader or writer owns under it.
 #include "qxzertaQOR/attributes/attributeOperation.h"
+#include "qxzertaQOR/attributes/routedIdentifiers.h"
 #include "qxzertaQOR/attributes/getAccessors.h"
 #include "qxzertaQOR/attributes/requireEmptyNameList.h"
 
@@ -21,8 +22,6 @@ using nQXTRAZ100::tStatus2;
 
 // Read identifiers with operations of their own: the cached copies, the reader's queries and
 // sum, and the framework's accessors named after them.
-constexpr uint32_t kCachedReadBoolID = 0x1215;
-constexpr uint32_t kCachedReadI32ID = 0x1225;
 constexpr uint32_t kReaderNamesID = 0x1823;
 constexpr uint32_t kReaderSampleSizeID = 0x217A;
 constexpr uint32_t kReaderCountsID = 0x217B;

@@ -1,6 +1,7 @@
 // The read and write scopes' resets: the name list must be empty; every identifier but the
 // two cached read ones reaches the attribute the reader or writer owns under it.
 #include "qxzertaQOR/attributes/attributeOperation.h"
+#include "qxzertaQOR/attributes/routedIdentifiers.h"
 #include "qxzertaQOR/attributes/requireEmptyNameList.h"
 #include "qxzertaQOR/attributes/resetAccessors.h"
 
@@ -14,8 +15,6 @@ namespace
 using namespace nQXZEB200;
 
 // The read attributes whose value the framework task also caches for the reads.
-constexpr uint32_t kCachedReadBoolID = 0x1215;
-constexpr uint32_t kCachedReadI32ID = 0x1225;
 
 template <auto reset>
 void ownReset(Task* task, tNames& names, tID id, qxerr_Status* status,

@@ -2,6 +2,7 @@
 // cached read ones reaches the attribute the reader or writer owns under it. Unlike the reset,
 // the cached I32 one goes to the set that admits only its allowed values.
 #include "qxzertaQOR/attributes/attributeOperation.h"
+#include "qxzertaQOR/attributes/routedIdentifiers.h"
 #include "qxzertaQOR/attributes/requireEmptyNameList.h"
 #include "qxzertaQOR/attributes/setAccessors.h"
 
@@ -16,8 +17,6 @@ namespace
 {
 using namespace nQXZEB200;
 
-constexpr uint32_t kCachedReadBoolID = 0x1215;
-constexpr uint32_t kCachedReadI32ID = 0x1225;
 
 // `set` is either a set of the attribute under the identifier, set(task, id, value, status),
 // or a cached read set of one attribute, set(task, value, status).

@@ -1,6 +1,7 @@
-// The identifiers that the gets and resets of a scope both send to a routine of their own
+// The identifiers that the gets, resets and sets of a scope send to a routine of their own
 // rather than the scope's plain one: scale names on channels, the devices chosen by name,
-// and the timing attributes the framework keeps as observable ones.
+// the timing attributes the framework keeps as observable ones, and the two read attributes
+// the task keeps copies of.
 #pragma once
 #include <cstdint>
 
@@ -17,4 +18,7 @@ constexpr uint32_t kObservableTimingI32IDs[] = {0x1366, 0x1393, 0x1419, 0x22B7};
 constexpr uint32_t kObservableTimingChannelNameIDs[] = {0x1370, 0x1373, 0x1398, 0x1400,
                                                         0x1424, 0x1426, 0x3121, 0x3126};
 constexpr uint32_t kObservableTimingStringIDs[] = {0x22B8, 0x301D};
+
+constexpr uint32_t kCachedReadBoolID = 0x1215;
+constexpr uint32_t kCachedReadI32ID = 0x1225;
 }
