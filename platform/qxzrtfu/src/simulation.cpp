@@ -37,8 +37,6 @@ struct tScript
 struct tSimulation
 {
     std::mutex lock;
-    // Read without the lock by the argument helpers, so that they copy nothing while it is off.
-    std::atomic<bool> logging{false};
     std::vector<nQXZRTFUControl::tCall> log;
     std::vector<tScript> scripts;
     std::vector<tTask*> tasks;  // in the order of their creation
@@ -83,6 +81,13 @@ bool takeScriptedFailure(tSimulation& s, const char* operation, tScript& fired)
     return found;
 }
 
+// Called with the lock whenever the log is turned on or off or the scripts change.
+void updateWatched(tSimulation& s)
+{
+    nQXZRTFU::watchedOperations.store(nQXZRTFU::logsCalls() || !s.scripts.empty(),
+                                      std::memory_order_relaxed);
+}
+
 void apply(nQXTRAZ100::tStatus2& status, const tFailure& failure)
 {
     nQXZRTFU::setStatus(status, failure.code, failure.component, failure.file, failure.line,
@@ -92,6 +97,9 @@ void apply(nQXTRAZ100::tStatus2& status, const tFailure& failure)
 
 namespace nQXZRTFU
 {
+std::atomic<bool> watchedOperations{false};
+std::atomic<bool> loggedCalls{false};
+
 void setStatus(nQXTRAZ100::tStatus2& status, int32_t code, const char* component,
                const char* file, uint32_t line,
                const nQXTRAZ100::iStatus2Description* description)
@@ -107,19 +115,29 @@ tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status,
                        std::initializer_list<tArgument> arguments)
     : status_(status)
 {
+    if (!operationsWatched())
+    {
+        proceeds_ = status._code >= 0;
+        return;
+    }
     // The vector is built only for the log, so a call with the log off allocates nothing.
-    enter(name, [&] { return std::vector<tArgument>(arguments); });
+    auto make = [&] { return tArguments(arguments); };
+    enter(name, {&make, [](void* made) { return (*static_cast<decltype(make)*>(made))(); }});
 }
 
-tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status,
-                       std::vector<tArgument> arguments)
+tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status, tArguments arguments)
     : status_(status)
 {
-    enter(name, [&] { return std::move(arguments); });
+    if (!operationsWatched())
+    {
+        proceeds_ = status._code >= 0;
+        return;
+    }
+    auto make = [&] { return std::move(arguments); };
+    enter(name, {&make, [](void* made) { return (*static_cast<decltype(make)*>(made))(); }});
 }
 
-template <class Arguments>
-void tOperation::enter(const char* name, Arguments&& arguments)
+void tOperation::enter(const char* name, tArgumentMaker arguments)
 {
     nQXTRAZ100::tStatus2& status = status_;
     tSimulation& s = simulation();
@@ -127,10 +145,11 @@ void tOperation::enter(const char* name, Arguments&& arguments)
     bool scripted = false;
     {
         std::lock_guard<std::mutex> guard(s.lock);
-        if (s.logging.load(std::memory_order_relaxed))
-            s.log.push_back({name, arguments(), status._code});
+        if (logsCalls())
+            s.log.push_back({name, arguments.make(arguments.context), status._code});
         if (status._code < 0) return;  // an error already stands: do nothing
         scripted = takeScriptedFailure(s, name, fired);
+        if (scripted) updateWatched(s);
     }
     if (scripted)
     {
@@ -148,10 +167,7 @@ void tOperation::enter(const char* name, Arguments&& arguments)
     proceeds_ = true;
 }
 
-tOperation::~tOperation()
-{
-    if (failsAfterWork_) apply(status_, afterWork_);
-}
+void tOperation::failAfterWork() { apply(status_, afterWork_); }
 
 void tOperation::fail(int32_t code, const char* file, uint32_t line)
 {
@@ -218,10 +234,11 @@ void reset()
     {
         std::lock_guard<std::mutex> guard(s.lock);
         s.log.clear();
-        s.logging = false;
+        nQXZRTFU::loggedCalls = false;
         s.scripts.clear();
         s.renamesNextTask = false;
         s.nextTaskName.clear();
+        updateWatched(s);
         tasks.swap(s.tasks);
     }
     for (tTask* task : tasks)
@@ -253,6 +270,7 @@ void failCall(const char* operation, const tFailure& failure, uint64_t n)
     tSimulation& s = simulation();
     std::lock_guard<std::mutex> guard(s.lock);
     s.scripts.push_back({operation, n, failure, copy});
+    updateWatched(s);
 }
 
 void renameNextTask(const std::u16string& name)
@@ -263,9 +281,15 @@ void renameNextTask(const std::u16string& name)
     s.nextTaskName = name;
 }
 
-void setCallLogging(bool on) { simulation().logging = on; }
+void setCallLogging(bool on)
+{
+    tSimulation& s = simulation();
+    std::lock_guard<std::mutex> guard(s.lock);
+    nQXZRTFU::loggedCalls = on;
+    updateWatched(s);
+}
 
-bool callLogging() { return simulation().logging.load(std::memory_order_relaxed); }
+bool callLogging() { return nQXZRTFU::logsCalls(); }
 
 std::vector<tCall> callLog()
 {

@@ -5,9 +5,11 @@
 #include "qxzrtfu/tTask.h"
 #include "qxtrazu/tStatus2.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace nQXZRTFU
@@ -20,6 +22,18 @@ constexpr int32_t kErrorInvalidTask = -200088;
 constexpr int32_t kErrorDuplicateTask = -200089;
 constexpr int32_t kErrorAllocationFailed = -50352;
 
+// The arguments of a call as the log keeps them.
+using tArguments = std::vector<tArgument>;
+
+// Whether an operation must take the slow way in: the call log is on or a failure is
+// scripted. With neither, an operation only looks at its status, so that a call that nobody
+// watches takes no lock and builds no arguments.
+extern std::atomic<bool> watchedOperations;  // kept under the simulation's lock
+inline bool operationsWatched() { return watchedOperations.load(std::memory_order_relaxed); }
+// Whether the call log is on, for what the simulation keeps only for the log.
+extern std::atomic<bool> loggedCalls;  // kept under the simulation's lock
+inline bool logsCalls() { return loggedCalls.load(std::memory_order_relaxed); }
+
 // Every operation, in this order:
 //
 //     tOperation operation("MAPIAbort", status, {task});
@@ -28,14 +42,32 @@ constexpr int32_t kErrorAllocationFailed = -50352;
 //
 // The constructor logs the call when the call log is on. The operation proceeds only when the status holds no error
 // and no failure is scripted before its work; a failure scripted after its work is set when
-// the operation object goes out of scope.
+// the operation object goes out of scope. An operation on a hot path gives its arguments as
+// a callable returning tArguments, which runs only while the log is on:
+//
+//     tOperation operation("iTaskReader::readSamples", status, [&] { return tArguments{...}; });
 class tOperation
 {
 public:
     tOperation(const char* name, nQXTRAZ100::tStatus2& status,
                std::initializer_list<tArgument> arguments);
-    tOperation(const char* name, nQXTRAZ100::tStatus2& status, std::vector<tArgument> arguments);
-    ~tOperation();
+    tOperation(const char* name, nQXTRAZ100::tStatus2& status, tArguments arguments);
+    template <class Arguments,
+              class = std::enable_if_t<std::is_invocable_r_v<tArguments, Arguments&>>>
+    tOperation(const char* name, nQXTRAZ100::tStatus2& status, Arguments&& arguments)
+        : status_(status)
+    {
+        if (!operationsWatched())
+        {
+            proceeds_ = status._code >= 0;
+            return;
+        }
+        enter(name, {&arguments, [](void* made) { return (*static_cast<Arguments*>(made))(); }});
+    }
+    ~tOperation()
+    {
+        if (failsAfterWork_) failAfterWork();
+    }
     tOperation(const tOperation&) = delete;
     tOperation& operator=(const tOperation&) = delete;
 
@@ -48,10 +80,15 @@ public:
     void fail(int32_t code, const char* file, uint32_t line);
 
 private:
-    // Logs the call (building its arguments only when the log is on), then decides whether
-    // the operation proceeds.
-    template <class Arguments>
-    void enter(const char* name, Arguments&& arguments);
+    // Makes the call's arguments for the log, only when the log is on.
+    struct tArgumentMaker
+    {
+        void* context;
+        tArguments (*make)(void* context);
+    };
+    // Logs the call, then decides whether the operation proceeds.
+    void enter(const char* name, tArgumentMaker arguments);
+    void failAfterWork();
 
     nQXTRAZ100::tStatus2& status_;
     bool proceeds_ = false;
@@ -75,7 +112,7 @@ void setStatusNamingAttribute(nQXTRAZ100::tStatus2& status, int32_t code, const 
 template <class String>
 tArgument stringArgument(const String& text)
 {
-    if (!nQXZRTFUControl::callLogging()) return tArgument(nullptr);
+    if (!logsCalls()) return tArgument(nullptr);
     return tArgument(std::u16string(text.data(), text.size()));
 }
 
@@ -83,7 +120,7 @@ tArgument stringArgument(const String& text)
 template <class Names>
 tArgument namesArgument(const Names& names)
 {
-    if (!nQXZRTFUControl::callLogging()) return tArgument(nullptr);
+    if (!logsCalls()) return tArgument(nullptr);
     std::vector<std::u16string> plain;
     plain.reserve(names.size());
     for (const auto& name : names) plain.emplace_back(name.data(), name.size());

@@ -54,21 +54,13 @@ void startClock(tTaskRun& run)
     run.clock.anchor = steady_clock::now();
 }
 
-double clockNow(const tTaskRun& run)
+double wallClockNow(const tTaskRun& run)
 {
-    return run.clock.wallClock ? run.clock.elapsed + wallSecondsSince(run.clock.anchor)
-                               : run.clock.elapsed;
+    return run.clock.elapsed + wallSecondsSince(run.clock.anchor);
 }
 
-void letPass(tTaskRun& run, std::unique_lock<std::mutex>& guard, double seconds)
+void sleepOnWallClock(tTaskRun& run, std::unique_lock<std::mutex>& guard, double seconds)
 {
-    if (!(seconds > 0)) return;
-    if (!run.clock.wallClock)
-    {
-        run.clock.elapsed += seconds;
-        run.changed.notify_all();  // the task's event thread follows the clock
-        return;
-    }
     // In slices of at most an hour, so that no duration overflows; the caller looks again.
     run.changed.wait_for(guard, std::chrono::duration<double>(seconds < 3600 ? seconds : 3600));
 }
@@ -77,13 +69,6 @@ void advanceClock(tTaskRun& run, double seconds)
 {
     run.clock.elapsed += seconds;
     run.changed.notify_all();
-}
-
-double samplesDue(const tTaskRun& run, double rate)
-{
-    // A sample falls due at index / rate; the guard keeps a clock moved on by exactly the
-    // seconds left from falling a rounding short of the last sample.
-    return std::floor(clockNow(run) * rate * (1 + 1e-12));
 }
 
 double secondsLeft(tTask& task)

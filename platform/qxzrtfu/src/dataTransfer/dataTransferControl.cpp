@@ -19,7 +19,6 @@ struct tControl
 {
     std::mutex lock;
     nQXZRTFUControl::tDeviceDataSettings settings;
-    bool readScripted = false;
     uint64_t scriptedSamples = 0;
     int32_t scriptedCode = 0;
     nQXZRTFUControl::tStrategyFields lastStrategy;
@@ -33,6 +32,9 @@ tControl& control()
 
 std::atomic<uint64_t> growthsUntilRefusal{0};  // 0: none refused
 std::atomic<uint64_t> settingsGeneration{1};
+// Whether a read is scripted: written with the control's lock, looked at without it first,
+// so that a read with nothing scripted takes no lock.
+std::atomic<bool> readScripted{false};
 
 // UTF-8 as the active code page ('?' for what it lacks).
 std::string inCodePage(const std::string& utf8)
@@ -65,10 +67,11 @@ uint64_t deviceDataGeneration() { return settingsGeneration.load(std::memory_ord
 
 bool takeScriptedRead(uint64_t& samplesPerChannel, int32_t& code)
 {
+    if (!readScripted.load(std::memory_order_relaxed)) return false;
     tControl& c = control();
     std::lock_guard<std::mutex> guard(c.lock);
-    if (!c.readScripted) return false;
-    c.readScripted = false;
+    if (!readScripted) return false;
+    readScripted = false;
     samplesPerChannel = c.scriptedSamples;
     code = c.scriptedCode;
     return true;
@@ -76,9 +79,6 @@ bool takeScriptedRead(uint64_t& samplesPerChannel, int32_t& code)
 
 void noteStrategy(const nQXDRAV100::tScalingStrategy& strategy)
 {
-    // Only the test control reads them: kept while the call log is on, so that a transfer
-    // with the log off allocates nothing.
-    if (!nQXZRTFUControl::callLogging()) return;
     tControl& c = control();
     std::lock_guard<std::mutex> guard(c.lock);
     nQXZRTFUControl::tStrategyFields& fields = c.lastStrategy;
@@ -96,7 +96,7 @@ void resetDataTransfers()
     tControl& c = control();
     std::lock_guard<std::mutex> guard(c.lock);
     c.settings = {};
-    c.readScripted = false;
+    readScripted = false;
     c.lastStrategy = {};
     growthsUntilRefusal = 0;
     ++settingsGeneration;
@@ -134,7 +134,7 @@ void scriptNextRead(uint64_t samplesPerChannel, int32_t code)
 {
     nQXZRTFU::tControl& c = nQXZRTFU::control();
     std::lock_guard<std::mutex> guard(c.lock);
-    c.readScripted = true;
+    nQXZRTFU::readScripted = true;
     c.scriptedSamples = samplesPerChannel;
     c.scriptedCode = code;
 }

@@ -182,8 +182,9 @@ void deliverTo(tTaskTransfers& transfers, Sink& sink, uint64_t first, double rat
 
 nQXZEB200::iAttribute* tReaderSide::getAttribute(uint32_t id, tStatus2& status)
 {
-    tOperation operation("iTaskReader::getAttribute", status,
-                         {pointerArgument(&owner_.task), uint64_t{id}});
+    tOperation operation("iTaskReader::getAttribute", status, [&] {
+        return tArguments{pointerArgument(&owner_.task), uint64_t{id}};
+    });
     if (!operation.proceeds()) return nullptr;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     const tAttributeOwner* reader = owner_.task.run().attributes.reader.get();
@@ -193,8 +194,9 @@ nQXZEB200::iAttribute* tReaderSide::getAttribute(uint32_t id, tStatus2& status)
 
 uint32_t tReaderSide::getChannelCount(int32_t readKind, tStatus2& status)
 {
-    tOperation operation("iTaskReader::getChannelCount", status,
-                         {pointerArgument(&owner_.task), int64_t{readKind}});
+    tOperation operation("iTaskReader::getChannelCount", status, [&] {
+        return tArguments{pointerArgument(&owner_.task), int64_t{readKind}};
+    });
     if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
@@ -204,9 +206,10 @@ uint32_t tReaderSide::getChannelCount(int32_t readKind, tStatus2& status)
 uint32_t tReaderSide::getScaledDataWidth(int32_t readKind, uint32_t channel, int32_t format,
                                          tStatus2& status)
 {
-    tOperation operation("iTaskReader::getScaledDataWidth", status,
-                         {pointerArgument(&owner_.task), int64_t{readKind}, uint64_t{channel},
-                          int64_t{format}});
+    tOperation operation("iTaskReader::getScaledDataWidth", status, [&] {
+        return tArguments{pointerArgument(&owner_.task), int64_t{readKind}, uint64_t{channel},
+                          int64_t{format}};
+    });
     if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
@@ -221,8 +224,9 @@ uint32_t tReaderSide::getScaledDataWidth(int32_t readKind, uint32_t channel, int
 uint32_t tReaderSide::getMaximumScaledDataWidth(int32_t readKind, int32_t format,
                                                 tStatus2& status)
 {
-    tOperation operation("iTaskReader::getMaximumScaledDataWidth", status,
-                         {pointerArgument(&owner_.task), int64_t{readKind}, int64_t{format}});
+    tOperation operation("iTaskReader::getMaximumScaledDataWidth", status, [&] {
+        return tArguments{pointerArgument(&owner_.task), int64_t{readKind}, int64_t{format}};
+    });
     if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
@@ -232,7 +236,7 @@ uint32_t tReaderSide::getMaximumScaledDataWidth(int32_t readKind, int32_t format
 uint32_t tReaderSide::getRawSampleSizeInBits(tStatus2& status)
 {
     tOperation operation("iTaskReader::getRawSampleSizeInBits", status,
-                         {pointerArgument(&owner_.task)});
+                         [&] { return tArguments(1, pointerArgument(&owner_.task)); });
     if (!operation.proceeds()) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
@@ -242,9 +246,10 @@ uint32_t tReaderSide::getRawSampleSizeInBits(tStatus2& status)
 void tReaderSide::readRawSamples(int64_t samples, void* buffer, uint64_t* samplesRead,
                                  void* reserved, tStatus2& status)
 {
-    tOperation operation("iTaskReader::readRawSamples", status,
-                         {pointerArgument(&owner_.task), int64_t{samples}, pointerArgument(buffer),
-                          pointerArgument(samplesRead), pointerArgument(reserved)});
+    tOperation operation("iTaskReader::readRawSamples", status, [&] {
+        return tArguments{pointerArgument(&owner_.task), int64_t{samples}, pointerArgument(buffer),
+                          pointerArgument(samplesRead), pointerArgument(reserved)};
+    });
     if (!operation.proceeds()) return;
     // Samples of a device without a raw form take no bytes: they need no buffer.
     const uint32_t bits = deviceData().rawBitsPerCode;
@@ -297,10 +302,11 @@ void tReaderSide::read(const char* name, int32_t readKind, int64_t samplesPerCha
                        nQXDRAV100::iScalingStrategy* strategy, uint64_t* samplesRead, Sink* sink,
                        tStatus2& status)
 {
-    tOperation operation(name, status,
-                         {pointerArgument(&owner_.task), int64_t{readKind},
+    tOperation operation(name, status, [&] {
+        return tArguments{pointerArgument(&owner_.task), int64_t{readKind},
                           int64_t{samplesPerChannel}, pointerArgument(strategy),
-                          pointerArgument(samplesRead), pointerArgument(sink)});
+                          pointerArgument(samplesRead), pointerArgument(sink)};
+    });
     if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind)) return;
     if (samplesPerChannel < 0 || samplesRead == nullptr)
     {
@@ -318,8 +324,10 @@ void tReaderSide::read(const char* name, int32_t readKind, int64_t samplesPerCha
     const uint64_t moved = moveBlocks(
         owner_, *strategy, wanted, got.count, got.first, status,
         [this](unsigned char* block, uint64_t first, uint64_t length) {
+            // An analog input's scaler reads its ramp: the block has nothing to fill for it.
             for (const tChannelScaler& scaler : owner_.scalers)
-                produceSamples(scaler, first, length, block + scaler.slot);
+                if (scaler.channel->kind != tSampleKind::analogInput)
+                    produceSamples(scaler, first, length, block + scaler.slot);
         },
         [](unsigned char*, uint64_t) {});
     *samplesRead = moved;
@@ -349,8 +357,9 @@ void tReaderSide::readSamples(int32_t readKind, int64_t samplesPerChannel,
 template <class Sink>
 void tReaderSide::deliver(const char* name, int32_t readKind, Sink* sink, tStatus2& status)
 {
-    tOperation operation(name, status,
-                         {pointerArgument(&owner_.task), int64_t{readKind}, pointerArgument(sink)});
+    tOperation operation(name, status, [&] {
+        return tArguments{pointerArgument(&owner_.task), int64_t{readKind}, pointerArgument(sink)};
+    });
     if (!operation.proceeds() || !checkKind(operation, readKind, kLastReadKind) || sink == nullptr) return;
     std::unique_lock<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();

@@ -74,15 +74,15 @@ tEngineChannel engineChannel(const tChannel& channel)
 
 tTaskTransfers::tTaskTransfers(nQXVUNA100::tTask& task) : task(task) {}
 
-void tTaskTransfers::refresh()
+void tTaskTransfers::rebuild()
 {
     const std::vector<tChannel>& taskChannels = task.run().channels;
-    if (taskChannels.size() == channelsSeen) return;
     channelsSeen = taskChannels.size();
     const std::size_t n = taskChannels.size();
     channels.clear();
     for (const tChannel& channel : taskChannels) channels.push_back(engineChannel(channel));
     scalers = std::vector<tChannelScaler>(n);
+    prepared.valid = false;
     ids.clear();
     ids.clearAllocationFailed();
     scalerVector.clear();
@@ -119,12 +119,12 @@ const nQXVUNA100::tTiming& runTiming(tTaskTransfers& transfers)
     nQXVUNA100::tTaskRun& run = transfers.task.run();
     // A run's timing changes only through the settings' operations; the attribute
     // operations find it locked while the task runs.
-    const bool current = isRunning(transfers.task) && transfers.timingRun == run.starts &&
-                         transfers.timingChanges == run.settings.changes();
-    if (!current)
+    const bool running = isRunning(transfers.task);
+    if (!running || transfers.timingRun != run.starts ||
+        transfers.timingChanges != run.settings.changes())
     {
         transfers.timing = clockTiming(run);
-        transfers.timingRun = isRunning(transfers.task) ? run.starts : 0;
+        transfers.timingRun = running ? run.starts : 0;
         transfers.timingChanges = run.settings.changes();
     }
     return transfers.timing;

@@ -184,9 +184,15 @@ struct tTaskTransfers
     explicit tTaskTransfers(nQXVUNA100::tTask& task);
 
     // Brings the channels, scalers and vectors up to the task's channels; the storage stays
-    // for the next transfer.
-    void refresh();
+    // for the next transfer. Inline: every transfer asks it, and its channels seldom change.
+    void refresh()
+    {
+        if (task.run().channels.size() != channelsSeen) rebuild();
+    }
     bool isOutput() const;
+
+    // What refresh does when the channels changed.
+    void rebuild();
 
     nQXVUNA100::tTask& task;
     tReaderSide reader{*this};
@@ -204,6 +210,15 @@ struct tTaskTransfers
     std::vector<tWrittenSamples> written;  // per channel
     std::vector<tSinkTexts> sinkTexts;         // per channel
     std::vector<tRampTable> ramps;             // by range, made on first use
+    // What the latest complete preparation was for (prepareTransfer): a transfer of the same
+    // format under the same device settings and without a line mask finds the scalers, their
+    // slots and the block as it left them.
+    struct tPrepared
+    {
+        bool valid = false;
+        int32_t format = 0;
+        uint64_t generation = 0;
+    } prepared;
     // The timing of the run `timingRun`, as the task's settings stood after `timingChanges`
     // changes: a read of a running task looks its timing up once.
     nQXVUNA100::tTiming timing;
@@ -221,7 +236,8 @@ const nQXZRTFUControl::tDeviceDataSettings& deviceData();
 uint64_t deviceDataGeneration();
 // Takes the scripted next read, if any.
 bool takeScriptedRead(uint64_t& samplesPerChannel, int32_t& code);
-// Keeps the strategy's fields for the test control.
+// Keeps the strategy's fields for the test control. Only the test control reads them: a
+// transfer keeps them while the call log is on, so that one with the log off allocates nothing.
 void noteStrategy(const nQXDRAV100::tScalingStrategy& strategy);
 // Forgets the device settings and scripts; part of reset.
 void resetDataTransfers();

@@ -41,8 +41,9 @@ uint64_t capped(uint64_t samples)
 
 nQXZEB200::iAttribute* tWriterSide::getAttribute(uint32_t id, tStatus2& status)
 {
-    tOperation operation("iTaskWriter::getAttribute", status,
-                         {pointerArgument(&owner_.task), uint64_t{id}});
+    tOperation operation("iTaskWriter::getAttribute", status, [&] {
+        return tArguments{pointerArgument(&owner_.task), uint64_t{id}};
+    });
     if (!operation.proceeds()) return nullptr;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     const tAttributeOwner* writer = owner_.task.run().attributes.writer.get();
@@ -53,7 +54,7 @@ nQXZEB200::iAttribute* tWriterSide::getAttribute(uint32_t id, tStatus2& status)
 uint32_t tWriterSide::getRawBytesPerSample(tStatus2& status)
 {
     tOperation operation("iTaskWriter::getRawBytesPerSample", status,
-                         {pointerArgument(&owner_.task)});
+                         [&] { return tArguments(1, pointerArgument(&owner_.task)); });
     if (!operation.proceeds()) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
@@ -63,8 +64,9 @@ uint32_t tWriterSide::getRawBytesPerSample(tStatus2& status)
 
 uint32_t tWriterSide::getChannelCount(int32_t writeKind, tStatus2& status)
 {
-    tOperation operation("iTaskWriter::getChannelCount", status,
-                         {pointerArgument(&owner_.task), int64_t{writeKind}});
+    tOperation operation("iTaskWriter::getChannelCount", status, [&] {
+        return tArguments{pointerArgument(&owner_.task), int64_t{writeKind}};
+    });
     if (!operation.proceeds() || !checkKind(operation, writeKind, kLastWriteKind)) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
@@ -74,8 +76,9 @@ uint32_t tWriterSide::getChannelCount(int32_t writeKind, tStatus2& status)
 uint32_t tWriterSide::getMaximumScaledDataWidth(int32_t writeKind, int32_t format,
                                                 tStatus2& status)
 {
-    tOperation operation("iTaskWriter::getMaximumScaledDataWidth", status,
-                         {pointerArgument(&owner_.task), int64_t{writeKind}, int64_t{format}});
+    tOperation operation("iTaskWriter::getMaximumScaledDataWidth", status, [&] {
+        return tArguments{pointerArgument(&owner_.task), int64_t{writeKind}, int64_t{format}};
+    });
     if (!operation.proceeds() || !checkKind(operation, writeKind, kLastWriteKind)) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
     owner_.refresh();
@@ -86,10 +89,11 @@ void tWriterSide::write(int32_t writeKind, uint64_t samplesPerChannel,
                         nQXDRAV100::iScalingStrategy* strategy, uint64_t* samplesWritten,
                         tStatus2& status)
 {
-    tOperation operation("iTaskWriter::write", status,
-                         {pointerArgument(&owner_.task), int64_t{writeKind},
+    tOperation operation("iTaskWriter::write", status, [&] {
+        return tArguments{pointerArgument(&owner_.task), int64_t{writeKind},
                           uint64_t{samplesPerChannel}, pointerArgument(strategy),
-                          pointerArgument(samplesWritten)});
+                          pointerArgument(samplesWritten)};
+    });
     if (!operation.proceeds() || !checkKind(operation, writeKind, kLastWriteKind)) return;
     if (samplesWritten == nullptr)
     {
@@ -118,9 +122,10 @@ void tWriterSide::write(int32_t writeKind, uint64_t samplesPerChannel,
 void tWriterSide::writeRaw(uint64_t samples, const void* data, uint64_t* samplesWritten,
                            tStatus2& status)
 {
-    tOperation operation("iTaskWriter::writeRaw", status,
-                         {pointerArgument(&owner_.task), uint64_t{samples}, pointerArgument(data),
-                          pointerArgument(samplesWritten)});
+    tOperation operation("iTaskWriter::writeRaw", status, [&] {
+        return tArguments{pointerArgument(&owner_.task), uint64_t{samples}, pointerArgument(data),
+                          pointerArgument(samplesWritten)};
+    });
     if (!operation.proceeds()) return;
     if (samplesWritten == nullptr || (data == nullptr && samples > 0))
     {

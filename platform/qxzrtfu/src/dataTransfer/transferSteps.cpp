@@ -18,11 +18,9 @@ bool isLineFormat(int32_t format)
 }
 }
 
-bool checkKind(tOperation& operation, int32_t kind, int32_t lastKind)
+void refuseKind(tOperation& operation)
 {
-    if (kind >= 1 && kind <= lastKind) return true;
     operation.fail(kErrorUnknownTransferKind, kFile, __LINE__);
-    return false;
 }
 
 uint32_t elementsOf(const tEngineChannel& channel, int32_t format)
@@ -49,7 +47,7 @@ bool prepareTransfer(tOperation& operation, tTaskTransfers& transfers,
     }
     // Every strategy derives from the framework's base, whose fields the framework reads.
     auto& fields = static_cast<nQXDRAV100::tScalingStrategy&>(*strategy);
-    noteStrategy(fields);
+    if (logsCalls()) noteStrategy(fields);
     const std::size_t n = transfers.channels.size();
     if (transfers.ids.size() != n || transfers.scalerVector.size() != n)
     {
@@ -68,8 +66,15 @@ bool prepareTransfer(tOperation& operation, tTaskTransfers& transfers,
         operation.fail(kErrorChannelCountMismatch, kFile, __LINE__);
         return false;
     }
-    uint32_t formBytes = 0, widest = 1;
     const uint64_t generation = deviceDataGeneration();
+    tTaskTransfers::tPrepared& prepared = transfers.prepared;
+    // Nothing below would change: no scaler to prepare again, no line mask to set, no scalar
+    // line transfer to refuse.
+    if (prepared.valid && prepared.format == format && prepared.generation == generation &&
+        fields.lineMask == nullptr && !(scalar && isLineFormat(format)))
+        return true;
+    prepared.valid = false;
+    uint32_t formBytes = 0, widest = 1;
     for (std::size_t i = 0; i < n; ++i)
     {
         tChannelScaler& scaler = transfers.scalers[i];
@@ -105,6 +110,7 @@ bool prepareTransfer(tOperation& operation, tTaskTransfers& transfers,
     for (std::size_t i = 0; i < n; ++i) transfers.scalers[i].slot = i * slot;
     const std::size_t doubles = std::size_t(channels * slot / 8);
     if (transfers.block.size() < doubles) transfers.block.resize(doubles);
+    prepared = {fields.lineMask == nullptr, format, generation};
     return true;
 }
 }

@@ -14,8 +14,15 @@ namespace nQXZRTFU
 constexpr int32_t kLastReadKind = 4;
 constexpr int32_t kLastWriteKind = 3;
 
+// Reports a transfer kind its side does not know.
+void refuseKind(tOperation& operation);
 // False (reported) for a transfer kind outside 1 to `lastKind`.
-bool checkKind(tOperation& operation, int32_t kind, int32_t lastKind);
+inline bool checkKind(tOperation& operation, int32_t kind, int32_t lastKind)
+{
+    if (kind >= 1 && kind <= lastKind) return true;
+    refuseKind(operation);
+    return false;
+}
 
 // Elements of one sample of `channel` in `format`: one byte a line for the line formats, one
 // value of the format's type for the others; 0 for a format the channel lacks.
