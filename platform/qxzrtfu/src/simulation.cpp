@@ -159,15 +159,13 @@ void tOperation::enter(const char* name, tArgumentMaker arguments)
             apply(status_, fired.failure);
             return;
         }
-        failsAfterWork_ = true;
-        afterWork_ = fired.failure;
-        // keep the copy alive until the destructor sets it
-        afterWorkDescription_ = fired.description;
+        // the copy of the description stays alive until the destructor sets it
+        afterWork_ = tAfterWork{fired.failure, fired.description};
     }
     proceeds_ = true;
 }
 
-void tOperation::failAfterWork() { apply(status_, afterWork_); }
+void tOperation::failAfterWork() { apply(status_, afterWork_->failure); }
 
 void tOperation::fail(int32_t code, const char* file, uint32_t line)
 {

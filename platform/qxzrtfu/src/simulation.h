@@ -8,6 +8,7 @@
 #include <atomic>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -66,7 +67,7 @@ public:
     }
     ~tOperation()
     {
-        if (failsAfterWork_) failAfterWork();
+        if (afterWork_) failAfterWork();
     }
     tOperation(const tOperation&) = delete;
     tOperation& operator=(const tOperation&) = delete;
@@ -74,7 +75,7 @@ public:
     bool proceeds() const { return proceeds_; }
     // Whether a failure is scripted for after the work: an operation that would take
     // ownership of something leaves it with the caller instead.
-    bool failsAfterWork() const { return failsAfterWork_; }
+    bool failsAfterWork() const { return afterWork_.has_value(); }
     nQXTRAZ100::tStatus2& status() { return status_; }
     // Reports an error of the simulation itself, under the rule of precedence.
     void fail(int32_t code, const char* file, uint32_t line);
@@ -90,11 +91,16 @@ private:
     void enter(const char* name, tArgumentMaker arguments);
     void failAfterWork();
 
+    // A failure scripted for after the work, with the copy of its description it points to.
+    struct tAfterWork
+    {
+        nQXZRTFUControl::tFailure failure;
+        std::shared_ptr<nQXTRAZ100::iStatus2Description> description;
+    };
+
     nQXTRAZ100::tStatus2& status_;
     bool proceeds_ = false;
-    bool failsAfterWork_ = false;
-    nQXZRTFUControl::tFailure afterWork_{};
-    std::shared_ptr<nQXTRAZ100::iStatus2Description> afterWorkDescription_;
+    std::optional<tAfterWork> afterWork_;  // empty but for a scripted failure
 };
 
 // Sets `code` on `status` when the rule of precedence lets it in.

@@ -32,9 +32,6 @@ tControl& control()
 
 std::atomic<uint64_t> growthsUntilRefusal{0};  // 0: none refused
 std::atomic<uint64_t> settingsGeneration{1};
-// Whether a read is scripted: written with the control's lock, looked at without it first,
-// so that a read with nothing scripted takes no lock.
-std::atomic<bool> readScripted{false};
 
 // UTF-8 as the active code page ('?' for what it lacks).
 std::string inCodePage(const std::string& utf8)
@@ -65,9 +62,10 @@ const nQXZRTFUControl::tDeviceDataSettings& deviceData() { return control().sett
 
 uint64_t deviceDataGeneration() { return settingsGeneration.load(std::memory_order_relaxed); }
 
-bool takeScriptedRead(uint64_t& samplesPerChannel, int32_t& code)
+std::atomic<bool> readScripted{false};
+
+bool takeScriptedReadNow(uint64_t& samplesPerChannel, int32_t& code)
 {
-    if (!readScripted.load(std::memory_order_relaxed)) return false;
     tControl& c = control();
     std::lock_guard<std::mutex> guard(c.lock);
     if (!readScripted) return false;

@@ -5,6 +5,7 @@
 #include "qxzrtfu/dataTransferControl.h"
 #include "qxzrtfu/tTask.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -234,8 +235,17 @@ const nQXZRTFUControl::tDeviceDataSettings& deviceData();
 // Counts the changes of those settings from 1: what was prepared under another count is
 // prepared again.
 uint64_t deviceDataGeneration();
+// Whether a read is scripted: written with the test control's lock, looked at without it
+// first, so that a read with nothing scripted takes no lock.
+extern std::atomic<bool> readScripted;
+// Takes the scripted next read under the lock, if there still is one.
+bool takeScriptedReadNow(uint64_t& samplesPerChannel, int32_t& code);
 // Takes the scripted next read, if any.
-bool takeScriptedRead(uint64_t& samplesPerChannel, int32_t& code);
+inline bool takeScriptedRead(uint64_t& samplesPerChannel, int32_t& code)
+{
+    return readScripted.load(std::memory_order_relaxed) &&
+           takeScriptedReadNow(samplesPerChannel, code);
+}
 // Keeps the strategy's fields for the test control. Only the test control reads them: a
 // transfer keeps them while the call log is on, so that one with the log off allocates nothing.
 void noteStrategy(const nQXDRAV100::tScalingStrategy& strategy);

@@ -18,17 +18,20 @@ using nQXTRAZ100::tStatus2;
 constexpr const char* kFile = "taskWriter.cpp";
 constexpr uint32_t kRawBytesPerCode = 2;
 
-// A non-zero auto-start flag starts a task that is not running; false when that failed.
-bool autoStart(tTaskTransfers& transfers, tStatus2& status)
+// Whether a write must start its task: its auto-start flag is non-zero and the task is not
+// running. Called with the run lock, which the transfer takes once.
+bool startsOnWrite(tTaskTransfers& transfers)
 {
     nQXVUNA100::tTask& task = transfers.task;
-    {
-        std::lock_guard<std::mutex> guard(task.run().lock);
-        const nQXZEB200::tU32Attribute* flag = task.autoStartAttribute();
-        if (flag == nullptr || flag->actualValue == 0 || isRunning(task)) return true;
-    }
+    const nQXZEB200::tU32Attribute* flag = task.autoStartAttribute();
+    return flag != nullptr && flag->actualValue != 0 && !isRunning(task);
+}
+
+// Starts the task for a write, without the run lock; false when that failed.
+bool startForWrite(tTaskTransfers& transfers, tStatus2& status)
+{
     uint32_t changed = 0;
-    nQXVUNA100::MAPIControl130(&task, nQXVUNA100::kActionStart, changed, status);
+    nQXVUNA100::MAPIControl130(&transfers.task, nQXVUNA100::kActionStart, changed, status);
     return status.isNotFatal();
 }
 
@@ -100,12 +103,14 @@ void tWriterSide::write(int32_t writeKind, uint64_t samplesPerChannel,
         operation.fail(kErrorInvalidTransferArgument, kFile, __LINE__);
         return;
     }
+    bool starts = false;
     {
         std::lock_guard<std::mutex> guard(owner_.task.run().lock);
         owner_.refresh();
         if (!prepareTransfer(operation, owner_, strategy, samplesPerChannel)) return;
+        starts = startsOnWrite(owner_);
     }
-    if (!autoStart(owner_, status)) return;
+    if (starts && !startForWrite(owner_, status)) return;
     const uint64_t first = owner_.position;
     const uint64_t moved = moveBlocks(
         owner_, *strategy, samplesPerChannel, capped(samplesPerChannel), first, status,
@@ -132,11 +137,13 @@ void tWriterSide::writeRaw(uint64_t samples, const void* data, uint64_t* samples
         operation.fail(kErrorInvalidTransferArgument, kFile, __LINE__);
         return;
     }
+    bool starts = false;
     {
         std::lock_guard<std::mutex> guard(owner_.task.run().lock);
         owner_.refresh();
+        starts = startsOnWrite(owner_);
     }
-    if (!autoStart(owner_, status)) return;
+    if (starts && !startForWrite(owner_, status)) return;
     // A raw sample is one signed 16-bit code of each channel, in channel order. The codes are
     // kept a block of samples at a time, each channel's in one go, so the block stays in cache.
     constexpr uint64_t kBlockSamples = 512;
