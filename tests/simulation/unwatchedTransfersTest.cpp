@@ -148,4 +148,24 @@ TEST_F(UnwatchedTransfers, ATransferLikeTheOneBeforeItStillTakesItsLineMaskAndRe
     strategy.lineCount = 1;
     EXPECT_EQ(read(strategy, 1, count), nQXZRTFU::kErrorScalarOnSeveralLines);
 }
+
+// A channel added after a read has a scaler of its own that the next read prepares.
+TEST_F(UnwatchedTransfers, AChannelAddedAfterAReadIsPreparedForTheNext)
+{
+    nQXZRTFUControl::setCallLogging(false);
+    voltageInputs(u"Dev1/ai0", -5, 5);
+    std::vector<double> data(2 * 10, -99);
+    tTestStrategy<double> strategy(iScaler::kScaledF64, tLayout::noninterleaved);
+    strategy.data = data.data();
+    uint64_t count = 0;
+    ASSERT_EQ(read(strategy, 10, count), 0);
+    voltageInputs(u"Dev1/ai4", -5, 5);
+    ASSERT_EQ(read(strategy, 10, count), 0);
+    ASSERT_EQ(count, 10u);
+    for (uint64_t j = 0; j < 10; ++j)
+    {
+        EXPECT_EQ(data[j], nQXZRTFU::analogInputValue(0, 10 + j, -5, 5)) << j;
+        EXPECT_EQ(data[10 + j], nQXZRTFU::analogInputValue(4, 10 + j, -5, 5)) << j;
+    }
+}
 }
