@@ -65,11 +65,6 @@ void createNamedTask(tOperation& operation, tTask** task, nQXZRTS100::tString& n
     *task = created;
 }
 
-bool isRunning(const tTask& task)
-{
-    return task.state() == tTask::tState::running || task.state() == tTask::tState::done;
-}
-
 tKQTimeAbsolute simulationEpoch()
 {
     // A fixed time, so that no timestamp depends on the wall clock.

@@ -27,7 +27,12 @@ nQXVUNA100::tTask* createTaskOfKind(tOperation& operation, const std::u16string&
 void createNamedTask(tOperation& operation, nQXVUNA100::tTask** task, nQXZRTS100::tString& name,
                      nQXVUNA100::tTaskKind kind);
 
-bool isRunning(const nQXVUNA100::tTask& task);
+// Running, or done with its samples still to read. Inline: every transfer asks it.
+inline bool isRunning(const nQXVUNA100::tTask& task)
+{
+    return task.state() == nQXVUNA100::tTask::tState::running ||
+           task.state() == nQXVUNA100::tTask::tState::done;
+}
 
 // The absolute time at which every task's clock starts.
 tKQTimeAbsolute simulationEpoch();
