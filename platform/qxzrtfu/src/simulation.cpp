@@ -115,11 +115,7 @@ tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status,
                        std::initializer_list<tArgument> arguments)
     : status_(status)
 {
-    if (!operationsWatched())
-    {
-        proceeds_ = status._code >= 0;
-        return;
-    }
+    if (entersUnwatched()) return;
     // The vector is built only for the log, so a call with the log off allocates nothing.
     auto make = [&] { return tArguments(arguments); };
     enter(name, {&make, [](void* made) { return (*static_cast<decltype(make)*>(made))(); }});
@@ -128,11 +124,7 @@ tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status,
 tOperation::tOperation(const char* name, nQXTRAZ100::tStatus2& status, tArguments arguments)
     : status_(status)
 {
-    if (!operationsWatched())
-    {
-        proceeds_ = status._code >= 0;
-        return;
-    }
+    if (entersUnwatched()) return;
     auto make = [&] { return std::move(arguments); };
     enter(name, {&make, [](void* made) { return (*static_cast<decltype(make)*>(made))(); }});
 }

@@ -58,12 +58,9 @@ public:
     tOperation(const char* name, nQXTRAZ100::tStatus2& status, Arguments&& arguments)
         : status_(status)
     {
-        if (!operationsWatched())
-        {
-            proceeds_ = status._code >= 0;
-            return;
-        }
-        enter(name, {&arguments, [](void* made) { return (*static_cast<Arguments*>(made))(); }});
+        if (entersUnwatched()) return;
+        using tMaker = std::remove_reference_t<Arguments>;
+        enter(name, {&arguments, [](void* made) { return (*static_cast<tMaker*>(made))(); }});
     }
     ~tOperation()
     {
@@ -87,6 +84,14 @@ private:
         void* context;
         tArguments (*make)(void* context);
     };
+    // With neither the log on nor a failure scripted, the status alone decides whether the
+    // operation proceeds; false when the operation must take the slow way.
+    bool entersUnwatched()
+    {
+        if (operationsWatched()) return false;
+        proceeds_ = status_._code >= 0;
+        return true;
+    }
     // Logs the call, then decides whether the operation proceeds.
     void enter(const char* name, tArgumentMaker arguments);
     void failAfterWork();

@@ -236,6 +236,7 @@ uint32_t tReaderSide::getMaximumScaledDataWidth(int32_t readKind, int32_t format
 uint32_t tReaderSide::getRawSampleSizeInBits(tStatus2& status)
 {
     tOperation operation("iTaskReader::getRawSampleSizeInBits", status,
+                         // one argument: GCC misreads a braced list of one variant
                          [&] { return tArguments(1, pointerArgument(&owner_.task)); });
     if (!operation.proceeds()) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);

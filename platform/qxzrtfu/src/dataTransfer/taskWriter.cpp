@@ -57,6 +57,7 @@ nQXZEB200::iAttribute* tWriterSide::getAttribute(uint32_t id, tStatus2& status)
 uint32_t tWriterSide::getRawBytesPerSample(tStatus2& status)
 {
     tOperation operation("iTaskWriter::getRawBytesPerSample", status,
+                         // one argument: GCC misreads a braced list of one variant
                          [&] { return tArguments(1, pointerArgument(&owner_.task)); });
     if (!operation.proceeds()) return 0;
     std::lock_guard<std::mutex> guard(owner_.task.run().lock);
