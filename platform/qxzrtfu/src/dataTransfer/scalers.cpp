@@ -32,10 +32,22 @@ inline void inLoop(const unsigned char* from, uint64_t count, unsigned char* to,
         for (uint64_t i = 0; i < count; ++i) target[i] = convert(source[i]);
         return;
     }
-    for (uint64_t i = 0; i < count; ++i)
+    // Strided (an interleaved row): eight samples a step, loaded and converted together ahead
+    // of their eight stores, so that the loop keeps the store unit busy instead of waiting on
+    // one load, one store and one branch a sample.
+    const uint64_t step = stride;
+    unsigned char* __restrict at = to;
+    uint64_t i = 0;
+    for (; i + 8 <= count; i += 8, at += 8 * step)
+    {
+        Host values[8];
+        for (unsigned k = 0; k < 8; ++k) values[k] = convert(source[i + k]);
+        for (unsigned k = 0; k < 8; ++k) std::memcpy(at + k * step, &values[k], sizeof(Host));
+    }
+    for (; i < count; ++i, at += step)
     {
         const Host value = convert(source[i]);
-        std::memcpy(to + i * stride, &value, sizeof(Host));
+        std::memcpy(at, &value, sizeof(Host));
     }
 }
 
@@ -147,6 +159,21 @@ const int16_t* codeRamp()
         return codes;
     }();
     return ramp.data();
+}
+
+// `count` samples of the ramp from `index` on, in runs between two of its wraps; out of line,
+// so that a block the ramp does not wrap in reaches its conversion as a plain tail call.
+[[gnu::noinline]] void readAcrossWraps(tScalerSetup& setup, uint64_t index, uint64_t count,
+                                       unsigned char* to, uint32_t stride)
+{
+    while (count != 0)
+    {
+        const uint64_t run = std::min<uint64_t>(count, kRampLength - index);
+        setup.convert(setup, setup.ramp + index * setup.formBytes, run, to, stride);
+        to += run * stride;
+        count -= run;
+        index = 0;
+    }
 }
 
 // The ramp scaled to a range, made once for each range the task's channels have.
@@ -277,17 +304,17 @@ uint32_t portValue(const tEngineChannel& channel, uint64_t j)
         value |= uint32_t(lineState(channel.lines[l], j)) << l;
     return value;
 }
-}
 
-void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count,
-                    unsigned char* to)
+// The samples of a digital or counter input, which its scaler reads from the block; out of
+// line, so that the analog channels' early return below saves no registers.
+[[gnu::noinline]] void fillBlock(const tChannelScaler& scaler, uint64_t first, uint64_t count,
+                                 unsigned char* to)
 {
     const tEngineChannel& channel = *scaler.channel;
     const uint32_t p = channel.p;
     const int32_t format = scaler.format;
     switch (channel.kind)
     {
-    case tSampleKind::analogInput: return;  // its scaler reads the device's ramp
     case tSampleKind::digitalInput:
         if (isLineFormat(format))
         {
@@ -317,6 +344,15 @@ void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count
     default:
         return;
     }
+}
+}
+
+void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count,
+                    unsigned char* to)
+{
+    // An analog input's scaler reads the device's ramp, so a block of analog channels costs
+    // the framework one compare a channel.
+    if (scaler.channel->kind != tSampleKind::analogInput) fillBlock(scaler, first, count, to);
 }
 
 uint32_t rawCode(const tEngineChannel& channel, uint64_t j)
@@ -410,17 +446,14 @@ void tChannelScaler::scaleSamples(void* position, uint32_t stride, const uint64_
         return;
     if (!output && setup.ramp != nullptr)
     {
-        // The block's samples from index valueB on, in runs between two wraps of the ramp.
+        // The block's samples from index valueB on: in one run when the ramp does not wrap
+        // inside the block (nearly always), else in runs between two wraps.
         unsigned char* to = static_cast<unsigned char*>(position);
-        uint64_t index = (setup.rampPhase + valueB) % kRampLength, left = valueA;
-        while (left != 0)
-        {
-            const uint64_t run = std::min<uint64_t>(left, kRampLength - index);
-            setup.convert(setup, setup.ramp + index * setup.formBytes, run, to, stride);
-            to += run * stride;
-            left -= run;
-            index = 0;
-        }
+        const uint64_t index = (setup.rampPhase + valueB) % kRampLength;
+        if (valueA <= kRampLength - index)
+            setup.convert(setup, setup.ramp + index * setup.formBytes, valueA, to, stride);
+        else
+            readAcrossWraps(setup, index, valueA, to, stride);
         return;
     }
     unsigned char* block = static_cast<unsigned char*>(frameworkBuffer) + slot;
