@@ -32,24 +32,39 @@ inline void inLoop(const unsigned char* from, uint64_t count, unsigned char* to,
         for (uint64_t i = 0; i < count; ++i) target[i] = convert(source[i]);
         return;
     }
-    // Strided (an interleaved row): eight samples a step, loaded and converted together ahead
-    // of their eight stores, so that the loop keeps the store unit busy instead of waiting on
-    // one load, one store and one branch a sample.
-    const uint64_t step = stride;
+    for (uint64_t i = 0; i < count; ++i)
+    {
+        const Host value = convert(source[i]);
+        std::memcpy(to + i * stride, &value, sizeof(Host));
+    }
+}
+
+// The same bytes a sample into a strided row: eight samples a step, loaded together ahead of
+// their eight stores, as words of the sample's width in integer registers, which the core
+// stores at up to twice the rate of floating-point ones.
+template <class Word>
+void copyStrided(const unsigned char* from, uint64_t count, unsigned char* to, uint32_t stride)
+{
+    const Word* __restrict source = reinterpret_cast<const Word*>(from);
     unsigned char* __restrict at = to;
+    const uint64_t step = stride;
     uint64_t i = 0;
     for (; i + 8 <= count; i += 8, at += 8 * step)
     {
-        Host values[8];
-        for (unsigned k = 0; k < 8; ++k) values[k] = convert(source[i + k]);
-        for (unsigned k = 0; k < 8; ++k) std::memcpy(at + k * step, &values[k], sizeof(Host));
+        Word words[8];
+        for (unsigned k = 0; k < 8; ++k) words[k] = source[i + k];
+        for (unsigned k = 0; k < 8; ++k) std::memcpy(at + k * step, &words[k], sizeof(Word));
     }
-    for (; i < count; ++i, at += step)
-    {
-        const Host value = convert(source[i]);
-        std::memcpy(at, &value, sizeof(Host));
-    }
+    for (; i < count; ++i, at += step) std::memcpy(at, &source[i], sizeof(Word));
 }
+
+// The integer word of a width; wider samples (counter records) move as they are.
+template <std::size_t Width, class Sample>
+using tWordOf = std::conditional_t<
+    Width == 1, uint8_t,
+    std::conditional_t<Width == 2, uint16_t,
+                       std::conditional_t<Width == 4, uint32_t,
+                                          std::conditional_t<Width == 8, uint64_t, Sample>>>>;
 
 // The framework's form (E doubles a sample) from the caller's memory.
 template <class Host, unsigned E, class Convert>
@@ -75,8 +90,11 @@ template <class Form, class Host>
 void copyIn(tScalerSetup&, const unsigned char* from, uint64_t count, unsigned char* to,
             uint32_t stride)
 {
-    if (std::is_same<Form, Host>::value && stride == sizeof(Host))
+    constexpr bool same = std::is_same<Form, Host>::value;
+    if (same && stride == sizeof(Host))
         std::memcpy(to, from, std::size_t(count) * sizeof(Host));
+    else if (same)
+        copyStrided<tWordOf<sizeof(Host), Host>>(from, count, to, stride);
     else
         inLoop<Form, Host>(from, count, to, stride, [](const Form& x) { return Host(x); });
 }
