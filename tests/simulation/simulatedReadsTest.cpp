@@ -139,6 +139,44 @@ TEST_F(SimulatedReads, AnalogSamplesFollowTheRampAcrossItsWrap)
     }
 }
 
+// Interleaved rows of 24 channels on two devices: the second read's blocks end inside a
+// group of the scaler's strided loop and channel 15's ramp wraps three samples into it, so
+// runs of every length meet the loop's steps; every sample still equals the documented
+// functions and nothing lands past the rows.
+TEST_F(SimulatedReads, WideInterleavedRowsFollowTheRampAcrossBlocksAndWraps)
+{
+    constexpr uint32_t n = 24;
+    constexpr uint64_t before = 4093, S = 1500;
+    for (bool asF64 : {false, true})
+    {
+        SCOPED_TRACE(asF64);
+        SetUp();
+        voltageInputs(u"Dev1/ai0:15,Dev2/ai0:7", -10, 10);
+        nQXZRTFUControl::tDeviceDataSettings settings;
+        settings.analogInputsAsF64 = asF64;
+        nQXZRTFUControl::setDeviceDataSettings(settings);
+        uint64_t count = 0;
+        std::vector<double> scaled;
+        std::vector<int16_t> codes;
+        ASSERT_EQ(readInto(tLayout::interleaved, iScaler::kScaledF64, n, before, scaled, count), 0);
+        ASSERT_EQ(readInto(tLayout::interleaved, iScaler::kScaledF64, n, S, scaled, count), 0);
+        ASSERT_EQ(readInto(tLayout::interleaved, iScaler::kBinaryI16, n, S, codes, count), 0);
+        for (uint32_t i = 0; i < n; ++i)
+            for (uint64_t j = 0; j < S; ++j)
+            {
+                const uint32_t p = i % 16;
+                ASSERT_EQ(scaled[j * n + i], samples::analogInputValue(p, before + j, -10, 10))
+                    << i << " " << j;
+                ASSERT_EQ(codes[j * n + i], samples::analogInputCode(p, before + S + j))
+                    << i << " " << j;
+            }
+        uint64_t canary = 0;
+        std::memcpy(&canary, &scaled.back(), sizeof canary);
+        EXPECT_EQ(canary, 0xCCCCCCCCCCCCCCCCu);
+        EXPECT_EQ(codes.back(), int16_t(0xCCCC));
+    }
+}
+
 // A running task's timing is looked up once a run: the next run reads with the timing it
 // was started with.
 TEST_F(SimulatedReads, ARestartedTaskReadsWithTheTimingItStartedWith)

@@ -39,6 +39,33 @@ inline void inLoop(const unsigned char* from, uint64_t count, unsigned char* to,
     }
 }
 
+// The same bytes a sample into a strided row: eight samples a step, loaded together ahead of
+// their eight stores, as words of the sample's width in integer registers, which the core
+// stores at up to twice the rate of floating-point ones.
+template <class Word>
+void copyStrided(const unsigned char* from, uint64_t count, unsigned char* to, uint32_t stride)
+{
+    const Word* __restrict source = reinterpret_cast<const Word*>(from);
+    unsigned char* __restrict at = to;
+    const uint64_t step = stride;
+    uint64_t i = 0;
+    for (; i + 8 <= count; i += 8, at += 8 * step)
+    {
+        Word words[8];
+        for (unsigned k = 0; k < 8; ++k) words[k] = source[i + k];
+        for (unsigned k = 0; k < 8; ++k) std::memcpy(at + k * step, &words[k], sizeof(Word));
+    }
+    for (; i < count; ++i, at += step) std::memcpy(at, &source[i], sizeof(Word));
+}
+
+// The integer word of a width; wider samples (counter records) move as they are.
+template <std::size_t Width, class Sample>
+using tWordOf = std::conditional_t<
+    Width == 1, uint8_t,
+    std::conditional_t<Width == 2, uint16_t,
+                       std::conditional_t<Width == 4, uint32_t,
+                                          std::conditional_t<Width == 8, uint64_t, Sample>>>>;
+
 // The framework's form (E doubles a sample) from the caller's memory.
 template <class Host, unsigned E, class Convert>
 inline void outLoop(const unsigned char* from, uint64_t count, unsigned char* to,
@@ -63,8 +90,11 @@ template <class Form, class Host>
 void copyIn(tScalerSetup&, const unsigned char* from, uint64_t count, unsigned char* to,
             uint32_t stride)
 {
-    if (std::is_same<Form, Host>::value && stride == sizeof(Host))
+    constexpr bool same = std::is_same<Form, Host>::value;
+    if (same && stride == sizeof(Host))
         std::memcpy(to, from, std::size_t(count) * sizeof(Host));
+    else if (same)
+        copyStrided<tWordOf<sizeof(Host), Host>>(from, count, to, stride);
     else
         inLoop<Form, Host>(from, count, to, stride, [](const Form& x) { return Host(x); });
 }
@@ -147,6 +177,21 @@ const int16_t* codeRamp()
         return codes;
     }();
     return ramp.data();
+}
+
+// `count` samples of the ramp from `index` on, in runs between two of its wraps; out of line,
+// so that a block the ramp does not wrap in reaches its conversion as a plain tail call.
+[[gnu::noinline]] void readAcrossWraps(tScalerSetup& setup, uint64_t index, uint64_t count,
+                                       unsigned char* to, uint32_t stride)
+{
+    while (count != 0)
+    {
+        const uint64_t run = std::min<uint64_t>(count, kRampLength - index);
+        setup.convert(setup, setup.ramp + index * setup.formBytes, run, to, stride);
+        to += run * stride;
+        count -= run;
+        index = 0;
+    }
 }
 
 // The ramp scaled to a range, made once for each range the task's channels have.
@@ -277,17 +322,17 @@ uint32_t portValue(const tEngineChannel& channel, uint64_t j)
         value |= uint32_t(lineState(channel.lines[l], j)) << l;
     return value;
 }
-}
 
-void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count,
-                    unsigned char* to)
+// The samples of a digital or counter input, which its scaler reads from the block; out of
+// line, so that the analog channels' early return below saves no registers.
+[[gnu::noinline]] void fillBlock(const tChannelScaler& scaler, uint64_t first, uint64_t count,
+                                 unsigned char* to)
 {
     const tEngineChannel& channel = *scaler.channel;
     const uint32_t p = channel.p;
     const int32_t format = scaler.format;
     switch (channel.kind)
     {
-    case tSampleKind::analogInput: return;  // its scaler reads the device's ramp
     case tSampleKind::digitalInput:
         if (isLineFormat(format))
         {
@@ -317,6 +362,15 @@ void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count
     default:
         return;
     }
+}
+}
+
+void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count,
+                    unsigned char* to)
+{
+    // An analog input's scaler reads the device's ramp, so a block of analog channels costs
+    // the framework one compare a channel.
+    if (scaler.channel->kind != tSampleKind::analogInput) fillBlock(scaler, first, count, to);
 }
 
 uint32_t rawCode(const tEngineChannel& channel, uint64_t j)
@@ -410,17 +464,14 @@ void tChannelScaler::scaleSamples(void* position, uint32_t stride, const uint64_
         return;
     if (!output && setup.ramp != nullptr)
     {
-        // The block's samples from index valueB on, in runs between two wraps of the ramp.
+        // The block's samples from index valueB on: in one run when the ramp does not wrap
+        // inside the block (nearly always), else in runs between two wraps.
         unsigned char* to = static_cast<unsigned char*>(position);
-        uint64_t index = (setup.rampPhase + valueB) % kRampLength, left = valueA;
-        while (left != 0)
-        {
-            const uint64_t run = std::min<uint64_t>(left, kRampLength - index);
-            setup.convert(setup, setup.ramp + index * setup.formBytes, run, to, stride);
-            to += run * stride;
-            left -= run;
-            index = 0;
-        }
+        const uint64_t index = (setup.rampPhase + valueB) % kRampLength;
+        if (valueA <= kRampLength - index)
+            setup.convert(setup, setup.ramp + index * setup.formBytes, valueA, to, stride);
+        else
+            readAcrossWraps(setup, index, valueA, to, stride);
         return;
     }
     unsigned char* block = static_cast<unsigned char*>(frameworkBuffer) + slot;
