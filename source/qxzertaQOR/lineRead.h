@@ -86,13 +86,13 @@ uint64_t readLineVector(Task* task, int32_t readMode, DataAdapter* data, LayoutD
     nQXDRAV100::tScalingStrategy* chosen = nullptr;
     if (layout->layout == readFrame::kInterleaved)
     {
-        strategies.interleaved.data = block;
-        chosen = &strategies.interleaved;
+        strategies.interleaved().data = block;
+        chosen = &strategies.interleaved();
     }
     else if (layout->layout == readFrame::kNoninterleaved)
     {
-        strategies.noninterleaved.data = block;
-        chosen = &strategies.noninterleaved;
+        strategies.noninterleaved().data = block;
+        chosen = &strategies.noninterleaved();
     }
     else
     {

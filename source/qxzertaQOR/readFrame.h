@@ -18,6 +18,7 @@
 #include "qxvuna/tTask.h"
 
 #include <cstdint>
+#include <variant>
 
 namespace qxzertaQOR
 {
@@ -105,17 +106,31 @@ bool checkSizedAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t cha
 // error already.
 void refuseLayout(StatusPair& pair, const qxerr::tStatusLocation& place);
 
-// The three input strategies of a read, on its stack.
+// The input strategy of a read, on its stack: only the one its layout chooses is made, on
+// first asking, so that a read builds and destroys one strategy rather than three.
 template <class T>
-struct tInputStrategies
+class tInputStrategies
 {
-    explicit tInputStrategies(int32_t format)
-        : interleaved(format), noninterleaved(format), arrayPerChannel(format)
+public:
+    using tInterleaved = nQXDRAV100::tInterleavedInputScalingStrategy<T>;
+    using tNoninterleaved = nQXDRAV100::tNoninterleavedInputScalingStrategy<T>;
+    using tArrayPerChannel = nQXDRAV100::tArrayPerChannelInputScalingStrategy<T>;
+
+    explicit tInputStrategies(int32_t format) : format_(format) {}
+    tInterleaved& interleaved() { return made<tInterleaved>(); }
+    tNoninterleaved& noninterleaved() { return made<tNoninterleaved>(); }
+    tArrayPerChannel& arrayPerChannel() { return made<tArrayPerChannel>(); }
+
+private:
+    template <class Strategy>
+    Strategy& made()
     {
+        if (Strategy* held = std::get_if<Strategy>(&chosen_)) return *held;
+        return chosen_.template emplace<Strategy>(format_);
     }
-    nQXDRAV100::tInterleavedInputScalingStrategy<T> interleaved;
-    nQXDRAV100::tNoninterleavedInputScalingStrategy<T> noninterleaved;
-    nQXDRAV100::tArrayPerChannelInputScalingStrategy<T> arrayPerChannel;
+
+    int32_t format_;
+    std::variant<std::monostate, tInterleaved, tNoninterleaved, tArrayPerChannel> chosen_;
 };
 
 // Layout 0 or 1: its strategy over the adapter's one block; null for any other layout.
@@ -130,13 +145,15 @@ nQXDRAV100::tScalingStrategy* blockStrategy(tInputStrategies<T>& strategies, int
                                            missingDataPlace));
     if (layout == kInterleaved)
     {
-        strategies.interleaved.data = block;
-        strategies.interleaved.channelCount = channels;
-        return &strategies.interleaved;
+        auto& interleaved = strategies.interleaved();
+        interleaved.data = block;
+        interleaved.channelCount = channels;
+        return &interleaved;
     }
-    if (pair.framework().isNotFatal()) strategies.noninterleaved.data = block;
-    strategies.noninterleaved.channelCount = channels;
-    return &strategies.noninterleaved;
+    auto& noninterleaved = strategies.noninterleaved();
+    if (pair.framework().isNotFatal()) noninterleaved.data = block;
+    noninterleaved.channelCount = channels;
+    return &noninterleaved;
 }
 }
 

@@ -174,8 +174,8 @@ uint64_t readScaledVector(Task* task, int32_t readMode, DataAdapter* data,
         auto& table = scaledRead::pointerTable(framework.readCache, static_cast<T*>(nullptr));
         if (scaledRead::fillPointerTable<Table>(table, data, channels, samples, pair, places.tableGrowth,
                                          places.missingData))
-            strategies.arrayPerChannel.data = &table;
-        chosen = &strategies.arrayPerChannel;
+            strategies.arrayPerChannel().data = &table;
+        chosen = &strategies.arrayPerChannel();
     }
     if (chosen == nullptr)
     {

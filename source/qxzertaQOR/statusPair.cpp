@@ -4,17 +4,6 @@
 
 namespace qxzertaQOR
 {
-StatusPair::StatusPair(qxerr_Status* host) : host_(host)
-{
-    qxerr::makeFrameworkStatus(host_, &framework_);
-}
-
-StatusPair::~StatusPair()
-{
-    if (hostBehind_) qxerr::mergeFrameworkStatus(&framework_, host_);
-    framework_.releaseImplementation();
-}
-
 void StatusPair::refillFramework()
 {
     qxerr::makeFrameworkStatus(host_, &framework_);

@@ -10,10 +10,19 @@ namespace qxzertaQOR
 class StatusPair
 {
 public:
-    // Opens the pair: the framework status starts as the record's status.
-    explicit StatusPair(qxerr_Status* host);
+    // Opens the pair: the framework status starts as the record's status. Inline, as is the
+    // close: on a clean record neither side has anything to carry, and a read opens one pair
+    // per call.
+    explicit StatusPair(qxerr_Status* host) : host_(host)
+    {
+        if (host_->code != 0) refillFramework();
+    }
     // Carries an unmerged framework outcome into the record and releases the framework status.
-    ~StatusPair();
+    ~StatusPair()
+    {
+        if (hostBehind_ && framework_.getCode() != 0) mergeIntoHost();
+        if (framework_._implementation != nullptr) framework_.releaseImplementation();
+    }
     StatusPair(const StatusPair&) = delete;
     StatusPair& operator=(const StatusPair&) = delete;
 
@@ -21,7 +30,9 @@ public:
     // host-side step came last. Inline: a read hands it out several times per call.
     nQXTRAZ100::tStatus2& framework()
     {
-        if (frameworkBehind_) refillFramework();
+        // A record that holds no code has nothing to give the framework status.
+        if (frameworkBehind_ && host_->code != 0) refillFramework();
+        frameworkBehind_ = false;
         hostBehind_ = true;
         return framework_;
     }
@@ -29,7 +40,9 @@ public:
     // framework-side step came last.
     qxerr_Status* host()
     {
-        if (hostBehind_) mergeIntoHost();
+        // A framework status without a code has nothing to give the record.
+        if (hostBehind_ && framework_.getCode() != 0) mergeIntoHost();
+        hostBehind_ = false;
         frameworkBehind_ = true;
         return host_;
     }
@@ -40,6 +53,7 @@ public:
     bool bothFailed() const { return host_->code < 0 && framework_.isFatal(); }
 
 private:
+    // The two bridge calls, out of line: only a side that holds a code needs them.
     void refillFramework();
     void mergeIntoHost();
 

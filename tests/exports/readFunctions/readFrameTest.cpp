@@ -174,6 +174,26 @@ TEST_F(ReadFrame, AShortReadShrinksTheAdapterAndKeepsTheFrameworkError)
     EXPECT_EQ(adapter.length(0), 40u);
 }
 
+// A warning the transfer reports reaches the record, whether the read then shrinks the adapter
+// or not: the pair carries a framework code that is not an error as well as one that is.
+TEST_F(ReadFrame, AWarningOfTheTransferReachesTheRecord)
+{
+    timed(1000);
+    struct
+    {
+        uint64_t delivered, read;
+    } const cases[] = {{100, 100}, {40, 40}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.delivered);
+        nQXZRTFUControl::scriptNextRead(c.delivered, 200279);
+        HostStatusRecord record;
+        EXPECT_EQ(read(100, record), c.read);
+        EXPECT_EQ(record.status.code, 200279);
+        EXPECT_EQ(adapter.length(0), c.read);
+    }
+}
+
 TEST_F(ReadFrame, TheTimeoutIsLookedUpOnlyWhenItChanges)
 {
     timed(1000);
