@@ -74,32 +74,17 @@ uint64_t readLineVector(Task* task, int32_t readMode, DataAdapter* data, LayoutD
     if (!pair.failed() && block != nullptr) std::memset(block, 0, heldSamples * sampleBytes);
     if (pair.failed()) return 0;
     if (channels != 0) samples = readFrame::samplesHeld(held);
-    if (layout->reserved != nullptr)
-    {
-        qxerr::raise(pair.host(), qxerr::kInvalidParameter, places.reserved);
-        return 0;
-    }
-    if (layout->layout != readFrame::kArrayPerChannel && (samples == 1 || channels == 1))
-        layout->layout = readFrame::kInterleaved;
+    if (!readFrame::settleLayout(layout, channels, samples, pair, places.reserved)) return 0;
 
     readFrame::tInputStrategies<uint8_t> strategies(Format);
-    nQXDRAV100::tScalingStrategy* chosen = nullptr;
-    if (layout->layout == readFrame::kInterleaved)
-    {
-        strategies.interleaved().data = block;
-        chosen = &strategies.interleaved();
-    }
-    else if (layout->layout == readFrame::kNoninterleaved)
-    {
-        strategies.noninterleaved().data = block;
-        chosen = &strategies.noninterleaved();
-    }
-    else
+    // Both statuses hold no error here: the block goes to either strategy.
+    nQXDRAV100::tScalingStrategy* chosen = readFrame::strategyOver(
+        strategies, layout->layout, block, channels, [] { return true; });
+    if (chosen == nullptr)
     {
         readFrame::refuseLayout(pair, places.layout);
         return 0;
     }
-    chosen->channelCount = channels;
     // The mask lives in the read cache, so a masked read of a task allocates only while its
     // channel count grows.
     setupLineMask<DataAdapterInputDigitalTable>(*chosen, data, framework.readCache.lineMask,

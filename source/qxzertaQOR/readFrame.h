@@ -83,6 +83,21 @@ tReadRequest findReader(Task& task, int32_t readMode, StatusPair& pair,
 bool sizeAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t channels,
                  int32_t& samples, StatusPair& pair, const qxerr::tStatusLocation& reservedPlace);
 
+// The reserved field checked (-52005 at `reservedPlace`) and the layout of one channel or one
+// sample per channel rewritten to 0; false when the read stops here.
+inline bool settleLayout(LayoutDescriptor* layout, uint32_t channels, int32_t samples,
+                         StatusPair& pair, const qxerr::tStatusLocation& reservedPlace)
+{
+    if (layout->reserved != nullptr)
+    {
+        qxerr::raise(pair.host(), qxerr::kInvalidParameter, reservedPlace);
+        return false;
+    }
+    if (layout->layout != kArrayPerChannel && (samples == 1 || channels == 1))
+        layout->layout = kInterleaved;
+    return true;
+}
+
 // What follows the resize of sizeAdapter, for either kind of adapter.
 template <class Table>
 bool checkSizedAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t channels,
@@ -92,14 +107,7 @@ bool checkSizedAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t cha
     if (pair.failed()) return false;
     if (channels != 0)
         samples = samplesHeld(inputTable<Table>(data).getChannelLength(data, 0, pair.host()));
-    if (layout->reserved != nullptr)
-    {
-        qxerr::raise(pair.host(), qxerr::kInvalidParameter, reservedPlace);
-        return false;
-    }
-    if (layout->layout != kArrayPerChannel && (samples == 1 || channels == 1))
-        layout->layout = kInterleaved;
-    return true;
+    return settleLayout(layout, channels, samples, pair, reservedPlace);
 }
 
 // A layout the read does not take: -50003 "qxqorerr_badSelector" unless the record holds an
@@ -133,6 +141,26 @@ private:
     std::variant<std::monostate, tInterleaved, tNoninterleaved, tArrayPerChannel> chosen_;
 };
 
+// Layout 0 or 1: its strategy over `block` for `channels`; null for any other layout. The
+// grouped strategy is given the block only when `takesBlock()` says so.
+template <class T, class TakesBlock>
+nQXDRAV100::tScalingStrategy* strategyOver(tInputStrategies<T>& strategies, int32_t layout,
+                                           T* block, uint32_t channels, TakesBlock takesBlock)
+{
+    if (layout == kInterleaved)
+    {
+        auto& interleaved = strategies.interleaved();
+        interleaved.data = block;
+        interleaved.channelCount = channels;
+        return &interleaved;
+    }
+    if (layout != kNoninterleaved) return nullptr;
+    auto& noninterleaved = strategies.noninterleaved();
+    if (takesBlock()) noninterleaved.data = block;
+    noninterleaved.channelCount = channels;
+    return &noninterleaved;
+}
+
 // Layout 0 or 1: its strategy over the adapter's one block; null for any other layout.
 template <class T, class Table = DataAdapterInputNumericTable>
 nQXDRAV100::tScalingStrategy* blockStrategy(tInputStrategies<T>& strategies, int32_t layout,
@@ -143,17 +171,8 @@ nQXDRAV100::tScalingStrategy* blockStrategy(tInputStrategies<T>& strategies, int
     if (layout != kInterleaved && layout != kNoninterleaved) return nullptr;
     T* block = static_cast<T*>(channelData<Table>(data, 0, channels != 0 && samples != 0, pair.host(),
                                            missingDataPlace));
-    if (layout == kInterleaved)
-    {
-        auto& interleaved = strategies.interleaved();
-        interleaved.data = block;
-        interleaved.channelCount = channels;
-        return &interleaved;
-    }
-    auto& noninterleaved = strategies.noninterleaved();
-    if (pair.framework().isNotFatal()) noninterleaved.data = block;
-    noninterleaved.channelCount = channels;
-    return &noninterleaved;
+    return strategyOver(strategies, layout, block, channels,
+                        [&pair] { return pair.framework().isNotFatal(); });
 }
 }
 
