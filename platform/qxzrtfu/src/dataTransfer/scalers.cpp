@@ -322,17 +322,17 @@ uint32_t portValue(const tEngineChannel& channel, uint64_t j)
         value |= uint32_t(lineState(channel.lines[l], j)) << l;
     return value;
 }
+}
 
-// The samples of a digital or counter input, which its scaler reads from the block; out of
-// line, so that the analog channels' early return below saves no registers.
-[[gnu::noinline]] void fillBlock(const tChannelScaler& scaler, uint64_t first, uint64_t count,
-                                 unsigned char* to)
+void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count,
+                    unsigned char* to)
 {
     const tEngineChannel& channel = *scaler.channel;
     const uint32_t p = channel.p;
     const int32_t format = scaler.format;
     switch (channel.kind)
     {
+    case tSampleKind::analogInput: return;  // its scaler reads the device's ramp
     case tSampleKind::digitalInput:
         if (isLineFormat(format))
         {
@@ -362,15 +362,6 @@ uint32_t portValue(const tEngineChannel& channel, uint64_t j)
     default:
         return;
     }
-}
-}
-
-void produceSamples(const tChannelScaler& scaler, uint64_t first, uint64_t count,
-                    unsigned char* to)
-{
-    // An analog input's scaler reads the device's ramp, so a block of analog channels costs
-    // the framework one compare a channel.
-    if (scaler.channel->kind != tSampleKind::analogInput) fillBlock(scaler, first, count, to);
 }
 
 uint32_t rawCode(const tEngineChannel& channel, uint64_t j)
