@@ -104,22 +104,22 @@ QXZERTAQOR_EXPORT void qxzertaQOR_removeSignalEventObserver(qxzertaQOR_TimingSou
 }
 
 // Hands the code and the text (encoding 0: UTF-8 made the active code page; 1: as it is) to the action.
-QXZERTAQOR_EXPORT void qxzertaQOR_reportError(qxzertaQOR_TimingSource* timingSource, int32_t code, const char* arg3, int32_t encoding, qxerr_Status* status)
+QXZERTAQOR_EXPORT void qxzertaQOR_reportError(qxzertaQOR_TimingSource* timingSource, int32_t code, const char* message, int32_t encoding, qxerr_Status* status)
 {
     if (qxzertaQOR::holdsError(status)) return;
     qxzertaQOR::boundary::TimingSourceHandle timingSourceArg(timingSource);
     qxzertaQOR::boundary::Value<int32_t> codeArg(code);
-    qxzertaQOR::boundary::HostPointer<const char> arg3Arg(arg3);
+    qxzertaQOR::boundary::HostPointer<const char> messageArg(message);
     qxzertaQOR::boundary::Value<int32_t> encodingArg(encoding);
     if (!timingSourceArg.check(status, qxerr::placeAt(kFile, kReportErrorArgumentLine))) return;
-    if (!arg3Arg.check(status, qxerr::placeAt(kFile, kReportErrorArgumentLine))) return;
+    if (!messageArg.check(status, qxerr::placeAt(kFile, kReportErrorArgumentLine))) return;
     if (!timingSourceArg.make(status, QX_HERE)) return;
-    if (!arg3Arg.make(status, QX_HERE)) return;
+    if (!messageArg.make(status, QX_HERE)) return;
     if (!timingSourceArg.convert(status, QX_HERE)) return;
-    if (!arg3Arg.convert(status, QX_HERE)) return;
+    if (!messageArg.convert(status, QX_HERE)) return;
     static const qxzertaQOR::tTimingSourceReportPlaces places{
         qxerr::placeAt(kFile, kBadEncodingLine),  // badEncoding
         QX_HERE,  // textAllocation
     };
-    qxzertaQOR::reportTimingSourceError(timingSourceArg.helper(), codeArg.helper(), arg3Arg.helper(), encodingArg.helper(), status, places);
+    qxzertaQOR::reportTimingSourceError(timingSourceArg.helper(), codeArg.helper(), messageArg.helper(), encodingArg.helper(), status, places);
 }
