@@ -11,22 +11,22 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.abspath(os.path.join(HERE, "..", ".."))
 EXPECTED = [
-    # unnamed parameters named by kind or position, outputs after them
-    "qxzertaQOR_createSampleChannel(qxzertaQOR_Task* task, const char* arg2, "
-    "const ArrayViewF64* arg3, int32_t arg4, const ArrayViewI32* arg5, "
-    "const ArrayViewString* arg6, const ArrayViewI32* arg7, const ArrayViewU32* arg8, "
-    "uint8_t arg9, const qxzertaQOR_AbsoluteTime* arg10, ItemAdderString* arg11, "
+    # each parameter under its row's name (a handle under its kind's), outputs after them
+    "qxzertaQOR_createSampleChannel(qxzertaQOR_Task* task, const char* physicalChannel, "
+    "const ArrayViewF64* values, int32_t units, const ArrayViewI32* unitList, "
+    "const ArrayViewString* names, const ArrayViewI32* counts, const ArrayViewU32* masks, "
+    "uint8_t enable, const qxzertaQOR_AbsoluteTime* start, ItemAdderString* channelNames, "
     "qxerr_Status* status)",
     "nQXSAMPLE::MAPICreateSampleChan(",  # the naming rule
-    "arg11Arg.handBack(status);",
+    "channelNamesArg.handBack(status);",
     "qxzertaQOR_getTriggerAttributeU32(qxzertaQOR_Task* task, uint32_t attribute, "
     "uint32_t* value, qxerr_Status* status)",
     "qxzertaQOR_setClockAttributeF64(qxzertaQOR_Task* task, uint32_t attribute, "
     "double value, qxerr_Status* status)",
     "static const qxzertaQOR::tSampleHelperPlaces places{",
     # a helper filling the result, which the export then returns
-    "nQXSAMPLE::sampleResultHelper(taskArg.helper(), arg2Arg.helper(), arg3Arg.helper(), "
-    "arg4Arg.helper(), result.helper(), status);",
+    "nQXSAMPLE::sampleResultHelper(taskArg.helper(), attributeArg.helper(), valuesArg.helper(), "
+    "countsArg.helper(), result.helper(), status);",
     "return result.result();",
 ]
 

@@ -25,12 +25,12 @@ file each, for a raise place that every export shares), "exports" (rows) and
 (their demangled names) instead.
 
 A row holds "name", "summary", "result" (see parameterKinds.RESULTS), "parameters" and
-"outputs" in the notation of parameterKinds (names optional), and either "helper" (a
-hand-written function taking the adapters' helper arguments and the status, and its place set
-when it has one) or the framework operation: "framework" only where the naming rule does not
-give it (a list of two where a "selector" parameter chooses between them), and
-"frameworkArguments" only where the operation does not take the parameters in
-order (names, "result", numbers, null). "argumentCheck" ([function, parameter names...])
+"outputs" in the notation of parameterKinds (each named, a handle by its kind if not), and
+either "helper" (a hand-written function taking the adapters' helper arguments and the
+status, and its place set when it has one) or the framework operation: "framework" only
+where the naming rule does not give it (a list of two where a "selector" parameter chooses
+between them), and "frameworkArguments" only where the operation does not take the
+parameters in order (names, "result", numbers, null). "argumentCheck" ([function, parameter names...])
 adds a hand-written check after the null checks, for limits that tie parameters together.
 "checkLine" names the prescribed line the row's argument checks report, "makeLine" the one
 its temporaries report when they cannot be had. "lines" ({place: line}) gives the row's own

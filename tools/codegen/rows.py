@@ -1,10 +1,11 @@
-"""Reads a family table's rows into exports: parameter notations parsed into kinds, unnamed
-parameters named, the framework operation taken from the naming rule where a row names none,
+"""Reads a family table's rows into exports: parameter notations parsed into kinds and
+names, the framework operation taken from the naming rule where a row names none,
 helpers given their place sets, and matrix families expanded into rows.
 
-A parameter or output is written "<kind>" or "<kind> <name>" (see parameterKinds); a handle
-kind ending in "?" is one whose null is nothing to do (a destroy function's). An unnamed
-handle takes its kind's name, any other unnamed parameter "arg<position>".
+A parameter or output is written "<kind> <name>" (see parameterKinds), the name in the host's
+words, since the header shows it; a handle alone ("task", "context", "timingSource") is named
+after its kind, and a handle kind ending in "?" is one whose null is nothing to do (a destroy
+function's). A row with any other parameter or output left unnamed is refused.
 """
 
 import itertools
@@ -15,7 +16,7 @@ EXPORT_PREFIX = "qxzertaQOR_"
 
 
 class Parameter:
-    def __init__(self, notation, position, output):
+    def __init__(self, row, notation, position, output):
         words = notation.split()
         if len(words) not in (1, 2):
             raise SystemExit("cannot read parameter %r" % notation)
@@ -29,7 +30,8 @@ class Parameter:
         elif self.kind.sweep_handle:
             self.name = self.kind.sweep_handle
         else:
-            self.name = "arg%d" % position
+            raise SystemExit("%s: %s %d (%s) has no name" % (
+                row, "output" if output else "parameter", position, notation))
         self.adapter = self.name + "Arg"
 
 
@@ -108,8 +110,9 @@ def exports(table):
         export = dict(row)
         notations = row.get("parameters", [])
         outputs = row.get("outputs", [])
-        export["parameters"] = [Parameter(n, i + 1, False) for i, n in enumerate(notations)]
-        export["parameters"] += [Parameter(n, len(notations) + i + 1, True)
+        export["parameters"] = [Parameter(row["name"], n, i + 1, False)
+                                for i, n in enumerate(notations)]
+        export["parameters"] += [Parameter(row["name"], n, len(notations) + i + 1, True)
                                  for i, n in enumerate(outputs)]
         names = [p.name for p in export["parameters"]]
         if len(set(names)) != len(names):
