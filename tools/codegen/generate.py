@@ -14,7 +14,9 @@ codegen/tables/ (one JSON file per family):
   generate.py --table T --out DIR   writes one table's family file, its places header and
                               its declarations (<family>.h) into DIR, for a table kept elsewhere
 
-A table holds "family", "summary", "includes" (headers of its helpers), "frameworkName" (the
+A table holds "family", "summary" (what the family does), "statusContract", "callbackThread"
+and "hostNotes" (the other sentences of its comment in the host header, see
+outputs.FAMILY_COMMENT), "includes" (headers of its helpers), "frameworkName" (the
 naming rule: {"prefix", "replace": [[old, new]]} turning qxzertaQOR_name into prefix + Name),
 "placeSets" ({structure: {"helpers": [...], "places": [...]}}: the raise places of helpers,
 declared once; written into codegen/qxzertaQOR/<family>Places.h; a place "name=kConstant"
@@ -76,7 +78,7 @@ def render(top):
         if table.get("placeSets"):
             files[outputs.places_header_path(table)] = outputs.places_header(table, path)
     with open(os.path.join(top, HEADER), encoding="utf-8") as f:
-        files[HEADER] = outputs.replace_header_section(f.read(), outputs.header_section(plain))
+        files[HEADER] = outputs.replace_header_section(f.read(), outputs.header_section(tables))
     files["codegen/qxzertaQOR/qxzertaQOR.map"] = outputs.version_script(plain)
     files["codegen/qxzertaQOR/exports.txt"] = outputs.symbol_list(plain)
     files["tests/exports/exportSweepTable.h"] = outputs.sweep_table(plain)

@@ -2,6 +2,8 @@
 helpers' raise places, the export section of the host header, the linker version script, the
 symbol list and the export sweep's table."""
 
+import textwrap
+
 import exportTemplate
 from parameterKinds import result_of
 from rows import exports
@@ -74,12 +76,33 @@ def family_source(table, table_path):
     return "".join(out)
 
 
+# The sentences of a family's opening comment in the host header, in this order, each after
+# its label: what the family does, its status contract, which thread calls the host back, and
+# anything else a host must know of the family.
+FAMILY_COMMENT = [("summary", ""), ("statusContract", "Status: "),
+                  ("callbackThread", "Callbacks: "), ("hostNotes", "")]
+
+
+def family_comment(table, table_path):
+    """The comment that opens a family's declarations: a title naming its table, then each
+    sentence of FAMILY_COMMENT the table has, wrapped to the header's width."""
+    out = ["/* ---- %s, generated from %s ----\n" % (table["family"], table_path)]
+    for key, label in FAMILY_COMMENT:
+        if key not in table:
+            continue
+        for line in textwrap.wrap(label + table[key], 96):
+            out.append(" * %s\n" % line)
+    out[-1] = out[-1][:-1] + " */\n"
+    return "".join(out)
+
+
 def header_section(tables):
+    """The declarations of every family, given (table path, table) pairs."""
     out = [HEADER_BEGIN + "\n"]
-    for table in tables:
+    for table_path, table in tables:
         if not exports(table):
             continue
-        out.append("\n/* %s */\n" % table.get("summary", table["family"]))
+        out.append("\n" + family_comment(table, table_path))
         for export in exports(table):
             out.append("QXZERTAQOR_EXPORT %s;\n" % exportTemplate.declaration(export))
     out.append("\n" + HEADER_END + "\n")
