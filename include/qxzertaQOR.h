@@ -23,7 +23,29 @@ extern "C" {
  * buffer's last byte is zero, and the last byte, json[jsonCapacity - 1], is the letter 'J'.
  * reallocJson(record, 0) releases the buffer; reallocJson(record, n) makes it at least n bytes,
  * keeping the text, zeroing the new bytes and moving the 'J' to the new last byte. It returns
- * non-zero on success and leaves the record unchanged on failure. */
+ * non-zero on success and leaves the record unchanged on failure.
+ *
+ * What every export does with the record (which must not be null):
+ * - A record may start with no buffer: code 0, json NULL, jsonCapacity 0. The library asks
+ *   reallocJson for a buffer when it first reports; a record whose reallocJson is NULL gets
+ *   codes and no text.
+ * - A record that already holds an error (a negative code) makes an export do nothing: it
+ *   returns at once with its failure value (0 or NULL), touching no argument. A warning (a
+ *   positive code) does not stop it.
+ * - A report replaces the text. A new code replaces the old one only when the old is 0, or
+ *   when the old is a warning and the new an error: the first error stays.
+ * - To reuse a record after an error, set its code back to 0; the buffer may stay, and the
+ *   next report replaces its text (which means nothing while the code is 0). Release the
+ *   buffer with reallocJson(record, 0) when the record is done with.
+ *
+ * Threads: the library starts no thread and any host thread may call it. Calls on different
+ * tasks, each with its own status record, may run at once. The library takes no lock around a
+ * status record, context, task or timing source, so calls that share one must not overlap,
+ * except that unregisterEvent and destroyTask may run while the task's callbacks run (each
+ * returns once no callback of what it ends runs) and that waits for the next sample clock of
+ * one task run one after another. A data adapter, string object or item adder is called on the thread of the export it is
+ * given to, during that call; callback objects and a timing source's observers are called on
+ * a thread of the framework (see the event and timing-source families). */
 typedef struct qxerr_Status qxerr_Status;
 typedef uint8_t (*qxerr_ReallocJson)(qxerr_Status* status, uint32_t newCapacity);
 
@@ -290,9 +312,15 @@ typedef char iSchedulerActionSlot1[offsetof(iSchedulerActionTable, getAlternateA
 #endif
 
 /* ---- Sample data: layouts, counter samples, data adapters and waveform accessors ---------
- * How the host's sample arrays are laid out: 0 interleaved (sample j of channel i at
- * j * channels + i), 1 non-interleaved (one block of samples per channel, channel after
- * channel), 2 one array per channel. `reserved` must be null. */
+ * How the host's sample arrays are laid out (LayoutDescriptor.layout); `reserved` must be null.
+ * The reads and writes of blocks take layouts 0 and 1, the scaled and digital waveform reads
+ * and writes also 2; any other is refused with -50003. A transfer of one channel, or of one
+ * sample per channel, takes every layout but 2 as interleaved and writes 0 back into the
+ * host's descriptor. */
+#define QXZERTAQOR_LAYOUT_INTERLEAVED 0        /* sample j of channel i at j * channels + i */
+#define QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL 1 /* one block, the samples of channel after channel */
+#define QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL 2  /* each channel's samples in an array of its own */
+
 typedef struct LayoutDescriptor
 {
     int32_t layout;
@@ -376,7 +404,19 @@ QXZERTAQOR_ACCESSOR(Mbcs)
  *                      64-bit value) for channel 0 means the adapter has no line mask.
  *   accessor queries   the channel data's waveform attribute accessor, or null. Reads ask for
  *                      the UTF-8 one first; writes ask query 1 (UTF-8), then query 2
- *                      (multibyte). */
+ *                      (multibyte).
+ *
+ * A vector read calls its adapter in this order: resize (resizeLines on the digital kind) to
+ * the channels and samples per channel it will read; getChannelLength of channel 0, whose
+ * answer becomes the samples per channel the read writes, so that the length the adapter
+ * reports after its resize bounds what the library writes; getChannelData, of channel 0
+ * under layouts 0 and 1 and of every channel under layout 2; the accessor queries, in the
+ * reads that carry waveform attributes; then, when the read delivered fewer samples than the
+ * adapter holds, resize to the samples read (to 0 when the read itself fails; a read refused
+ * before it reads leaves the adapter as its first resize made it). A raw read resizes to one
+ * channel of the elements its bytes need and writes them through getChannelData of channel 0,
+ * without asking getChannelLength. A write asks getChannelCount and getChannelLength and reads
+ * through getConstChannelData; it never resizes the adapter. */
 typedef struct DataAdapter DataAdapter;
 
 typedef struct DataAdapterInputNumericTable
@@ -504,6 +544,38 @@ typedef char CounterHighAndLowTimesIs16[sizeof(qxzertaQOR_CounterHighAndLowTimes
 typedef char CounterHighAndLowTicksIs8[sizeof(qxzertaQOR_CounterHighAndLowTicksU32) == 8 ? 1 : -1];
 typedef char DataAdapterIs8[sizeof(DataAdapter) == 8 ? 1 : -1];
 #endif
+
+/* ---- Selectors the library reads ----------------------------------------------------------
+ * Read mode selectors, a read's readMode: each chooses one of the framework's read kinds, and
+ * any other value is refused with -50003. In the simulated framework every read kind covers
+ * all of the task's channels. */
+#define QXZERTAQOR_READ_MODE_KIND_1 10100
+#define QXZERTAQOR_READ_MODE_KIND_2 10151
+#define QXZERTAQOR_READ_MODE_KIND_3 10131
+
+/* Write mode selectors, a write's writeMode, in the same way for the framework's write kinds. */
+#define QXZERTAQOR_WRITE_MODE_KIND_1 10102
+#define QXZERTAQOR_WRITE_MODE_KIND_2 10153
+#define QXZERTAQOR_WRITE_MODE_KIND_3 10132
+
+/* The waveform attribute mode, read attribute 0x1225 (set through
+ * qxzertaQOR_setReadAttributeI32, which takes only these three values and refuses any other
+ * with -200077): what the scaled and digital waveform reads hand the adapter's accessor. */
+#define QXZERTAQOR_READ_ATTRIBUTE_WAVEFORM_MODE 0x1225
+#define QXZERTAQOR_WAVEFORM_ATTRIBUTES_NONE 10287   /* none; each channel's interval one second */
+#define QXZERTAQOR_WAVEFORM_ATTRIBUTES_TIMING 10140 /* each channel's start time and interval */
+#define QXZERTAQOR_WAVEFORM_ATTRIBUTES_ALL 10141    /* the timing and the custom attributes */
+
+/* Event types. qxzertaQOR_registerEveryNSamplesEvent takes one of the first two as its
+ * eventType (any other is refused with -50003); the done and signal registrations are
+ * recorded under the other two. The options byte of every registration goes to the framework
+ * unchanged, widened to 32 bits: the library reads none of its bits (the simulated
+ * framework's are in qxzrtfu/simulationValues.h, QXZRTFU_DONE_EVENT_WITHOUT_STATUS among
+ * them). */
+#define QXZERTAQOR_EVENT_EVERY_N_SAMPLES_ACQUIRED_INTO_BUFFER 0x3124
+#define QXZERTAQOR_EVENT_EVERY_N_SAMPLES_TRANSFERRED_FROM_BUFFER 0x3125
+#define QXZERTAQOR_EVENT_DONE 0x3120
+#define QXZERTAQOR_EVENT_SIGNAL 0x311F
 
 #ifdef __cplusplus
 extern "C" {

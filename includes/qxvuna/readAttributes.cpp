@@ -1,5 +1,7 @@
 #include "qxvuna/readAttributes.h"
 
+#include "qxzertaQOR.h"
+
 #include "qxerr/errorCodes.h"
 #include "qxtraz/frameworkRaise.h"
 #include "qxtraz/tGenericStatusDescription.h"
@@ -19,10 +21,13 @@ constexpr const char* kFile = "readAttributes.cpp";
 using namespace nQXZEB200;
 using nQXTRAZ100::tStatus2;
 
-constexpr nQXZRTA100::tAttributeID kWaveformAttributeModeID = 0x1225;
+constexpr nQXZRTA100::tAttributeID kWaveformAttributeModeID =
+    QXZERTAQOR_READ_ATTRIBUTE_WAVEFORM_MODE;
 constexpr nQXZRTA100::tAttributeID kCachedU32ID = 0x1215;
 // In the order the description lists them.
-constexpr int32_t kWaveformAttributeModes[] = {10287, 10140, 10141};
+constexpr int32_t kWaveformAttributeModes[] = {QXZERTAQOR_WAVEFORM_ATTRIBUTES_NONE,
+                                               QXZERTAQOR_WAVEFORM_ATTRIBUTES_TIMING,
+                                               QXZERTAQOR_WAVEFORM_ATTRIBUTES_ALL};
 
 // Sets the value and has it committed; a failed commit puts the four fields back. 1 when the
 // commit says something changed.

@@ -11,10 +11,12 @@
 namespace qxzertaQOR
 {
 // The event types the event manager records and the framework unregisters.
-constexpr uint32_t kEveryNSamplesAcquiredIntoBuffer = 0x3124;
-constexpr uint32_t kEveryNSamplesTransferredFromBuffer = 0x3125;
-constexpr uint32_t kDoneEvent = 0x3120;
-constexpr uint32_t kSignalEvent = 0x311F;
+constexpr uint32_t kEveryNSamplesAcquiredIntoBuffer =
+    QXZERTAQOR_EVENT_EVERY_N_SAMPLES_ACQUIRED_INTO_BUFFER;
+constexpr uint32_t kEveryNSamplesTransferredFromBuffer =
+    QXZERTAQOR_EVENT_EVERY_N_SAMPLES_TRANSFERRED_FROM_BUFFER;
+constexpr uint32_t kDoneEvent = QXZERTAQOR_EVENT_DONE;
+constexpr uint32_t kSignalEvent = QXZERTAQOR_EVENT_SIGNAL;
 
 // Each returns the framework's handle, zero-extended, or 0 on any failure. Reports: the
 // allocator's bare -52000, -50003 at badEventType (an every-N type other than the two),

@@ -24,9 +24,9 @@ namespace qxzertaQOR
 {
 namespace readFrame
 {
-constexpr int32_t kInterleaved = 0;
-constexpr int32_t kNoninterleaved = 1;
-constexpr int32_t kArrayPerChannel = 2;
+constexpr int32_t kInterleaved = QXZERTAQOR_LAYOUT_INTERLEAVED;
+constexpr int32_t kNoninterleaved = QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL;
+constexpr int32_t kArrayPerChannel = QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL;
 
 // The adapter's length of a channel as the signed 32-bit samples per channel a read carries:
 // a length of 2^31 or more is clamped rather than wrapped.

@@ -1,5 +1,7 @@
 #include "readModes.h"
 
+#include "qxzertaQOR.h"
+
 #include "qxerr/errorCodes.h"
 #include "qxtraz/frameworkRaise.h"
 
@@ -13,9 +15,9 @@ int32_t readKindOf(uint32_t selector)
 {
     switch (selector)
     {
-    case 10100: return 1;
-    case 10131: return 3;
-    case 10151: return 2;
+    case QXZERTAQOR_READ_MODE_KIND_1: return 1;
+    case QXZERTAQOR_READ_MODE_KIND_3: return 3;
+    case QXZERTAQOR_READ_MODE_KIND_2: return 2;
     default: return kNoReadKind;
     }
 }

@@ -1,5 +1,5 @@
-// The host's read mode selector and the framework's read kind: 10100 gives 1, 10131 gives 3,
-// 10151 gives 2, nothing else is a read mode. Each raises -50003 (no error constant) at the
+// The host's read mode selector and the framework's read kind: QXZERTAQOR_READ_MODE_KIND_n
+// (qxzertaQOR.h) gives n, nothing else is a read mode. Each raises -50003 (no error constant) at the
 // place its caller gives, so that each read reports its own line.
 #pragma once
 #include "qxerr/raise.h"

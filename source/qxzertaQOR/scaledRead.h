@@ -14,8 +14,8 @@ namespace qxzertaQOR
 {
 namespace scaledRead
 {
-constexpr int32_t kAttributesWithoutCustom = 10140;
-constexpr int32_t kAttributesWithCustom = 10141;
+constexpr int32_t kAttributesWithoutCustom = QXZERTAQOR_WAVEFORM_ATTRIBUTES_TIMING;
+constexpr int32_t kAttributesWithCustom = QXZERTAQOR_WAVEFORM_ATTRIBUTES_ALL;
 
 // The framework task's pointer table of one array per channel for the element type.
 inline nQXVUNA100::tCacheVector<double*>& pointerTable(nQXVUNA100::tReadCache& cache, double*)

@@ -40,9 +40,9 @@ enum class tWriteData
 
 namespace writeFrameDetail
 {
-constexpr int32_t kInterleaved = 0;
-constexpr int32_t kNoninterleaved = 1;
-constexpr int32_t kArrayPerChannel = 2;
+constexpr int32_t kInterleaved = QXZERTAQOR_LAYOUT_INTERLEAVED;
+constexpr int32_t kNoninterleaved = QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL;
+constexpr int32_t kArrayPerChannel = QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL;
 
 template <tWriteData Kind>
 constexpr bool isDigital = Kind == tWriteData::lines || Kind == tWriteData::digitalWaveform;

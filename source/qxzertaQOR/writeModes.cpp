@@ -17,9 +17,9 @@ int32_t convertWriteModeSelector(int32_t selector, nQXTRAZ100::tStatus2& status)
 {
     switch (selector)
     {
-    case 10102: return 1;
-    case 10132: return 3;
-    case 10153: return 2;
+    case QXZERTAQOR_WRITE_MODE_KIND_1: return 1;
+    case QXZERTAQOR_WRITE_MODE_KIND_3: return 3;
+    case QXZERTAQOR_WRITE_MODE_KIND_2: return 2;
     default: break;
     }
     if (status.isNotFatal())

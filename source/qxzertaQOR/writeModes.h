@@ -1,5 +1,5 @@
-// The host's write mode selector and the framework's write kind (10102 gives 1, 10132 gives 3,
-// 10153 gives 2, nothing else is a write mode), and whether a vector write's data holds any
+// The host's write mode selector and the framework's write kind (QXZERTAQOR_WRITE_MODE_KIND_n
+// of qxzertaQOR.h gives n, nothing else is a write mode), and whether a vector write's data holds any
 // sample.
 #pragma once
 #include "qxzertaQOR.h"
