@@ -30,6 +30,8 @@ namespace
 using nQXDRAV100::iScaler;
 using nQXTRAZ100::tStatus2;
 
+constexpr int32_t kReadMode = QXZERTAQOR_READ_MODE_KIND_1;
+constexpr int32_t kWriteMode = QXZERTAQOR_WRITE_MODE_KIND_1;
 constexpr uint64_t kAllSamples = uint64_t{1} << 22;
 constexpr double kRate = 1e6;
 
@@ -435,7 +437,7 @@ void vectorWriteRow(benchmark::State& state, uint64_t (*write)(qxzertaQOR_Task*,
                       perChannel(state.range(2), channels), false,
                       [write](qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout,
                               qxerr_Status* status) {
-                          return write(task, 10102, data, layout, 0, 10.0, status);
+                          return write(task, kWriteMode, data, layout, 0, 10.0, status);
                       });
 }
 
@@ -467,7 +469,7 @@ void writeRawI16Export(benchmark::State& state)
                             true,
                             [](qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor*,
                                qxerr_Status* status) {
-                                return QX_HOST_EXPORT(qxzertaQOR_writeRawI16)(task, 10102, data, 0, 10.0, status);
+                                return QX_HOST_EXPORT(qxzertaQOR_writeRawI16)(task, kWriteMode, data, 0, 10.0, status);
                             });
 }
 // Channels x samples per channel, as the block rows have them.
@@ -490,9 +492,9 @@ void scalarWrite(benchmark::State& state)
         tExportTask bench(1, true);
         if (!bench.clean()) return state.SkipWithError("the task did not start");
         const auto write = QX_HOST_EXPORT(qxzertaQOR_writeScaledScalarF64);
-        write(bench.task, 10102, 0, 10.0, 1.0, &bench.status);
+        write(bench.task, kWriteMode, 0, 10.0, 1.0, &bench.status);
         before = benchAllocations::count();
-        for (auto _ : state) benchmark::DoNotOptimize(write(bench.task, 10102, 0, 10.0, 1.0, &bench.status));
+        for (auto _ : state) benchmark::DoNotOptimize(write(bench.task, kWriteMode, 0, 10.0, 1.0, &bench.status));
         clean = bench.clean();
     }
     else
@@ -599,17 +601,17 @@ void exportReadRow(benchmark::State& state, tForm form, Read read)
 uint64_t binaryRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout, uint64_t S,
                     qxerr_Status* status)
 {
-    return QX_HOST_EXPORT(qxzertaQOR_readBinaryVectorI16)(task, 10100, data, layout, int64_t(S), 10.0, status);
+    return QX_HOST_EXPORT(qxzertaQOR_readBinaryVectorI16)(task, kReadMode, data, layout, int64_t(S), 10.0, status);
 }
 uint64_t scaledRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout, uint64_t S,
                     qxerr_Status* status)
 {
-    return QX_HOST_EXPORT(qxzertaQOR_readScaledVectorF64)(task, 10100, data, layout, int64_t(S), 10.0, status);
+    return QX_HOST_EXPORT(qxzertaQOR_readScaledVectorF64)(task, kReadMode, data, layout, int64_t(S), 10.0, status);
 }
 uint64_t durationRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout,
                       uint64_t S, qxerr_Status* status)
 {
-    return QX_HOST_EXPORT(qxzertaQOR_readScaledVectorDurationF64)(task, 10100, data, layout, double(S) / kRate,
+    return QX_HOST_EXPORT(qxzertaQOR_readScaledVectorDurationF64)(task, kReadMode, data, layout, double(S) / kRate,
                                                   10.0, status);
 }
 
@@ -716,12 +718,12 @@ void digitalReadRow(benchmark::State& state, Read read)
 uint64_t lineRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout, uint64_t S,
                   qxerr_Status* status)
 {
-    return QX_HOST_EXPORT(qxzertaQOR_readLineVectorU8)(task, 10100, data, layout, int64_t(S), 10.0, status);
+    return QX_HOST_EXPORT(qxzertaQOR_readLineVectorU8)(task, kReadMode, data, layout, int64_t(S), 10.0, status);
 }
 uint64_t digitalWaveformRead(qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor* layout,
                              uint64_t S, qxerr_Status* status)
 {
-    return QX_HOST_EXPORT(qxzertaQOR_readDigitalWaveformVectorU8)(task, 10100, data, layout, int64_t(S), 10.0,
+    return QX_HOST_EXPORT(qxzertaQOR_readDigitalWaveformVectorU8)(task, kReadMode, data, layout, int64_t(S), 10.0,
                                                   status);
 }
 // qxzertaQOR_readLineVectorU8 in layouts 0 and 1 (its clear and normalisation are the passes
@@ -747,11 +749,11 @@ void exportScalarRead(benchmark::State& state)
     if (!bench.clean()) return state.SkipWithError("the task did not start");
     double value = 0;
     const auto read = QX_HOST_EXPORT(qxzertaQOR_readScaledScalarF64);
-    read(bench.task, 10100, 10.0, &value, &bench.status);
+    read(bench.task, kReadMode, 10.0, &value, &bench.status);
     const uint64_t before = benchAllocations::count();
     for (auto _ : state)
     {
-        read(bench.task, 10100, 10.0, &value, &bench.status);
+        read(bench.task, kReadMode, 10.0, &value, &bench.status);
         benchmark::DoNotOptimize(value);
     }
     state.counters["allocationsPerCall"] =
@@ -768,7 +770,7 @@ void exportReadRawI16(benchmark::State& state)
     const auto read = [channels](qxzertaQOR_Task* task, DataAdapter* data, LayoutDescriptor*,
                                  uint64_t S, qxerr_Status* status) {
         uint64_t bytesPerSample = 0;
-        const uint64_t got = QX_HOST_EXPORT(qxzertaQOR_readRawI16)(task, 10100, data, int64_t(S), 10.0,
+        const uint64_t got = QX_HOST_EXPORT(qxzertaQOR_readRawI16)(task, kReadMode, data, int64_t(S), 10.0,
                                                    &bytesPerSample, status);
         return bytesPerSample == 2 * channels ? got : 0;
     };

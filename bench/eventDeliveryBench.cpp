@@ -19,6 +19,7 @@
 
 namespace
 {
+constexpr uint32_t kAcquiredEveryN = QXZERTAQOR_EVENT_EVERY_N_SAMPLES_ACQUIRED_INTO_BUFFER;
 std::atomic<uint64_t> delivered{0};
 
 void noReference(iEveryNSamplesEventCallback*) {}
@@ -36,7 +37,7 @@ void everyNThroughWrapper(benchmark::State& state)
     if (wrapper == nullptr) std::abort();
     nQXVUNA100::iEveryNSamplesEventAction* action = wrapper;
     uint64_t samples = 0;
-    const uint64_t type = 0x3124;
+    const uint64_t type = kAcquiredEveryN;
     for (auto _ : state)
     {
         samples += 100;
@@ -54,7 +55,7 @@ void everyNInvokeDirectly(benchmark::State& state)
     {
         samples += 100;
         qxerr_Status record{0, 0, qxerr::resizeStatusBuffer, nullptr};
-        callback.table->invoke(&callback, 0x3124, samples, &record);
+        callback.table->invoke(&callback, kAcquiredEveryN, samples, &record);
         benchmark::DoNotOptimize(record);
     }
 }
@@ -80,7 +81,7 @@ void everyNEventsOverSixteenTasks(benchmark::State& state)
         qxzertaQOR_configureSampleClockTiming(task, "", 1e6, QXZRTFU_EDGE_RISING,
                                               QXZRTFU_ACQUISITION_FINITE, uint64_t{1} << 40,
                                               &status);
-        qxzertaQOR_registerEveryNSamplesEvent(task, 0x3124, 1, 0, &callback, &status);
+        qxzertaQOR_registerEveryNSamplesEvent(task, kAcquiredEveryN, 1, 0, &callback, &status);
         uint8_t changed = 0;
         qxzertaQOR_controlTask(task, 0, &changed, &status);
         tasks.push_back(task);

@@ -26,7 +26,7 @@ using qxhost::HostStatusRecord;
 using qxhost::RecordingDataAdapter;
 using qxzertaQOR::tWriteData;
 
-constexpr int32_t kWriteMode = 10102;
+constexpr int32_t kWriteMode = QXZERTAQOR_WRITE_MODE_KIND_1;
 constexpr const char* kFile = "writeFunctions.cpp";
 
 // The places of a block and a waveform write, each line its own.
@@ -116,7 +116,7 @@ TEST_F(WriteFrame, ATaskWithoutAWriterStopsBeforeTheSelectorAndTheAdapter)
 {
     RecordingDataAdapter adapter(AdapterKind::outputNumeric, 2);
     adapter.shape(2, 3);
-    LayoutDescriptor layout{0, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_INTERLEAVED, nullptr};
     ASSERT_TRUE(nQXZRTFUControl::removeReaderOrWriter(u"t", nQXZRTFUControl::tOwnerKind::writer));
     adapter.recorder.calls.clear();
     nQXZRTFUControl::clearCallLog();
@@ -193,7 +193,7 @@ TEST_F(WriteFrame, EmptyDataWritesZeroSamplesWithoutAChannelCountAndARefusedMode
 {
     RecordingDataAdapter adapter(AdapterKind::outputNumeric, 2);
     adapter.shape(0, 0);
-    LayoutDescriptor layout{0, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_INTERLEAVED, nullptr};
     HostStatusRecord status;
     EXPECT_EQ(writeBinary(adapter, layout, status), 0u);
     EXPECT_EQ(status.status.code, 0) << status.text();
@@ -220,7 +220,7 @@ TEST_F(WriteFrame, AWarningOnEntryStays)
 {
     RecordingDataAdapter adapter(AdapterKind::outputNumeric, 8);
     fill(adapter, 2, 3, 0);
-    LayoutDescriptor layout{0, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_INTERLEAVED, nullptr};
     HostStatusRecord status(5);
     EXPECT_EQ(writeScaled(adapter, layout, status), 3u);
     EXPECT_EQ(status.status.code, 5);
@@ -318,7 +318,7 @@ protected:
         RecordingDataAdapter adapter(AdapterKind::outputNumeric, 8, AdapterStorage::arrayPerChannel);
         fill(adapter, channels, 3, 2);
         adapter.utf8Accessor = accessor.get();
-        LayoutDescriptor layout{2, nullptr};
+        LayoutDescriptor layout{QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL, nullptr};
         const uint64_t written = writeScaled(adapter, layout, status);
         EXPECT_EQ(layout.layout, 2);
         const auto& pointers = task->writeCache.scaledData;
@@ -366,7 +366,7 @@ TEST_F(WaveformWrite, APointerVectorThatCannotGrowQueriesNoChannel)
     RecordingDataAdapter adapter(AdapterKind::outputNumeric, 8, AdapterStorage::arrayPerChannel);
     fill(adapter, 5, 3, 2);
     adapter.recorder.calls.clear();
-    LayoutDescriptor layout{2, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL, nullptr};
     HostStatusRecord status;
     EXPECT_EQ(writeScaled(adapter, layout, status), 0u);
     EXPECT_EQ(status.status.code, -50352);
@@ -420,7 +420,7 @@ TEST_F(WaveformWrite, TheIntervalOfChannelZeroTimesTheTaskWhenItIsItsOwnClockMas
             nQXZRTFUControl::tFailure failure;
             nQXZRTFUControl::failCall("getClockMasterTimingAttributePtrList", failure);
         }
-        LayoutDescriptor layout{0, nullptr};
+        LayoutDescriptor layout{QXZERTAQOR_LAYOUT_INTERLEAVED, nullptr};
         HostStatusRecord status;
         EXPECT_EQ(writeScaled(adapter, layout, status), c.written);
         EXPECT_EQ(status.status.code, c.code) << status.text();
@@ -474,7 +474,7 @@ TEST_F(WriteFrame, DigitalWaveformsAndLinesSetUpTheLineMaskInEveryLayoutTheyTake
         adapter.lineCount = 1;
         adapter.lineMasks = {1, 1};
         adapter.recorder.calls.clear();
-        LayoutDescriptor layout{1, nullptr};
+        LayoutDescriptor layout{QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL, nullptr};
         HostStatusRecord status;
         EXPECT_EQ((qxzertaQOR::writeVector<uint8_t, 17, tWriteData::lines>(
                       &record, kWriteMode, adapter.get(), &layout, 0, 10.0, status,

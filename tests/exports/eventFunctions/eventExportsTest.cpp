@@ -151,7 +151,7 @@ TEST_F(EventExports, NullArgumentsAreRefusedAtTheirExportsLine)
         std::function<uint64_t(qxzertaQOR_Task*, bool, qxerr_Status*)> call;
     } rows[] = {
         {"everyN", 46, [&](qxzertaQOR_Task* t, bool nullCallback, qxerr_Status* s) {
-             return qxzertaQOR_registerEveryNSamplesEvent(t, 0x3124, 10, 0, nullCallback ? nullptr : everyN.object, s);
+             return qxzertaQOR_registerEveryNSamplesEvent(t, kAcquiredEveryN, 10, 0, nullCallback ? nullptr : everyN.object, s);
          }},
         {"done", 112, [&](qxzertaQOR_Task* t, bool nullCallback, qxerr_Status* s) {
              return qxzertaQOR_registerDoneEvent(t, 0, nullCallback ? nullptr : done.object, s);
@@ -316,7 +316,7 @@ TEST_F(EventExports, ACallbackWithoutATableIsNeverCalled)
     static iEveryNSamplesEventCallback bareN{nullptr};
     qxhost::HostStatusRecord status;
     EXPECT_NE(qxzertaQOR_registerDoneEvent(task, 0, &bare, status), 0u);
-    EXPECT_NE(qxzertaQOR_registerEveryNSamplesEvent(task, 0x3124, 1, 0, &bareN, status), 0u);
+    EXPECT_NE(qxzertaQOR_registerEveryNSamplesEvent(task, kAcquiredEveryN, 1, 0, &bareN, status), 0u);
     time(u"t", 1000, 2);
     start(task);
     qxzertaQOR_waitUntilTaskDone(task, -1, status);
@@ -376,7 +376,7 @@ TEST_F(EventExports, WhatTheOtherCallbacksWriteIsDropped)
     for (auto* writer : {&everyN.writesCode, &signal.writesCode, &done.writesCode}) *writer = -9;
     everyN.writesJson = signal.writesJson = done.writesJson = R"({"dropped":"text"})";
     qxhost::HostStatusRecord status;
-    qxzertaQOR_registerEveryNSamplesEvent(task, 0x3124, 1, 0, everyN.object, status);
+    qxzertaQOR_registerEveryNSamplesEvent(task, kAcquiredEveryN, 1, 0, everyN.object, status);
     qxzertaQOR_registerSignalEvent(task, QXZRTFU_SIGNAL_SAMPLE_CLOCK, 0, signal.object, status);
     qxzertaQOR_registerDoneEvent(task, QXZRTFU_DONE_EVENT_WITHOUT_STATUS, done.object, status);
     time(u"t", 1000, 3);

@@ -16,6 +16,9 @@
 
 #include <string>
 
+// The every-N event the tests register where its type does not matter.
+constexpr uint32_t kAcquiredEveryN = QXZERTAQOR_EVENT_EVERY_N_SAMPLES_ACQUIRED_INTO_BUFFER;
+
 class EventTask : public ::testing::Test
 {
 protected:

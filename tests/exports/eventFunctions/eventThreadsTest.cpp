@@ -39,7 +39,7 @@ TEST_F(EventThreads, ACallbackThatUnregistersItselfAtItsThirdEventGetsExactlyThr
         everyN.closed = true;
     };
     qxhost::HostStatusRecord status;
-    handle = qxzertaQOR_registerEveryNSamplesEvent(task, 0x3124, 10, 0, everyN.object, status);
+    handle = qxzertaQOR_registerEveryNSamplesEvent(task, kAcquiredEveryN, 10, 0, everyN.object, status);
     time(u"t", 1000, 100);
     start(task);
     finish(task, u"t");
@@ -71,7 +71,7 @@ TEST_F(EventThreads, ACallbackMayDestroyItsOwnTaskFromEveryNAndFromDone)
             if (fromDone || n == 2) destroy(n);
         };
         done.writesCode = -5;  // the task's status stays valid until the callback returns
-        qxzertaQOR_registerEveryNSamplesEvent(own, 0x3124, 1, 0, everyN.object, status);
+        qxzertaQOR_registerEveryNSamplesEvent(own, kAcquiredEveryN, 1, 0, everyN.object, status);
         qxzertaQOR_registerDoneEvent(own, 0, done.object, status);
         ASSERT_EQ(status.status.code, 0) << status.text();
         time(u"own", 1000, fromDone ? 4 : 50);
@@ -96,7 +96,7 @@ TEST_F(EventThreads, ADestroyWhileCallbacksSleepReturnsAfterThemAndNoneStartsAft
     Signal signal;
     everyN.sleepMicroseconds = signal.sleepMicroseconds = 2000;
     qxhost::HostStatusRecord status;
-    qxzertaQOR_registerEveryNSamplesEvent(task, 0x3124, 2, 0, everyN.object, status);
+    qxzertaQOR_registerEveryNSamplesEvent(task, kAcquiredEveryN, 2, 0, everyN.object, status);
     qxzertaQOR_registerSignalEvent(task, QXZRTFU_SIGNAL_SAMPLE_CLOCK, 0, signal.object, status);
     time(u"t", 1000, 1000);
     start(task);
@@ -126,7 +126,7 @@ TEST_F(EventThreads, NoCallbackRunsOnceAnUnregisterRacingTheFiringReturns)
         SCOPED_TRACE(round);
         EveryN everyN;
         const uint64_t handle =
-            qxzertaQOR_registerEveryNSamplesEvent(task, 0x3124, 1, 0, everyN.object, status);
+            qxzertaQOR_registerEveryNSamplesEvent(task, kAcquiredEveryN, 1, 0, everyN.object, status);
         ASSERT_EQ(status.status.code, 0) << status.text();
         qxzertaQOR_controlTask(task, 0, &changed, status);
         std::atomic<bool> stop{false};
@@ -178,7 +178,7 @@ TEST_F(EventThreads, SixteenTasksFromFourThreadsEachGetTheirEventsInOrder)
             {
                 tSubject& s = subjects[i];
                 qxhost::HostStatusRecord status;
-                qxzertaQOR_registerEveryNSamplesEvent(s.task, 0x3124, kN, 0, s.everyN.object, status);
+                qxzertaQOR_registerEveryNSamplesEvent(s.task, kAcquiredEveryN, kN, 0, s.everyN.object, status);
                 qxzertaQOR_registerSignalEvent(s.task, QXZRTFU_SIGNAL_SAMPLE_CLOCK, 0, s.signal.object, status);
                 qxzertaQOR_registerDoneEvent(s.task, 0, s.done.object, status);
                 EXPECT_EQ(status.status.code, 0) << status.text();

@@ -116,7 +116,7 @@ TEST_F(DigitalWaveformReads, DurationsThatGiveNoCountLeaveTheLineCountsAlone)
         SCOPED_TRACE(seconds);
         adapter.recorder.calls.clear();
         HostStatusRecord record;
-        LayoutDescriptor layout{2, nullptr};
+        LayoutDescriptor layout{QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL, nullptr};
         qxzertaQOR_readDigitalWaveformVectorDurationU8(task, kReadMode, adapter.get(), &layout,
                                                        seconds, 10.0, record);
         EXPECT_EQ(record.status.code, code) << record.text();
@@ -134,7 +134,7 @@ TEST_F(DigitalWaveformReads, DurationsThatGiveNoCountLeaveTheLineCountsAlone)
 TEST_F(DigitalWaveformReads, CustomAttributesReachAMultibyteOnlyAdapter)
 {
     twoChannels(3);
-    ASSERT_TRUE(nQXZRTFUControl::setWaveformAttributeMode(u"reads", 10141));
+    ASSERT_TRUE(nQXZRTFUControl::setWaveformAttributeMode(u"reads", QXZERTAQOR_WAVEFORM_ATTRIBUTES_ALL));
     nQXZRTFUControl::tStreamAttributes attributes;
     attributes.custom.push_back({"probe", int32_t{7}});
     ASSERT_TRUE(nQXZRTFUControl::setStreamAttributes(u"reads", 0, attributes));

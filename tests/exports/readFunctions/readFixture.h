@@ -17,7 +17,7 @@
 
 namespace readTests
 {
-constexpr int32_t kReadMode = 10100;  // the selector of read kind 1
+constexpr int32_t kReadMode = QXZERTAQOR_READ_MODE_KIND_1;
 constexpr int32_t kAllLinesOfAPort = 1;
 constexpr int32_t kVolts = 10348;
 constexpr int32_t kDefaultTerminals = 10083;

@@ -21,7 +21,7 @@ uint64_t vectorRead(tSite& s)
 {
     // Wide enough for every element type.
     qxhost::RecordingDataAdapter adapter(qxhost::AdapterKind::inputNumeric, 16);
-    LayoutDescriptor layout{1, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL, nullptr};
     return Read(s.task, kSelectorOfKind3, adapter.get(), &layout, kOneSample, 2.5, s.status);
 }
 
@@ -30,14 +30,14 @@ template <tVectorRead Read>
 uint64_t digitalRead(tSite& s)
 {
     qxhost::RecordingDataAdapter adapter(qxhost::AdapterKind::inputDigital, 1);
-    LayoutDescriptor layout{1, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL, nullptr};
     return Read(s.task, kSelectorOfKind3, adapter.get(), &layout, kOneSample, 2.5, s.status);
 }
 
 uint64_t digitalDurationRead(tSite& s)
 {
     qxhost::RecordingDataAdapter adapter(qxhost::AdapterKind::inputDigital, 1);
-    LayoutDescriptor layout{1, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL, nullptr};
     return qxzertaQOR_readDigitalWaveformVectorDurationU8(s.task, kSelectorOfKind3, adapter.get(),
                                                           &layout, -1.0, 2.5, s.status);
 }
@@ -46,7 +46,7 @@ uint64_t digitalDurationRead(tSite& s)
 uint64_t durationRead(tSite& s)
 {
     qxhost::RecordingDataAdapter adapter(qxhost::AdapterKind::inputNumeric, 8);
-    LayoutDescriptor layout{1, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL, nullptr};
     return qxzertaQOR_readScaledVectorDurationF64(s.task, kSelectorOfKind3, adapter.get(), &layout,
                                                   -1.0, 2.5, s.status);
 }

@@ -78,7 +78,7 @@ TEST_F(ScaledReads, DurationsBecomeSamplesPerChannelThroughTheSampleClock)
         voltages("Dev1/ai0");
         timed(100000000, c.rate);
         RecordingDataAdapter adapter(AdapterKind::inputNumeric, 8);
-        LayoutDescriptor layout{0, nullptr};
+        LayoutDescriptor layout{QXZERTAQOR_LAYOUT_INTERLEAVED, nullptr};
         HostStatusRecord record;
         qxzertaQOR_readScaledVectorDurationF64(task, kReadMode, adapter.get(), &layout, c.seconds,
                                                10.0, record);
@@ -105,7 +105,7 @@ TEST_F(ScaledReads, AllAvailableIsMinusOneWithinTheTolerance)
     for (double seconds : {-1.0, -1.00000005})
     {
         RecordingDataAdapter adapter(AdapterKind::inputNumeric, 8);
-        LayoutDescriptor layout{0, nullptr};
+        LayoutDescriptor layout{QXZERTAQOR_LAYOUT_INTERLEAVED, nullptr};
         HostStatusRecord record;
         // Untimed: all available is one sample per channel.
         EXPECT_EQ(qxzertaQOR_readScaledVectorDurationF64(task, kReadMode, adapter.get(), &layout,
@@ -119,7 +119,7 @@ TEST_F(ScaledReads, ADurationNeedsASampleClock)
 {
     voltages("Dev1/ai0");
     RecordingDataAdapter adapter(AdapterKind::inputNumeric, 8);
-    LayoutDescriptor layout{0, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_INTERLEAVED, nullptr};
     HostStatusRecord record;
     qxzertaQOR_readScaledVectorDurationF64(task, kReadMode, adapter.get(), &layout, 1.0, 10.0,
                                            record);
@@ -147,7 +147,7 @@ TEST_F(ScaledReads, OneArrayPerChannelIsFilledChannelByChannel)
     EXPECT_TRUE(adapter.canariesIntact());
 
     // One sample per channel, or one channel, stays layout 2.
-    LayoutDescriptor layout{2, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL, nullptr};
     HostStatusRecord again;
     qxzertaQOR_readScaledVectorF64(task, kReadMode, adapter.get(), &layout, 1, 10.0, again);
     EXPECT_EQ(again.status.code, 0) << again.text();

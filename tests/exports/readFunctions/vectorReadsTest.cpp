@@ -131,7 +131,7 @@ TEST_F(VectorReads, EachExportReportsAtItsOwnLines)
         SetUp();
         twoChannels(row);
         RecordingDataAdapter adapter(AdapterKind::inputNumeric, row.elementBytes);
-        LayoutDescriptor layout{0, nullptr};
+        LayoutDescriptor layout{QXZERTAQOR_LAYOUT_INTERLEAVED, nullptr};
         int reserved = 0;
         struct tCase
         {
@@ -249,7 +249,7 @@ TEST_F(VectorReads, AShortReadGroupedByChannelLeavesEachChannelsSamplesTogether)
     keeping.adapter.table.inputNumeric = &kKeepingTable;
     nQXZRTFUControl::scriptNextRead(3, 0);
     HostStatusRecord record;
-    LayoutDescriptor layout{1, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL, nullptr};
     ASSERT_EQ(qxzertaQOR_readBinaryVectorI16(task, kReadMode, &keeping.adapter, &layout, 7, 10.0,
                                              record),
               3u);

@@ -18,7 +18,7 @@ using readTests::tReport;
 
 using tRawWrite = uint64_t (*)(qxzertaQOR_Task*, int32_t, DataAdapter*, uint8_t, double,
                                qxerr_Status*);
-constexpr int32_t kWriteMode = 10102;
+constexpr int32_t kWriteMode = QXZERTAQOR_WRITE_MODE_KIND_1;
 constexpr int64_t kPartialSampleLine = 102;
 
 struct tRawRow

@@ -18,7 +18,7 @@ using qxhost::HostStatusRecord;
 using qxhost::RecordingDataAdapter;
 using readTests::reportOf;
 
-constexpr int32_t kWriteMode = 10102;
+constexpr int32_t kWriteMode = QXZERTAQOR_WRITE_MODE_KIND_1;
 constexpr const char* kFile = "writeFunctions.cpp";
 
 class WriteTask : public readTests::ReadTask
@@ -117,7 +117,7 @@ TEST_F(WriteTask, EveryWriteReportsAtItsOwnLines)
         adapter.shape(2, 2);
         {
             // A null task; a warning on entry is replaced.
-            LayoutDescriptor layout{0, nullptr};
+            LayoutDescriptor layout{QXZERTAQOR_LAYOUT_INTERLEAVED, nullptr};
             HostStatusRecord record(5);
             EXPECT_EQ(e.call(nullptr, adapter.get(), &layout, record), 0u);
             const readTests::tReport report = reportOf(record);
@@ -151,7 +151,7 @@ TEST_F(WriteTask, EveryWriteReportsAtItsOwnLines)
             RecordingDataAdapter arrays(kind, 8, AdapterStorage::arrayPerChannel);
             arrays.shape(2, 2);
             if (e.growth != 0) nQXZRTFUControl::refuseCacheGrowth(1);
-            LayoutDescriptor layout{2, nullptr};
+            LayoutDescriptor layout{QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL, nullptr};
             HostStatusRecord record;
             EXPECT_EQ(e.call(task, arrays.get(), &layout, record), 0u);
             const readTests::tReport report = reportOf(record);
@@ -168,7 +168,7 @@ TEST_F(WriteTask, PointersComeBeforeTheHandleAndANullLayoutIsAPointer)
     voltageOutputs("Dev1/ao0");
     RecordingDataAdapter adapter(AdapterKind::outputNumeric, 2);
     adapter.shape(1, 2);
-    LayoutDescriptor layout{0, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_INTERLEAVED, nullptr};
     const auto wrongKind = reinterpret_cast<qxzertaQOR_Task*>(context);
     const struct
     {
@@ -275,7 +275,7 @@ TEST_F(WriteTask, PortValuesAndALineStateLandUnchanged)
     adapter.shape(1, 2);
     const uint16_t values[] = {0x11, 0x22};
     std::memcpy(adapter.channelData(0), values, sizeof values);
-    LayoutDescriptor layout{1, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL, nullptr};
     EXPECT_EQ(qxzertaQOR_writePortVectorU16(task, kWriteMode, adapter.get(), &layout, 0, 1.0, record), 2u);
     EXPECT_EQ(record.status.code, 0) << record.text();
     EXPECT_EQ(written(0), (std::vector<double>{0x5A, 0xA5, 0x11, 0x22}));

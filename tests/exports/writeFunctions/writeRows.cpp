@@ -28,7 +28,7 @@ uint64_t vectorWrite(tSite& s)
     std::memset(adapter.channelData(0), 0, kThreeSamples * (digital ? 1 : 16));
     adapter.lineCount = 1;
     adapter.lineMasks = {1};
-    LayoutDescriptor layout{1, nullptr};
+    LayoutDescriptor layout{QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL, nullptr};
     return Write(s.task, kSelectorOfKind2, adapter.get(), &layout, 0, 2.5, s.status);
 }
 
