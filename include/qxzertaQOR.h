@@ -25,15 +25,15 @@ extern "C" {
  * keeping the text, zeroing the new bytes and moving the 'J' to the new last byte. It returns
  * non-zero on success and leaves the record unchanged on failure.
  *
- * What every export does with the record (which must not be null):
+ * What every export declared here does with the record (which must not be null):
  * - A record may start with no buffer: code 0, json NULL, jsonCapacity 0. The library asks
  *   reallocJson for a buffer when it first reports; a record whose reallocJson is NULL gets
  *   codes and no text.
  * - A record that already holds an error (a negative code) makes an export do nothing: it
  *   returns at once with its failure value (0 or NULL), touching no argument. A warning (a
  *   positive code) does not stop it.
- * - A report replaces the text. A new code replaces the old one only when the old is 0, or
- *   when the old is a warning and the new an error: the first error stays.
+ * - A report takes the record, code and text, only when its code is 0, or a warning and the
+ *   report an error: the first error stays, and so does the first warning until an error.
  * - To reuse a record after an error, set its code back to 0; the buffer may stay, and the
  *   next report replaces its text (which means nothing while the code is 0). Release the
  *   buffer with reallocJson(record, 0) when the record is done with.
@@ -43,9 +43,10 @@ extern "C" {
  * status record, context, task or timing source, so calls that share one must not overlap,
  * except that unregisterEvent and destroyTask may run while the task's callbacks run (each
  * returns once no callback of what it ends runs) and that waits for the next sample clock of
- * one task run one after another. A data adapter, string object or item adder is called on the thread of the export it is
- * given to, during that call; callback objects and a timing source's observers are called on
- * a thread of the framework (see the event and timing-source families). */
+ * one task run one after another. A data adapter, string object or item adder is called on
+ * the thread of the export it is given to, during that call; callback objects and a timing
+ * source's observers are called on a thread of the framework (see the event and timing-source
+ * families). */
 typedef struct qxerr_Status qxerr_Status;
 typedef uint8_t (*qxerr_ReallocJson)(qxerr_Status* status, uint32_t newCapacity);
 
@@ -318,8 +319,8 @@ typedef char iSchedulerActionSlot1[offsetof(iSchedulerActionTable, getAlternateA
  * sample per channel, takes every layout but 2 as interleaved and writes 0 back into the
  * host's descriptor. */
 #define QXZERTAQOR_LAYOUT_INTERLEAVED 0        /* sample j of channel i at j * channels + i */
-#define QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL 1 /* one block, the samples of channel after channel */
-#define QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL 2  /* each channel's samples in an array of its own */
+#define QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL 1 /* one block, channel after channel */
+#define QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL 2  /* an array of its own for each channel */
 
 typedef struct LayoutDescriptor
 {
@@ -562,9 +563,9 @@ typedef char DataAdapterIs8[sizeof(DataAdapter) == 8 ? 1 : -1];
  * qxzertaQOR_setReadAttributeI32, which takes only these three values and refuses any other
  * with -200077): what the scaled and digital waveform reads hand the adapter's accessor. */
 #define QXZERTAQOR_READ_ATTRIBUTE_WAVEFORM_MODE 0x1225
-#define QXZERTAQOR_WAVEFORM_ATTRIBUTES_NONE 10287   /* none; each channel's interval one second */
-#define QXZERTAQOR_WAVEFORM_ATTRIBUTES_TIMING 10140 /* each channel's start time and interval */
-#define QXZERTAQOR_WAVEFORM_ATTRIBUTES_ALL 10141    /* the timing and the custom attributes */
+#define QXZERTAQOR_WAVEFORM_ATTRIBUTES_NONE 10287   /* none: every interval one second */
+#define QXZERTAQOR_WAVEFORM_ATTRIBUTES_TIMING 10140 /* each start time and interval */
+#define QXZERTAQOR_WAVEFORM_ATTRIBUTES_ALL 10141    /* the timing and custom attributes */
 
 /* Event types. qxzertaQOR_registerEveryNSamplesEvent takes one of the first two as its
  * eventType (any other is refused with -50003); the done and signal registrations are
