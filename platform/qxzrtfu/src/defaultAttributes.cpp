@@ -181,7 +181,8 @@ const std::vector<tDefaultAttribute>& defaultAttributes()
 
 namespace
 {
-void applyGuarding(nQXZEB200::tAttributeBase& record, tGuarding guarding, tDefaultStrategies& strategies)
+void applyGuarding(nQXZEB200::tAttributeBase& record, tGuarding guarding,
+                   tDefaultStrategies& strategies)
 {
     switch (guarding)
     {
@@ -217,7 +218,8 @@ void giveSubjectDefaults(tAttributeOwner& owner, tDefaultOwner kind, const tDefa
     for (const tSubjectDefault& row : subjectDefaults())
     {
         if (row.owner != kind) continue;
-        std::unique_ptr<nQXZEB200::tAttributeBase> record = newDefaultRecord(row.id, row.value(subject));
+        std::unique_ptr<nQXZEB200::tAttributeBase> record =
+            newDefaultRecord(row.id, row.value(subject));
         // As for the table above: a record that could not be stored is left out.
         if (record == nullptr) continue;
         applyGuarding(*record, row.guarding, strategies);

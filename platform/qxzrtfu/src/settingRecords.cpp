@@ -136,13 +136,15 @@ class tChannelNameText final : public tStringAttribute
 public:
     const void* dynamicCast(const void* classID) const override
     {
-        if (classID != &tChannelNameAttribute::___classID) return tStringAttribute::dynamicCast(classID);
+        if (classID != &tChannelNameAttribute::___classID)
+            return tStringAttribute::dynamicCast(classID);
         refreshView();
         return &view_;
     }
     void* dynamicCast(const void* classID) override
     {
-        if (classID != &tChannelNameAttribute::___classID) return tStringAttribute::dynamicCast(classID);
+        if (classID != &tChannelNameAttribute::___classID)
+            return tStringAttribute::dynamicCast(classID);
         refreshView();
         return &view_;
     }

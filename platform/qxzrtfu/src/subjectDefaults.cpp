@@ -87,11 +87,13 @@ std::vector<uint32_t> rangeIndexes(const tDefaultSubject& subject)
     return indexes;
 }
 
-tSubjectDefault device(uint32_t id, tGuarding guarding, tDefaultValue (*value)(const tDefaultSubject&))
+using tValueOf = tDefaultValue (*)(const tDefaultSubject&);
+
+tSubjectDefault device(uint32_t id, tGuarding guarding, tValueOf value)
 {
     return {id, tDefaultOwner::device, guarding, value};
 }
-tSubjectDefault channel(uint32_t id, tGuarding guarding, tDefaultValue (*value)(const tDefaultSubject&))
+tSubjectDefault channel(uint32_t id, tGuarding guarding, tValueOf value)
 {
     return {id, tDefaultOwner::channel, guarding, value};
 }
@@ -100,60 +102,61 @@ std::vector<tSubjectDefault> makeTable()
 {
     using namespace nQXZRTFU;
     using S = const tDefaultSubject&;
+    using V = tDefaultValue;
     constexpr tGuarding fixed = tGuarding::readOnly;
     constexpr tGuarding stopped = tGuarding::whileRunning;
     constexpr tGuarding open = tGuarding::none;
     return {
         device(kDeviceProductCategory, fixed,
-               [](S s) -> tDefaultValue {
+               [](S s) -> V {
                    return s.device->analogOutputs > 0 ? kProductMultifunction : kProductSensorInput;
                }),
-        device(kDeviceSerialNumber, fixed, [](S s) -> tDefaultValue { return serialNumber(s.device->name); }),
-        device(kDeviceIsSimulated, fixed, [](S) -> tDefaultValue { return uint32_t{1}; }),
-        device(kDeviceMaxSampleRate, fixed, [](S s) -> tDefaultValue { return s.device->maxSampleRate; }),
-        device(kDeviceVoltageInputMin, fixed, [](S s) -> tDefaultValue { return voltageInputBound(s, false); }),
-        device(kDeviceVoltageInputMax, fixed, [](S s) -> tDefaultValue { return voltageInputBound(s, true); }),
+        device(kDeviceSerialNumber, fixed, [](S s) -> V { return serialNumber(s.device->name); }),
+        device(kDeviceIsSimulated, fixed, [](S) -> V { return uint32_t{1}; }),
+        device(kDeviceMaxSampleRate, fixed, [](S s) -> V { return s.device->maxSampleRate; }),
+        device(kDeviceVoltageInputMin, fixed, [](S s) -> V { return voltageInputBound(s, false); }),
+        device(kDeviceVoltageInputMax, fixed, [](S s) -> V { return voltageInputBound(s, true); }),
         device(kDeviceAnalogInputs, fixed,
-               [](S s) -> tDefaultValue { return numbered(s, u"", u"ai", s.device->analogInputs); }),
+               [](S s) -> V { return numbered(s, u"", u"ai", s.device->analogInputs); }),
         device(kDeviceAnalogOutputs, fixed,
-               [](S s) -> tDefaultValue { return numbered(s, u"", u"ao", s.device->analogOutputs); }),
+               [](S s) -> V { return numbered(s, u"", u"ao", s.device->analogOutputs); }),
         device(kDeviceCounters, fixed,
-               [](S s) -> tDefaultValue { return numbered(s, u"", u"ctr", s.device->counters); }),
-        device(kDeviceLines, fixed, [](S s) -> tDefaultValue { return lines(s); }),
+               [](S s) -> V { return numbered(s, u"", u"ctr", s.device->counters); }),
+        device(kDeviceLines, fixed, [](S s) -> V { return lines(s); }),
         device(kDeviceTerminals, fixed,
-               [](S s) -> tDefaultValue { return numbered(s, u"/", u"trig", s.device->terminals); }),
-        device(kDeviceAnalogInputCount, fixed, [](S s) -> tDefaultValue { return s.device->analogInputs; }),
+               [](S s) -> V { return numbered(s, u"/", u"trig", s.device->terminals); }),
+        device(kDeviceAnalogInputCount, fixed, [](S s) -> V { return s.device->analogInputs; }),
         device(kDeviceInputMemory, stopped,
-               [](S s) -> tDefaultValue { return uint64_t{4096} * s.device->analogInputs; }),
-        device(kDeviceCalibrateAtStart, stopped, [](S) -> tDefaultValue { return uint32_t{0}; }),
-        device(kDeviceSettlingTicks, stopped, [](S) -> tDefaultValue { return uint32_t{2}; }),
-        device(kDeviceCalibrationTemperature, stopped, [](S) -> tDefaultValue { return 25.0; }),
-        device(kDeviceCalibrationSet, stopped, [](S) -> tDefaultValue { return int32_t{0}; }),
+               [](S s) -> V { return uint64_t{4096} * s.device->analogInputs; }),
+        device(kDeviceCalibrateAtStart, stopped, [](S) -> V { return uint32_t{0}; }),
+        device(kDeviceSettlingTicks, stopped, [](S) -> V { return uint32_t{2}; }),
+        device(kDeviceCalibrationTemperature, stopped, [](S) -> V { return 25.0; }),
+        device(kDeviceCalibrationSet, stopped, [](S) -> V { return int32_t{0}; }),
 
-        channel(kChannelNumber, fixed, [](S s) -> tDefaultValue { return s.channelNumber; }),
-        channel(kChannelAveraging, stopped, [](S) -> tDefaultValue { return uint32_t{1}; }),
+        channel(kChannelNumber, fixed, [](S s) -> V { return s.channelNumber; }),
+        channel(kChannelAveraging, stopped, [](S) -> V { return uint32_t{1}; }),
         channel(kChannelCalibrationTime, stopped,
-                [](S s) -> tDefaultValue {
+                [](S s) -> V {
                     return tKQTimeAbsolute{0, kCalibrationDay + int64_t{86400} * s.channelNumber};
                 }),
-        channel(kChannelRanges, fixed, [](S s) -> tDefaultValue { return ranges(s); }),
+        channel(kChannelRanges, fixed, [](S s) -> V { return ranges(s); }),
         channel(kChannelScaleCoefficients, stopped,
-                [](S) -> tDefaultValue { return std::vector<double>{0.0, 1.0}; }),
-        channel(kChannelFilterOrders, stopped, [](S) -> tDefaultValue { return std::vector<int32_t>(); }),
-        channel(kChannelCalibratedRanges, stopped, [](S s) -> tDefaultValue { return rangeIndexes(s); }),
-        channel(kChannelNotes, stopped, [](S) -> tDefaultValue { return strings(); }),
-        channel(kChannelAutoZero, stopped, [](S) -> tDefaultValue { return uint32_t{0}; }),
+                [](S) -> V { return std::vector<double>{0.0, 1.0}; }),
+        channel(kChannelFilterOrders, stopped, [](S) -> V { return std::vector<int32_t>(); }),
+        channel(kChannelCalibratedRanges, stopped, [](S s) -> V { return rangeIndexes(s); }),
+        channel(kChannelNotes, stopped, [](S) -> V { return strings(); }),
+        channel(kChannelAutoZero, stopped, [](S) -> V { return uint32_t{0}; }),
 
-        {kReadOffset, tDefaultOwner::reader, open, [](S) -> tDefaultValue { return int64_t{0}; }},
-        {kReadBufferSize, tDefaultOwner::reader, open, [](S) -> tDefaultValue { return uint64_t{0}; }},
-        {kReadChannels, tDefaultOwner::reader, open, [](S) -> tDefaultValue { return std::u16string(); }},
-        {kReadChannelOrder, tDefaultOwner::reader, open, [](S) -> tDefaultValue { return strings(); }},
-        {kReadFirstSample, tDefaultOwner::reader, open, [](S) -> tDefaultValue { return uint64_t{0}; }},
+        {kReadOffset, tDefaultOwner::reader, open, [](S) -> V { return int64_t{0}; }},
+        {kReadBufferSize, tDefaultOwner::reader, open, [](S) -> V { return uint64_t{0}; }},
+        {kReadChannels, tDefaultOwner::reader, open, [](S) -> V { return std::u16string(); }},
+        {kReadChannelOrder, tDefaultOwner::reader, open, [](S) -> V { return strings(); }},
+        {kReadFirstSample, tDefaultOwner::reader, open, [](S) -> V { return uint64_t{0}; }},
         {kWriteRegeneration, tDefaultOwner::writer, open,
-         [](S) -> tDefaultValue { return kRegenerationAllowed; }},
-        {kWriteOffset, tDefaultOwner::writer, open, [](S) -> tDefaultValue { return int64_t{0}; }},
-        {kWriteBufferSize, tDefaultOwner::writer, fixed, [](S) -> tDefaultValue { return uint64_t{0}; }},
-        {kWriteFirstSample, tDefaultOwner::writer, fixed, [](S) -> tDefaultValue { return uint64_t{0}; }},
+         [](S) -> V { return kRegenerationAllowed; }},
+        {kWriteOffset, tDefaultOwner::writer, open, [](S) -> V { return int64_t{0}; }},
+        {kWriteBufferSize, tDefaultOwner::writer, fixed, [](S) -> V { return uint64_t{0}; }},
+        {kWriteFirstSample, tDefaultOwner::writer, fixed, [](S) -> V { return uint64_t{0}; }},
     };
 }
 }

@@ -284,8 +284,11 @@ typedef long long ShownS64;
     TEXT_LIST_SET(Scope, Type, WITH_NAMES, Suffix, T)                                              \
     TEXT_RESET(Scope, Type, WITH_NAMES)
 #define TEXT_STRING(Scope)                                                                         \
-    TEXT_STRING_GET(Scope, WITH_NAMES) TEXT_STRING_SET(Scope, WITH_NAMES) TEXT_RESET(Scope, String, WITH_NAMES)
-#define TEXT_TIME(Scope) TEXT_TIME_GET(Scope) TEXT_TIME_SET(Scope) TEXT_RESET(Scope, AbsoluteTime, WITH_NAMES)
+    TEXT_STRING_GET(Scope, WITH_NAMES)                                                             \
+    TEXT_STRING_SET(Scope, WITH_NAMES)                                                             \
+    TEXT_RESET(Scope, String, WITH_NAMES)
+#define TEXT_TIME(Scope)                                                                           \
+    TEXT_TIME_GET(Scope) TEXT_TIME_SET(Scope) TEXT_RESET(Scope, AbsoluteTime, WITH_NAMES)
 
 /* Channel and timing have every form; desired gets where the library has them. */
 #define TEXT_EVERY_FORM(Scope)                                                                     \

@@ -83,7 +83,8 @@ QXZRTFU_API const std::vector<tDefaultAttribute>& defaultAttributes();
 
 // Per device.
 constexpr uint32_t kDeviceProductCategory = 0x3A00;   // i32, read only: kProductMultifunction
-                                                      // with analog outputs, else kProductSensorInput
+                                                      // with analog outputs, else
+                                                      // kProductSensorInput
 constexpr uint32_t kDeviceSerialNumber = 0x3A01;      // u32, read only: the FNV-1a hash of its name
 constexpr uint32_t kDeviceIsSimulated = 0x3A02;       // Bool, read only: 1
 constexpr uint32_t kDeviceMaxSampleRate = 0x3A03;     // f64, read only: samples per second
@@ -92,7 +93,8 @@ constexpr uint32_t kDeviceVoltageInputMax = 0x3A05;   // f64, read only: input r
 constexpr uint32_t kDeviceAnalogInputs = 0x3A06;      // StringVtr, read only: "Dev1/ai0", ...
 constexpr uint32_t kDeviceAnalogOutputs = 0x3A07;     // StringVtr, read only: "Dev1/ao0", ...
 constexpr uint32_t kDeviceCounters = 0x3A08;          // StringVtr, read only: "Dev1/ctr0", ...
-constexpr uint32_t kDeviceLines = 0x3A09;             // StringVtr, read only: "Dev1/port0/line0", ...
+constexpr uint32_t kDeviceLines = 0x3A09;             // StringVtr, read only:
+                                                      // "Dev1/port0/line0", ...
 constexpr uint32_t kDeviceTerminals = 0x3A0A;         // StringVtr, read only: "/Dev1/trig0", ...
 constexpr uint32_t kDeviceAnalogInputCount = 0x3A0B;  // u32, read only
 constexpr uint32_t kDeviceInputMemory = 0x3A0C;       // Size: samples its input memory holds,
