@@ -1,5 +1,6 @@
 #include "defaultAttributes.h"
 
+#include "devices.h"
 #include "levelObserver.h"
 #include "settingRecords.h"
 #include "simulation.h"
@@ -180,6 +181,17 @@ const std::vector<tDefaultAttribute>& defaultAttributes()
 
 namespace
 {
+void applyGuarding(nQXZEB200::tAttributeBase& record, tGuarding guarding,
+                   tDefaultStrategies& strategies)
+{
+    switch (guarding)
+    {
+    case tGuarding::none: break;
+    case tGuarding::whileRunning: record.guard = &strategies.whileRunning; break;
+    case tGuarding::readOnly: record.guard = &readOnly; break;
+    }
+}
+
 // The owner's records of the table's rows for `kind`, each with its guard and value strategy.
 void giveDefaults(tAttributeOwner& owner, tDefaultOwner kind, tDefaultStrategies& strategies)
 {
@@ -192,14 +204,25 @@ void giveDefaults(tAttributeOwner& owner, tDefaultOwner kind, tDefaultStrategies
             row.id, row.defaultValue, textClass, observed ? &strategies.levels : nullptr);
         // A record that could not be stored is left out: its owner answers that it lacks it.
         if (record == nullptr) continue;
-        switch (row.guarding)
-        {
-        case tGuarding::none: break;
-        case tGuarding::whileRunning: record->guard = &strategies.whileRunning; break;
-        case tGuarding::readOnly: record->guard = &readOnly; break;
-        }
+        applyGuarding(*record, row.guarding, strategies);
         if (row.coercion == tCoercion::timebaseRate)
             static_cast<nQXZEB200::tF64Attribute&>(*record).valueStrategy = &timebase;
+        owner.attributes.push_back({row.id, std::move(record)});
+    }
+}
+
+// The owner's records of the subject defaults for `kind`, computed for `subject`.
+void giveSubjectDefaults(tAttributeOwner& owner, tDefaultOwner kind, const tDefaultSubject& subject,
+                         tDefaultStrategies& strategies)
+{
+    for (const tSubjectDefault& row : subjectDefaults())
+    {
+        if (row.owner != kind) continue;
+        std::unique_ptr<nQXZEB200::tAttributeBase> record =
+            newDefaultRecord(row.id, row.value(subject));
+        // As for the table above: a record that could not be stored is left out.
+        if (record == nullptr) continue;
+        applyGuarding(*record, row.guarding, strategies);
         owner.attributes.push_back({row.id, std::move(record)});
     }
 }
@@ -208,19 +231,47 @@ std::unique_ptr<tAttributeOwner> sideOwner(tDefaultOwner kind, tDefaultStrategie
 {
     auto owner = std::make_unique<tAttributeOwner>();
     giveDefaults(*owner, kind, strategies);
+    giveSubjectDefaults(*owner, kind, tDefaultSubject{}, strategies);
     return owner;
 }
 
-bool hasOwner(const tAttributeOwners& owners, const std::u16string& name)
+bool hasOwner(const std::vector<tAttributeOwner>& owners, const std::u16string& name)
 {
-    for (const tAttributeOwner& owner : owners.channels)
+    for (const tAttributeOwner& owner : owners)
         if (owner.name == name) return true;
     return false;
 }
 
+// QXZRTFU_CHANNEL_..., or 0 for a channel without its type.
+int32_t channelTypeOf(const tChannel& channel)
+{
+    const tSetting* type = channel.settings.find(kChannelType);
+    return type == nullptr ? 0 : std::get<int32_t>(type->actual);
+}
+
+std::u16string physicalChannel(const tChannel& channel)
+{
+    const tSetting* physical = channel.settings.find(kChannelPhysicalChannel);
+    if (physical == nullptr) return std::u16string();
+    return std::get<std::u16string>(physical->actual);
+}
+
+// The number a physical channel's name ends with: 3 for "Dev1/ai3", 5 for "Dev1/port0/line5".
+uint32_t numberOf(const std::u16string& physical)
+{
+    std::size_t first = physical.size();
+    while (first > 0 && physical[first - 1] >= u'0' && physical[first - 1] <= u'9') --first;
+    uint32_t number = 0;
+    for (std::size_t i = first; i < physical.size(); ++i)
+        number = number * 10 + uint32_t(physical[i] - u'0');
+    return number;
+}
+
 // The channel's owner shares its settings' records: what creation checked is the
 // simulation's alone, the rest may change while the task is stopped.
-tAttributeOwner channelOwner(const tChannel& channel, tDefaultStrategies& strategies)
+tAttributeOwner channelOwner(const tChannel& channel,
+                             const nQXZRTFUControl::tDeviceDescription* device,
+                             tDefaultStrategies& strategies)
 {
     tAttributeOwner owner;
     owner.name = channel.name;
@@ -242,14 +293,32 @@ tAttributeOwner channelOwner(const tChannel& channel, tDefaultStrategies& strate
         record->guard = &strategies.whileRunning;
         owner.attributes.push_back({id, std::move(record)});
     }
+    if (device != nullptr)
+    {
+        tDefaultSubject subject;
+        subject.device = device;
+        subject.channelType = channelTypeOf(channel);
+        subject.channelNumber = numberOf(physicalChannel(channel));
+        giveSubjectDefaults(owner, tDefaultOwner::channel, subject, strategies);
+    }
+    return owner;
+}
+
+// The owner of the device `device`, with its subject defaults.
+tAttributeOwner deviceOwner(const nQXZRTFUControl::tDeviceDescription& device,
+                            tDefaultStrategies& strategies)
+{
+    tAttributeOwner owner;
+    owner.name = device.name;
+    tDefaultSubject subject;
+    subject.device = &device;
+    giveSubjectDefaults(owner, tDefaultOwner::device, subject, strategies);
     return owner;
 }
 
 bool isOutput(const tChannel& channel)
 {
-    const tSetting* type = channel.settings.find(kChannelType);
-    if (type == nullptr) return false;
-    const int32_t value = std::get<int32_t>(type->actual);
+    const int32_t value = channelTypeOf(channel);
     return value == QXZRTFU_CHANNEL_ANALOG_OUTPUT || value == QXZRTFU_CHANNEL_DIGITAL_OUTPUT ||
            value == QXZRTFU_CHANNEL_COUNTER_OUTPUT;
 }
@@ -267,6 +336,10 @@ void installDefaultAttributes(nQXVUNA100::tTask& task)
     giveDefaults(timingObject, tDefaultOwner::timingObject, *owners.strategies);
     owners.timingObjects.push_back(std::move(timingObject));
     owners.autoStart = std::make_unique<nQXZEB200::tU32Attribute>(0, 0u);
+    owners.taskValues[kTaskPriority] = int32_t{0};
+    owners.taskValues[kTaskRetriggers] = uint32_t{0};
+    owners.taskValues[kTaskDescription] = std::u16string();
+    owners.taskValues[kTaskTags] = std::vector<std::u16string>();
     task.run().settings.keepIn(owners);
 }
 
@@ -277,7 +350,13 @@ void followChannels(nQXVUNA100::tTask& task)
     if (owners.strategies == nullptr) return;
     for (const tChannel& channel : run.channels)
     {
-        if (!hasOwner(owners, channel.name)) owners.channels.push_back(channelOwner(channel, *owners.strategies));
+        nQXZRTFUControl::tDeviceDescription device;
+        const bool onDevice = deviceOfChannel(physicalChannel(channel), device);
+        if (onDevice && !hasOwner(owners.devices, device.name))
+            owners.devices.push_back(deviceOwner(device, *owners.strategies));
+        if (!hasOwner(owners.channels, channel.name))
+            owners.channels.push_back(
+                channelOwner(channel, onDevice ? &device : nullptr, *owners.strategies));
         std::unique_ptr<tAttributeOwner>& side = isOutput(channel) ? owners.writer : owners.reader;
         if (side == nullptr)
             side = sideOwner(isOutput(channel) ? tDefaultOwner::writer : tDefaultOwner::reader,

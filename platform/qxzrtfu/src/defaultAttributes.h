@@ -1,5 +1,5 @@
-// Gives a task the attributes of the default table (defaultAttributes.h) and keeps its channel
-// owners, reader and writer in step with its channels.
+// Gives a task the attributes of the default tables (defaultAttributes.h) and keeps its
+// channel and device owners, reader and writer in step with its channels.
 #pragma once
 #include "qxzrtfu/tTask.h"
 
@@ -8,12 +8,13 @@ namespace nQXZRTFU
 // The strategies the default attributes of one task borrow; the task owns them.
 struct tDefaultStrategies;
 
-// Gives a new task its timing object and auto-start attribute, and keeps its timing and
-// trigger settings in the timing object's records from now on.
+// Gives a new task its timing object, auto-start attribute and task values, and keeps its
+// timing and trigger settings in the timing object's records from now on.
 void installDefaultAttributes(nQXVUNA100::tTask& task);
 
 // Gives each new channel of the task its attribute owner (sharing the channel's setting
-// records), and the task a reader once it has an input channel and a writer once it has an
-// output channel (never replacing one it has). Called with the task's run lock held.
+// records, with the channel's subject defaults), each device a channel is on an owner of its
+// own, and the task a reader once it has an input channel and a writer once it has an output
+// channel (never replacing one it has). Called with the task's run lock held.
 void followChannels(nQXVUNA100::tTask& task);
 }

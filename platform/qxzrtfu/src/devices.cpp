@@ -75,6 +75,26 @@ bool indexOf(const std::u16string& text, uint32_t& index)
     return true;
 }
 
+// The device whose name comes before the first '/' of the physical channel name (a leading '/'
+// aside, letter case aside), with `rest` the name after that '/'; null when none has it. The
+// table's lock is held.
+const tDeviceDescription* deviceNamed(const tDevices& d, const std::u16string& name,
+                                      std::u16string& rest)
+{
+    std::u16string path = name;
+    if (!path.empty() && path[0] == u'/') path.erase(0, 1);
+    const std::size_t slash = path.find(u'/');
+    if (slash == std::u16string::npos) return nullptr;
+    for (const tDeviceDescription& device : d.list)
+    {
+        std::u16string tail = path;
+        if (device.name.size() != slash || !take(tail, device.name)) continue;
+        rest = tail.substr(1);
+        return &device;
+    }
+    return nullptr;
+}
+
 // True with `kind` when `rest` (the name after "<device>/") names a channel of `device`.
 bool channelOf(const tDeviceDescription& device, std::u16string rest, tChannelKind& kind)
 {
@@ -115,17 +135,13 @@ namespace nQXZRTFU
 {
 int32_t lookUpChannel(const std::u16string& name, tPhysicalChannel& found)
 {
-    std::u16string rest = name;
-    if (!rest.empty() && rest[0] == u'/') rest.erase(0, 1);
-    const std::size_t slash = rest.find(u'/');
-    if (slash == std::u16string::npos) return kErrorUnknownDevice;
+    std::u16string rest;
     tDevices& d = deviceTable();
     std::lock_guard<std::mutex> guard(d.lock);
-    for (const tDeviceDescription& device : d.list)
+    if (const tDeviceDescription* named = deviceNamed(d, name, rest))
     {
-        std::u16string tail = rest;
-        if (device.name.size() != slash || !take(tail, device.name)) continue;
-        if (!channelOf(device, tail.substr(1), found.kind)) return kErrorUnknownPhysicalChannel;
+        const tDeviceDescription& device = *named;
+        if (!channelOf(device, rest, found.kind)) return kErrorUnknownPhysicalChannel;
         found.maxSampleRate = device.maxSampleRate;
         found.voltageInputRanges = device.voltageInputRanges;
         found.currentInputRanges = device.currentInputRanges;
@@ -136,6 +152,16 @@ int32_t lookUpChannel(const std::u16string& name, tPhysicalChannel& found)
         return 0;
     }
     return kErrorUnknownDevice;
+}
+
+bool deviceOfChannel(const std::u16string& name, tDeviceDescription& device)
+{
+    std::u16string rest;
+    tDevices& d = deviceTable();
+    std::lock_guard<std::mutex> guard(d.lock);
+    const tDeviceDescription* named = deviceNamed(d, name, rest);
+    if (named != nullptr) device = *named;
+    return named != nullptr;
 }
 
 double fastestSampleRate()

@@ -34,6 +34,9 @@ struct tPhysicalChannel
 // 0 with `found` filled, or the error the name deserves: kErrorUnknownDevice or
 // kErrorUnknownPhysicalChannel.
 int32_t lookUpChannel(const std::u16string& name, tPhysicalChannel& found);
+// The device a physical channel name ("Dev1/ai0", "/Dev1/ai0") is on, letter case aside; false
+// when no device has the name before its first '/'.
+bool deviceOfChannel(const std::u16string& name, nQXZRTFUControl::tDeviceDescription& device);
 // The highest maximum sample rate of any device; 0 without devices.
 double fastestSampleRate();
 

@@ -79,6 +79,10 @@ struct tHolding<std::vector<double>> : tVectorHolding<double, tF64VectorAttribut
 {
 };
 template <>
+struct tHolding<std::vector<uint32_t>> : tVectorHolding<uint32_t, tU32VectorAttribute>
+{
+};
+template <>
 struct tHolding<std::vector<std::u16string>>
     : tVectorHolding<std::u16string, tStringVectorAttribute>
 {
@@ -124,6 +128,41 @@ std::unique_ptr<tAttributeBase> filled(uint32_t id, const V& value)
     return record;
 }
 
+// A plain text that answers the cast to the channel-name class with a view of itself, brought up
+// to date at each such cast: the view is only read, by the gets that take the text as a
+// channel name (a copy of a text that runs out of storage shows in the view's flag).
+class tChannelNameText final : public tStringAttribute
+{
+public:
+    const void* dynamicCast(const void* classID) const override
+    {
+        if (classID != &tChannelNameAttribute::___classID)
+            return tStringAttribute::dynamicCast(classID);
+        refreshView();
+        return &view_;
+    }
+    void* dynamicCast(const void* classID) override
+    {
+        if (classID != &tChannelNameAttribute::___classID)
+            return tStringAttribute::dynamicCast(classID);
+        refreshView();
+        return &view_;
+    }
+
+private:
+    void refreshView() const
+    {
+        view_.id = id;
+        view_.guard = guard;
+        view_.flag = flag;
+        view_.state = state;
+        view_.defaultValue = defaultValue;
+        view_.desiredValue = desiredValue;
+        view_.actualValue = actualValue;
+    }
+    mutable tChannelNameAttribute view_;
+};
+
 template <class R>
 struct tObservableOf;
 template <class T, class S>
@@ -159,8 +198,20 @@ std::unique_ptr<tAttributeBase> newSettingRecord(uint32_t id, const tSettingValu
                     return made<tChannelNameAttribute>(id, plain, observer);
                 if (textClass == tTextClass::scaleName)
                     return made<tScaleNameAttribute>(id, plain, observer);
+                if (textClass == tTextClass::channelNameAsText && observer == nullptr)
+                    return filled<tChannelNameText>(id, plain);
             }
             return made<typename tHolding<V>::tRecord>(id, plain, observer);
+        },
+        value);
+}
+
+std::unique_ptr<tAttributeBase> newDefaultRecord(uint32_t id, const tDefaultValue& value)
+{
+    return std::visit(
+        [&](const auto& plain) {
+            using V = std::decay_t<decltype(plain)>;
+            return filled<typename tHolding<V>::tRecord>(id, plain);
         },
         value);
 }

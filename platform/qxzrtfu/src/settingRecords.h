@@ -3,6 +3,7 @@
 // is what the framework's attribute operations and the task's settings both see.
 #pragma once
 #include "qxzrtfu/attributes/tAttribute.h"
+#include "qxzrtfu/defaultAttributes.h"
 #include "qxzrtfu/timingSettings.h"
 
 #include <functional>
@@ -18,6 +19,9 @@ enum class tTextClass
     plain,
     channelName,
     scaleName,
+    // A plain text that also answers the cast to the channel-name class: a channel name that
+    // its sets and resets take as plain text and its gets as a channel name.
+    channelNameAsText,
 };
 
 // A record of the class of `value`'s type (a text one of `textClass`) holding it as default,
@@ -26,6 +30,10 @@ enum class tTextClass
 std::unique_ptr<nQXZEB200::tAttributeBase> newSettingRecord(
     uint32_t id, const tSettingValue& value, tTextClass textClass = tTextClass::plain,
     nQXZEB200::iAttributeObserver* observer = nullptr);
+
+// A record of the class of `value`'s type (plain text for a text) holding it as default,
+// desired and actual value, in state 3. Null when one of its texts or vectors could not be stored.
+std::unique_ptr<nQXZEB200::tAttributeBase> newDefaultRecord(uint32_t id, const tDefaultValue& value);
 
 // Copies the record's default, desired and actual value and its state into `setting`, as
 // values of the setting's type. False (the setting unchanged) for a null record or one of

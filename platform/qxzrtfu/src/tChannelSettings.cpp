@@ -22,6 +22,18 @@ const std::vector<tSetting>& tChannelSettings::entries() const
     return entries_;
 }
 
+namespace
+{
+// The scale name is kept as one; the cold-junction channel is a channel name that the sets and
+// resets take as plain text.
+tTextClass textClassOf(uint32_t id)
+{
+    if (id == kChannelScaleName) return tTextClass::scaleName;
+    if (id == kChannelCJCChannel) return tTextClass::channelNameAsText;
+    return tTextClass::plain;
+}
+}
+
 void tChannelSettings::add(uint32_t id, tSettingValue value)
 {
     tSetting entry;
@@ -30,8 +42,7 @@ void tChannelSettings::add(uint32_t id, tSettingValue value)
     entry.defaultValue = value;
     entry.desired = value;
     entry.actual = std::move(value);
-    records_.push_back(newSettingRecord(
-        id, entry.defaultValue, id == kChannelScaleName ? tTextClass::scaleName : tTextClass::plain));
+    records_.push_back(newSettingRecord(id, entry.defaultValue, textClassOf(id)));
     entries_.push_back(std::move(entry));
 }
 
