@@ -285,6 +285,40 @@ TEST_F(SimulatedReads, TheLineMaskAndTheHighLineByteSelectWhatLinesGive)
     }
 }
 
+TEST_F(SimulatedReads, AChannelOfMoreThan32LinesGivesEveryLineAndItsMaskCoversTheFirst32)
+{
+    nQXZRTFUControl::addDevice(wideLineDevice());
+    lineInputs(u"Dev3/port0/line0:39");
+    tStatus2 status;
+    EXPECT_EQ(task->reader()->getScaledDataWidth(1, 0, iScaler::kLineU8, status), 40u);
+    ASSERT_EQ(codeOf(status), 0);
+    nQXVUNA100::tCacheVector<uint32_t> mask;
+    ASSERT_TRUE(mask.resize(1));
+    mask[0] = 0x5;  // lines 0 and 2; a mask has no bit for lines 32 to 39
+    std::vector<uint8_t> bytes(40 * 8, 0xEE);
+    tTestStrategy<uint8_t> strategy(iScaler::kLineU8, tLayout::interleaved);
+    strategy.data = bytes.data();
+    strategy.lineMask = &mask;
+    strategy.lineCount = 40;
+    uint64_t count = 0;
+    ASSERT_EQ(read(strategy, 8, count), 0);
+    for (uint64_t j = 0; j < 8; ++j)
+        for (uint32_t l = 0; l < 40; ++l)
+        {
+            const bool moved = l >= 32 || (mask[0] >> l & 1u) != 0;
+            ASSERT_EQ(bytes[j * 40 + l], moved ? samples::lineState(l, j) : 0xEE) << j << " " << l;
+        }
+    // As a port value: the first 32 lines, one bit each.
+    std::vector<uint32_t> ports;
+    ASSERT_EQ(readInto(tLayout::interleaved, iScaler::kPortU32, 1, 4, ports, count), 0);
+    for (uint64_t j = 0; j < 4; ++j)
+    {
+        uint32_t value = 0;
+        for (uint32_t l = 0; l < 32; ++l) value |= uint32_t(samples::lineState(l, 8 + j)) << l;
+        EXPECT_EQ(ports[j], value) << j;
+    }
+}
+
 TEST_F(SimulatedReads, BlocksComeInOrderAndEndScalingTellsWhatWasRead)
 {
     voltageInputs(u"Dev1/ai0:3", -10, 10);

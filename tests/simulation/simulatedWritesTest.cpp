@@ -87,6 +87,26 @@ TEST_F(SimulatedWrites, LinesCountersAndRawCodesLandAsTheHostGaveThem)
     EXPECT_EQ(written(1), (std::vector<double>{-2, -4, -6}));
 }
 
+TEST_F(SimulatedWrites, AChannelOfMoreThan32LinesTakesEveryLinePastItsMask)
+{
+    nQXZRTFUControl::addDevice(wideLineDevice());
+    lineOutputs(u"Dev3/port0/line0:39");
+    nQXVUNA100::tCacheVector<uint32_t> mask;
+    ASSERT_TRUE(mask.resize(1));
+    mask[0] = 0x1;  // line 0 of the first 32; lines 32 to 39 have no bit and always move
+    std::vector<uint8_t> lines(2 * 40, 1);
+    tTestStrategy<uint8_t> strategy(iScaler::kLineU8, tLayout::interleaved);
+    strategy.over(lines.data(), 1, 2);
+    strategy.lineMask = &mask;
+    uint64_t count = 0;
+    ASSERT_EQ(write(strategy, 2, count), 0);
+    EXPECT_EQ(count, 2u);
+    std::vector<double> expected;
+    for (int j = 0; j < 2; ++j)
+        for (uint32_t l = 0; l < 40; ++l) expected.push_back(l == 0 || l >= 32 ? 1 : 0);
+    EXPECT_EQ(written(0), expected);
+}
+
 TEST_F(SimulatedWrites, ARawWriteOfSeveralBlocksKeepsEveryChannelsCodesInOrder)
 {
     // The writer takes raw codes 512 samples at a time: runs that end on a block's edge, just
