@@ -1,5 +1,6 @@
 // The simulated reader: samples of every kind and layout equal the documented functions, the
-// blocks it hands a strategy, timing on the task's clock, refusals, raw packing and sinks.
+// blocks it hands a strategy, timing on the task's clock and the continuous buffer's edge,
+// refusals, raw packing and sinks; line channels wider than a line mask.
 #include "transferStrategy.h"
 
 #include "qxzrtfu/attributeOwnersControl.h"
@@ -419,6 +420,55 @@ TEST_F(SimulatedReads, ReadsWaitOnTheClockAndTimeOutWithWhatWasAcquired)
     count = 5;
     EXPECT_EQ(read(strategy, 10, count), nQXZRTFU::kErrorSamplesOverwritten);
     EXPECT_EQ(count, 0u);
+}
+
+TEST_F(SimulatedReads, AContinuousReadIsOverwrittenAtTheBufferPlusOnethSampleDueNotBefore)
+{
+    constexpr uint64_t kBuffer = 100;
+    const struct
+    {
+        double rate;         // asked for 3000, the timebase gives a rate that is not whole
+        uint64_t readFirst;  // samples read before the buffer fills
+        uint64_t unread;     // samples due and not read when the next read comes
+        int32_t code;
+    } cases[] = {
+        {1000, 0, kBuffer, 0},
+        {1000, 0, kBuffer + 1, nQXZRTFU::kErrorSamplesOverwritten},
+        {1000, 30, kBuffer, 0},
+        {1000, 30, kBuffer + 1, nQXZRTFU::kErrorSamplesOverwritten},
+        {3000, 30, kBuffer, 0},
+        {3000, 30, kBuffer + 1, nQXZRTFU::kErrorSamplesOverwritten},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.rate) + " " + std::to_string(c.readFirst) + " " +
+                     std::to_string(c.unread));
+        SetUp();
+        voltageInputs(u"Dev1/ai0", -10, 10);
+        timed(QXZRTFU_ACQUISITION_CONTINUOUS, c.rate, 1000);
+        nQXZRTFUControl::tDeviceDataSettings settings;
+        settings.continuousBufferSamples = kBuffer;
+        nQXZRTFUControl::setDeviceDataSettings(settings);
+        start();
+        std::vector<double> data(kBuffer + 1);
+        uint64_t count = 0;
+        if (c.readFirst != 0)
+        {
+            tTestStrategy<double> first(iScaler::kScaledF64, tLayout::interleaved);
+            first.data = data.data();
+            ASSERT_EQ(read(first, int64_t(c.readFirst), count), 0);
+        }
+        ASSERT_TRUE(nQXZRTFUControl::advanceTask(u"t", c.unread));
+        tTestStrategy<double> strategy(iScaler::kScaledF64, tLayout::interleaved);
+        strategy.data = data.data();
+        count = 77;
+        EXPECT_EQ(read(strategy, 10, count), c.code);
+        EXPECT_EQ(count, c.code == 0 ? 10u : 0u);
+        if (c.code == 0)
+        {
+            EXPECT_EQ(data[0], samples::analogInputValue(0, c.readFirst, -10, 10));
+        }
+    }
 }
 
 TEST_F(SimulatedReads, FiniteAndOnDemandReadsCountFromTheStart)
