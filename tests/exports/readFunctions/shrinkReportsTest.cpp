@@ -1,5 +1,5 @@
 // What the adapter reports while a short read shrinks it, as the host's record then holds it:
-// on the numeric road and on the digital one, against a clean record, the read's warning and
+// on the numeric reads and on the digital ones, against a clean record, the read's warning and
 // the read's error.
 #include "readFixture.h"
 
@@ -21,10 +21,22 @@ constexpr int32_t kShrinkWarning = 7;
 constexpr int32_t kShrinkError = -7;
 const std::string kShrinkText = R"({"from":"the shrink"})";
 
-enum class tRoad
+using tVectorRead = uint64_t (*)(qxzertaQOR_Task*, int32_t, DataAdapter*, LayoutDescriptor*,
+                                int64_t, double, qxerr_Status*);
+
+// The reads that shrink the adapter through each of the two shrinks: resize on the numeric
+// adapters, resizeLines on the digital ones.
+const struct tRoad
 {
-    numeric,  // qxzertaQOR_readBinaryVectorI16, resized by resize
-    digital,  // qxzertaQOR_readLineVectorU8, resized by resizeLines
+    const char* name;
+    tVectorRead read;
+    bool digital;
+    uint32_t elementBytes;
+} kRoads[] = {
+    {"qxzertaQOR_readBinaryVectorI16", qxzertaQOR_readBinaryVectorI16, false, 2},
+    {"qxzertaQOR_readScaledVectorF64", qxzertaQOR_readScaledVectorF64, false, 8},
+    {"qxzertaQOR_readLineVectorU8", qxzertaQOR_readLineVectorU8, true, 1},
+    {"qxzertaQOR_readDigitalWaveformVectorU8", qxzertaQOR_readDigitalWaveformVectorU8, true, 1},
 };
 
 class ShrinkReports : public ReadTask
@@ -32,26 +44,24 @@ class ShrinkReports : public ReadTask
 protected:
     // A read of 100 samples per channel of which the framework delivers 40 with `readCode`,
     // into an adapter whose shrink (its second resize) reports `shrinkCode` with kShrinkText.
-    uint64_t shortRead(tRoad road, int32_t readCode, int32_t shrinkCode, qxerr_Status* record)
+    uint64_t shortRead(const tRoad& road, int32_t readCode, int32_t shrinkCode,
+                       qxerr_Status* record)
     {
-        const bool digital = road == tRoad::digital;
         adapter = std::make_unique<RecordingDataAdapter>(
-            digital ? AdapterKind::inputDigital : AdapterKind::inputNumeric, digital ? 1 : 2);
-        if (digital)
+            road.digital ? AdapterKind::inputDigital : AdapterKind::inputNumeric,
+            road.elementBytes);
+        if (road.digital)
             lineChannels();
         else
             voltages("Dev1/ai0:1");
         timed(1000);
-        adapter->recorder.failOperation = digital ? "resizeLines" : "resize";
+        adapter->recorder.failOperation = road.digital ? "resizeLines" : "resize";
         adapter->recorder.failOnCall = 2;
         adapter->recorder.failCode = shrinkCode;
         adapter->recorder.failText = kShrinkText;
         nQXZRTFUControl::scriptNextRead(40, readCode);
         LayoutDescriptor layout{0, nullptr};
-        return digital ? qxzertaQOR_readLineVectorU8(task, kReadMode, adapter->get(), &layout,
-                                                     100, 10.0, record)
-                       : qxzertaQOR_readBinaryVectorI16(task, kReadMode, adapter->get(), &layout,
-                                                        100, 10.0, record);
+        return road.read(task, kReadMode, adapter->get(), &layout, 100, 10.0, record);
     }
     void lineChannels()
     {
@@ -81,10 +91,10 @@ TEST_F(ShrinkReports, TheShrinksReportReachesTheRecordUnderTheRuleOfPrecedence)
         {"an error of the shrink behind the read's error", kReadError, kShrinkError, kReadError,
          false},
     };
-    for (tRoad road : {tRoad::numeric, tRoad::digital})
+    for (const tRoad& road : kRoads)
         for (const auto& c : cases)
         {
-            SCOPED_TRACE(std::string(road == tRoad::numeric ? "numeric: " : "digital: ") + c.what);
+            SCOPED_TRACE(std::string(road.name) + ": " + c.what);
             TearDown();
             SetUp();
             HostStatusRecord record;
