@@ -49,6 +49,21 @@ protected:
                   nullptr);
     }
     void start() { ASSERT_EQ(control(nQXVUNA100::kActionStart), 0); }
+    // Reads S samples of the task's one line channel of `lines` lines through `mask`,
+    // interleaved, into bytes pre-filled with 0xEE; returns the code.
+    int32_t readMaskedLines(uint32_t lines, uint32_t mask, uint64_t S, std::vector<uint8_t>& bytes)
+    {
+        nQXVUNA100::tCacheVector<uint32_t> masks;
+        EXPECT_TRUE(masks.resize(1));
+        masks[0] = mask;
+        bytes.assign(lines * S, 0xEE);
+        tTestStrategy<uint8_t> strategy(iScaler::kLineU8, tLayout::interleaved);
+        strategy.data = bytes.data();
+        strategy.lineMask = &masks;
+        strategy.lineCount = lines;
+        uint64_t count = 0;
+        return read(strategy, int64_t(S), count);
+    }
 };
 
 TEST_F(SimulatedReads, AnalogSamplesEqualTheDocumentedFunctionsInEveryLayoutAndFormat)
@@ -270,16 +285,8 @@ TEST_F(SimulatedReads, TheLineMaskAndTheHighLineByteSelectWhatLinesGive)
         lineInputs(u"Dev1/port0/line0:3");
         settings.highLineByte = byte;
         nQXZRTFUControl::setDeviceDataSettings(settings);
-        nQXVUNA100::tCacheVector<uint32_t> mask;
-        ASSERT_TRUE(mask.resize(1));
-        mask[0] = 0x5;  // lines 0 and 2
-        std::vector<uint8_t> bytes(4 * 8, 0xEE);
-        tTestStrategy<uint8_t> strategy(iScaler::kLineU8, tLayout::interleaved);
-        strategy.data = bytes.data();
-        strategy.lineMask = &mask;
-        strategy.lineCount = 4;
-        uint64_t count = 0;
-        ASSERT_EQ(read(strategy, 8, count), 0);
+        std::vector<uint8_t> bytes;
+        ASSERT_EQ(readMaskedLines(4, 0x5, 8, bytes), 0);  // lines 0 and 2
         for (uint64_t j = 0; j < 8; ++j)
             for (uint32_t l = 0; l < 4; ++l)
                 ASSERT_EQ(bytes[j * 4 + l], l % 2 ? 0xEE : samples::lineState(l, j) ? byte : 0);
@@ -293,24 +300,19 @@ TEST_F(SimulatedReads, AChannelOfMoreThan32LinesGivesEveryLineAndItsMaskCoversTh
     tStatus2 status;
     EXPECT_EQ(task->reader()->getScaledDataWidth(1, 0, iScaler::kLineU8, status), 40u);
     ASSERT_EQ(codeOf(status), 0);
-    nQXVUNA100::tCacheVector<uint32_t> mask;
-    ASSERT_TRUE(mask.resize(1));
-    mask[0] = 0x5;  // lines 0 and 2; a mask has no bit for lines 32 to 39
-    std::vector<uint8_t> bytes(40 * 8, 0xEE);
-    tTestStrategy<uint8_t> strategy(iScaler::kLineU8, tLayout::interleaved);
-    strategy.data = bytes.data();
-    strategy.lineMask = &mask;
-    strategy.lineCount = 40;
-    uint64_t count = 0;
-    ASSERT_EQ(read(strategy, 8, count), 0);
+    // Lines 0 and 2: a mask has no bit for lines 32 to 39.
+    constexpr uint32_t kMask = 0x5;
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(readMaskedLines(40, kMask, 8, bytes), 0);
     for (uint64_t j = 0; j < 8; ++j)
         for (uint32_t l = 0; l < 40; ++l)
         {
-            const bool moved = l >= 32 || (mask[0] >> l & 1u) != 0;
+            const bool moved = l >= 32 || (kMask >> l & 1u) != 0;
             ASSERT_EQ(bytes[j * 40 + l], moved ? samples::lineState(l, j) : 0xEE) << j << " " << l;
         }
     // As a port value: the first 32 lines, one bit each.
     std::vector<uint32_t> ports;
+    uint64_t count = 0;
     ASSERT_EQ(readInto(tLayout::interleaved, iScaler::kPortU32, 1, 4, ports, count), 0);
     for (uint64_t j = 0; j < 4; ++j)
     {
