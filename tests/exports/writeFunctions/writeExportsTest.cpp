@@ -21,6 +21,7 @@ using qxhost::RecordingDataAdapter;
 using readTests::reportOf;
 
 constexpr int32_t kWriteMode = 10102;
+constexpr uint32_t kStop = 1;  // the control action that stops a task
 constexpr const char* kFile = "writeFunctions.cpp";
 
 class WriteTask : public readTests::ReadTask
@@ -379,7 +380,7 @@ TEST_F(WriteTask, AutoStartTurnedBackOffIsWhatTheWriterHoldsAndStartsNothing)
         EXPECT_EQ(nQXZRTFUControl::taskState(u"reads"), "running");
         HostStatusRecord stopped;
         uint8_t changed = 0;
-        qxzertaQOR_controlTask(task, 1, &changed, stopped);
+        qxzertaQOR_controlTask(task, kStop, &changed, stopped);
         ASSERT_EQ(stopped.status.code, 0) << stopped.text();
 
         HostStatusRecord off;
