@@ -290,6 +290,44 @@ TEST_F(WritePreparation, AQuarterSecondIntervalSetsRateAndSamplesInTheDerivedSta
     EXPECT_EQ(marks(), marksBefore + 3);
 }
 
+TEST_F(WritePreparation, ADerivedRateOrCountEqualToTheWaveformsIsStillCommittedThroughItsStrategy)
+{
+    const struct
+    {
+        const char* what;
+        bool onRate;       // the strategy sits on the rate, else on the samples per channel
+        uint32_t answer;   // what the commit says it changed
+        uint64_t marks;    // the task's marks the second timing adds
+    } cases[] = {
+        {"the rate's strategy changes it", true, 1, 1},
+        {"the count's strategy changes it", false, 1, 1},
+        {"the rate's strategy changes nothing", true, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        auto* rate = clockMaster<tF64Attribute>(kRate);
+        auto* samples = clockMaster<tU64Attribute>(kSamples);
+        ASSERT_TRUE(rate != nullptr && samples != nullptr);
+        ASSERT_EQ(timing(0.25, 50).code, 0);  // both derived, equal to what follows
+        nQXZRTFUControl::tScriptedCommittal committal;
+        committal.answer = c.answer;
+        nQXZEB200::tAttributeBase& committed =
+            c.onRate ? static_cast<nQXZEB200::tAttributeBase&>(*rate) : *samples;
+        committed.committalStrategy = &committal;
+        const uint64_t marksBefore = marks();
+
+        ASSERT_EQ(timing(0.25, 50).code, 0);
+        EXPECT_EQ(committal.calls, 1u);
+        EXPECT_EQ(committal.seenFields.state, nQXZEB200::kStateDerived);
+        EXPECT_EQ(marks(), marksBefore + c.marks);
+        EXPECT_EQ(rate->desiredValue, 4.0);
+        EXPECT_EQ(samples->desiredValue, 50u);
+        committed.committalStrategy = nullptr;
+    }
+}
+
 TEST_F(WritePreparation, TimingIsLeftAloneForAUserRateOrARunningTask)
 {
     auto* rate = clockMaster<tF64Attribute>(kRate);

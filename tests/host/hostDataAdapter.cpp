@@ -14,8 +14,15 @@ bool CallRecorder::record(const std::string& operation, const std::string& call,
     if (status != nullptr && status->code < 0) return true;
     if (failOperation.empty() || failOperation == operation) ++operationCalls;
     if (failOnCall <= 0 || operationCalls != failOnCall) return false;
-    if (status != nullptr) status->code = failCode;
-    return true;
+    if (status == nullptr) return failCode < 0;
+    status->code = failCode;
+    if (!failText.empty() && status->reallocJson(status, uint32_t(failText.size() + 2)) != 0)
+    {
+        // The text, then zeros up to the 'J' the record's reallocation keeps last.
+        std::memset(status->json, 0, status->jsonCapacity - 1);
+        std::memcpy(status->json, failText.data(), failText.size());
+    }
+    return failCode < 0;
 }
 
 // ---- Waveform attribute accessors -------------------------------------------------------------

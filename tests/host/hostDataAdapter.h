@@ -1,8 +1,8 @@
 // Host data adapters of all four kinds and waveform attribute accessors of both encodings:
-// they keep their channels' data, record every call in order, can report a code at the k-th
-// call, grant less than a resize asks, hold one block or one array per channel, pre-fill new
-// storage with 0xCC behind canaries (a numeric resize keeps what the storage held), and leave
-// their data alone when given an error record.
+// they keep their channels' data, record every call in order, can report a code (with a JSON
+// text of their own) at the k-th call, grant less than a resize asks, hold one block or one
+// array per channel, pre-fill new storage with 0xCC behind canaries (a numeric resize keeps
+// what the storage held), and leave their data alone when given an error record.
 #pragma once
 #include "qxzertaQOR.h"
 
@@ -32,11 +32,13 @@ struct CallRecorder
     std::vector<std::string> calls;  // "resize 3 100", "getLineMask 1", ..., in order
     int failOnCall = 0;              // when > 0, this call (1 is the first) reports failCode
     std::string failOperation;       // when set, failOnCall counts only calls of this name
-    int32_t failCode = -1;
+    int32_t failCode = -1;           // a warning (> 0) is reported and the call still acts
+    std::string failText;            // when set, the JSON text reported with failCode
     int operationCalls = 0;          // calls counted towards failOnCall so far
 
     // Records the call. True when the call must not act: its record held an error (left as
-    // it is), or it is the one to fail (the code is then reported into the record).
+    // it is), or it is the one to fail with an error (the code, and failText when set, are
+    // then reported into the record).
     bool record(const std::string& operation, const std::string& call, qxerr_Status* status);
 };
 

@@ -17,6 +17,7 @@
 #include "qxzrtfu/tGenericStatusDescription.h"
 #include "qxzrtfu/timingOperations.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -211,6 +212,37 @@ TEST_F(SimulatedChannels, VerifyRefusesARateAboveTheSlowestDeviceOfTheChannels)
     voltage(task, u"Dev1/ai1", u"", -1, 1, created, status);
     ASSERT_EQ(codeOf(status), 0);
     EXPECT_EQ(control(2), -200011);  // the slowest, not the last added, sets the limit
+}
+
+TEST_F(SimulatedChannels, ARateExactlyAtADevicesMaximumIsAcceptedAndOneAboveIsNot)
+{
+    // Configuring checks the rate against the fastest device, verifying against the slowest
+    // of the task's channels (Dev1 to 2 MHz, Dev2 to 100 kHz). Both maxima are rates of the
+    // 100 MHz timebase, so the actual rate is the one asked for.
+    const struct
+    {
+        const char16_t* physical;
+        double rate;
+        int32_t configured, verified;
+    } cases[] = {
+        {u"Dev1/ai0", 2e6, 0, 0},
+        {u"Dev1/ai0", std::nextafter(2e6, 3e6), -200011, 0},
+        {u"Dev2/ai0", 100e3, 0, 0},
+        {u"Dev2/ai0", 100e6 / 999, 0, -200011},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.rate));
+        SetUp();
+        tStatus2 status;
+        tStringList created;
+        voltage(task, c.physical, u"", -1, 1, created, status);
+        ASSERT_EQ(codeOf(status), 0);
+        MAPICfgSampClkTiming(task, tString(), c.rate, tEdge(QXZRTFU_EDGE_RISING),
+                             tAcquisitionType(QXZRTFU_ACQUISITION_FINITE), 10, status);
+        EXPECT_EQ(codeOf(status), c.configured);
+        EXPECT_EQ(control(2), c.verified);
+    }
 }
 
 class SavedChannels : public SimulatedTiming

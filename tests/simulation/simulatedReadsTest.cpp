@@ -1,5 +1,6 @@
 // The simulated reader: samples of every kind and layout equal the documented functions, the
-// blocks it hands a strategy, timing on the task's clock, refusals, raw packing and sinks.
+// blocks it hands a strategy, timing on the task's clock and the continuous buffer's edge,
+// refusals, raw packing and sinks; line channels wider than a line mask.
 #include "transferStrategy.h"
 
 #include "qxzrtfu/attributeOwnersControl.h"
@@ -48,6 +49,21 @@ protected:
                   nullptr);
     }
     void start() { ASSERT_EQ(control(nQXVUNA100::kActionStart), 0); }
+    // Reads S samples of the task's one line channel of `lines` lines through `mask`,
+    // interleaved, into bytes pre-filled with 0xEE; returns the code.
+    int32_t readMaskedLines(uint32_t lines, uint32_t mask, uint64_t S, std::vector<uint8_t>& bytes)
+    {
+        nQXVUNA100::tCacheVector<uint32_t> masks;
+        EXPECT_TRUE(masks.resize(1));
+        masks[0] = mask;
+        bytes.assign(lines * S, 0xEE);
+        tTestStrategy<uint8_t> strategy(iScaler::kLineU8, tLayout::interleaved);
+        strategy.data = bytes.data();
+        strategy.lineMask = &masks;
+        strategy.lineCount = lines;
+        uint64_t count = 0;
+        return read(strategy, int64_t(S), count);
+    }
 };
 
 TEST_F(SimulatedReads, AnalogSamplesEqualTheDocumentedFunctionsInEveryLayoutAndFormat)
@@ -269,19 +285,40 @@ TEST_F(SimulatedReads, TheLineMaskAndTheHighLineByteSelectWhatLinesGive)
         lineInputs(u"Dev1/port0/line0:3");
         settings.highLineByte = byte;
         nQXZRTFUControl::setDeviceDataSettings(settings);
-        nQXVUNA100::tCacheVector<uint32_t> mask;
-        ASSERT_TRUE(mask.resize(1));
-        mask[0] = 0x5;  // lines 0 and 2
-        std::vector<uint8_t> bytes(4 * 8, 0xEE);
-        tTestStrategy<uint8_t> strategy(iScaler::kLineU8, tLayout::interleaved);
-        strategy.data = bytes.data();
-        strategy.lineMask = &mask;
-        strategy.lineCount = 4;
-        uint64_t count = 0;
-        ASSERT_EQ(read(strategy, 8, count), 0);
+        std::vector<uint8_t> bytes;
+        ASSERT_EQ(readMaskedLines(4, 0x5, 8, bytes), 0);  // lines 0 and 2
         for (uint64_t j = 0; j < 8; ++j)
             for (uint32_t l = 0; l < 4; ++l)
                 ASSERT_EQ(bytes[j * 4 + l], l % 2 ? 0xEE : samples::lineState(l, j) ? byte : 0);
+    }
+}
+
+TEST_F(SimulatedReads, AChannelOfMoreThan32LinesGivesEveryLineAndItsMaskCoversTheFirst32)
+{
+    nQXZRTFUControl::addDevice(wideLineDevice());
+    lineInputs(u"Dev3/port0/line0:39");
+    tStatus2 status;
+    EXPECT_EQ(task->reader()->getScaledDataWidth(1, 0, iScaler::kLineU8, status), 40u);
+    ASSERT_EQ(codeOf(status), 0);
+    // Lines 0 and 2: a mask has no bit for lines 32 to 39.
+    constexpr uint32_t kMask = 0x5;
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(readMaskedLines(40, kMask, 8, bytes), 0);
+    for (uint64_t j = 0; j < 8; ++j)
+        for (uint32_t l = 0; l < 40; ++l)
+        {
+            const bool moved = l >= 32 || (kMask >> l & 1u) != 0;
+            ASSERT_EQ(bytes[j * 40 + l], moved ? samples::lineState(l, j) : 0xEE) << j << " " << l;
+        }
+    // As a port value: the first 32 lines, one bit each.
+    std::vector<uint32_t> ports;
+    uint64_t count = 0;
+    ASSERT_EQ(readInto(tLayout::interleaved, iScaler::kPortU32, 1, 4, ports, count), 0);
+    for (uint64_t j = 0; j < 4; ++j)
+    {
+        uint32_t value = 0;
+        for (uint32_t l = 0; l < 32; ++l) value |= uint32_t(samples::lineState(l, 8 + j)) << l;
+        EXPECT_EQ(ports[j], value) << j;
     }
 }
 
@@ -385,6 +422,55 @@ TEST_F(SimulatedReads, ReadsWaitOnTheClockAndTimeOutWithWhatWasAcquired)
     count = 5;
     EXPECT_EQ(read(strategy, 10, count), nQXZRTFU::kErrorSamplesOverwritten);
     EXPECT_EQ(count, 0u);
+}
+
+TEST_F(SimulatedReads, AContinuousReadIsOverwrittenAtTheBufferPlusOnethSampleDueNotBefore)
+{
+    constexpr uint64_t kBuffer = 100;
+    const struct
+    {
+        double rate;         // asked for 3000, the timebase gives a rate that is not whole
+        uint64_t readFirst;  // samples read before the buffer fills
+        uint64_t unread;     // samples due and not read when the next read comes
+        int32_t code;
+    } cases[] = {
+        {1000, 0, kBuffer, 0},
+        {1000, 0, kBuffer + 1, nQXZRTFU::kErrorSamplesOverwritten},
+        {1000, 30, kBuffer, 0},
+        {1000, 30, kBuffer + 1, nQXZRTFU::kErrorSamplesOverwritten},
+        {3000, 30, kBuffer, 0},
+        {3000, 30, kBuffer + 1, nQXZRTFU::kErrorSamplesOverwritten},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.rate) + " " + std::to_string(c.readFirst) + " " +
+                     std::to_string(c.unread));
+        SetUp();
+        voltageInputs(u"Dev1/ai0", -10, 10);
+        timed(QXZRTFU_ACQUISITION_CONTINUOUS, c.rate, 1000);
+        nQXZRTFUControl::tDeviceDataSettings settings;
+        settings.continuousBufferSamples = kBuffer;
+        nQXZRTFUControl::setDeviceDataSettings(settings);
+        start();
+        std::vector<double> data(kBuffer + 1);
+        uint64_t count = 0;
+        if (c.readFirst != 0)
+        {
+            tTestStrategy<double> first(iScaler::kScaledF64, tLayout::interleaved);
+            first.data = data.data();
+            ASSERT_EQ(read(first, int64_t(c.readFirst), count), 0);
+        }
+        ASSERT_TRUE(nQXZRTFUControl::advanceTask(u"t", c.unread));
+        tTestStrategy<double> strategy(iScaler::kScaledF64, tLayout::interleaved);
+        strategy.data = data.data();
+        count = 77;
+        EXPECT_EQ(read(strategy, 10, count), c.code);
+        EXPECT_EQ(count, c.code == 0 ? 10u : 0u);
+        if (c.code == 0)
+        {
+            EXPECT_EQ(data[0], samples::analogInputValue(0, c.readFirst, -10, 10));
+        }
+    }
 }
 
 TEST_F(SimulatedReads, FiniteAndOnDemandReadsCountFromTheStart)

@@ -1,5 +1,6 @@
 // The simulated writer: written buffers equal the host's data in every layout, the cap and the
-// limit, auto-start, raw writes and refusals; and the task's caches and its reader and writer.
+// limit, auto-start, raw writes of one block and of several, and refusals; and the task's caches
+// and its reader and writer.
 #include "transferStrategy.h"
 
 #include "qxzrtfu/dataTransfer/dataTransferErrors.h"
@@ -84,6 +85,71 @@ TEST_F(SimulatedWrites, LinesCountersAndRawCodesLandAsTheHostGaveThem)
     EXPECT_EQ(count, 3u);
     EXPECT_EQ(written(0), (std::vector<double>{1, 3, 5}));
     EXPECT_EQ(written(1), (std::vector<double>{-2, -4, -6}));
+}
+
+TEST_F(SimulatedWrites, AChannelOfMoreThan32LinesTakesEveryLinePastItsMask)
+{
+    nQXZRTFUControl::addDevice(wideLineDevice());
+    lineOutputs(u"Dev3/port0/line0:39");
+    nQXVUNA100::tCacheVector<uint32_t> mask;
+    ASSERT_TRUE(mask.resize(1));
+    mask[0] = 0x1;  // line 0 of the first 32; lines 32 to 39 have no bit and always move
+    std::vector<uint8_t> lines(2 * 40, 1);
+    tTestStrategy<uint8_t> strategy(iScaler::kLineU8, tLayout::interleaved);
+    strategy.over(lines.data(), 1, 2);
+    strategy.lineMask = &mask;
+    uint64_t count = 0;
+    ASSERT_EQ(write(strategy, 2, count), 0);
+    EXPECT_EQ(count, 2u);
+    std::vector<double> expected;
+    for (int j = 0; j < 2; ++j)
+        for (uint32_t l = 0; l < 40; ++l) expected.push_back(l == 0 || l >= 32 ? 1 : 0);
+    EXPECT_EQ(written(0), expected);
+}
+
+TEST_F(SimulatedWrites, ARawWriteOfSeveralBlocksKeepsEveryChannelsCodesInOrder)
+{
+    // The writer takes raw codes 512 samples at a time: runs that end on a block's edge, just
+    // past it and inside the third, cut by the cap or kept only in part by the limit.
+    const struct
+    {
+        uint64_t samples, cap, limit;
+        uint64_t count;  // samples the write reports
+        uint64_t first;  // of those, the first the device keeps
+    } cases[] = {
+        {1024, ~uint64_t{0}, 1 << 20, 1024, 0},
+        {1025, ~uint64_t{0}, 1 << 20, 1025, 0},
+        {1300, ~uint64_t{0}, 1 << 20, 1300, 0},
+        {1300, 700, 1 << 20, 700, 0},
+        {1300, ~uint64_t{0}, 600, 1300, 700},
+    };
+    // Code of sample j of channel c: every one differs from every other.
+    const auto code = [](uint64_t j, uint32_t c) { return int16_t(int64_t(2 * j + c) - 30000); };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.samples) + " " + std::to_string(c.cap) + " " +
+                     std::to_string(c.limit));
+        SetUp();
+        voltageOutputs(u"Dev1/ao0:1", -10, 10);
+        nQXZRTFUControl::tDeviceDataSettings settings;
+        settings.writeCap = c.cap;
+        settings.writtenLimit = c.limit;
+        nQXZRTFUControl::setDeviceDataSettings(settings);
+        std::vector<int16_t> raw(2 * c.samples);
+        for (uint64_t j = 0; j < c.samples; ++j)
+            for (uint32_t channel = 0; channel < 2; ++channel) raw[2 * j + channel] = code(j, channel);
+        tStatus2 status;
+        uint64_t count = 0;
+        task->writer()->writeRaw(c.samples, raw.data(), &count, status);
+        ASSERT_EQ(codeOf(status), 0);
+        EXPECT_EQ(count, c.count);
+        for (uint32_t channel = 0; channel < 2; ++channel)
+        {
+            std::vector<double> kept;
+            for (uint64_t j = c.first; j < c.count; ++j) kept.push_back(code(j, channel));
+            EXPECT_EQ(written(channel), kept) << channel;
+        }
+    }
 }
 
 TEST_F(SimulatedWrites, TheCapLimitsAWriteAndTheLimitKeepsTheLatestSamples)

@@ -1,6 +1,7 @@
 // A plain scaling strategy of the tests' own for the simulated reader and writer, in each of
-// the three layouts, recording the blocks it was given; and a fixture with a fresh simulation
-// on the clock that never sleeps, channel makers and a status helper.
+// the three layouts, recording the blocks it was given; a device of lines wider than a line
+// mask; and a fixture with a fresh simulation on the clock that never sleeps, channel makers
+// and a status helper.
 #pragma once
 #include "simulatedTaskFixture.h"
 #include "sampleClockTiming.h"
@@ -90,6 +91,17 @@ inline std::size_t at(tLayout layout, std::size_t n, std::size_t S, std::size_t 
                       std::size_t elements = 1)
 {
     return (layout == tLayout::interleaved ? j * n + i : i * S + j) * elements;
+}
+
+// A device of one port of 40 lines, Dev3: a line channel wider than a 32-bit line mask.
+inline nQXZRTFUControl::tDeviceDescription wideLineDevice()
+{
+    nQXZRTFUControl::tDeviceDescription device;
+    device.name = u"Dev3";
+    device.ports = 1;
+    device.linesPerPort = 40;
+    device.maxSampleRate = 1e6;
+    return device;
 }
 
 class SimulatedTransfers : public SimulatedTiming

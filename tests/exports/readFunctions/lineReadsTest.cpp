@@ -1,12 +1,13 @@
 // The digital line read: line counts of the widest channel, the block cleared before the read
-// and normalised after it, short and failed reads, the adapter's line mask, layouts and the
-// adapter that holds fewer samples than asked for.
+// and normalised after it, short and failed reads, the adapter's line mask, layouts, the
+// adapter that holds fewer samples than asked for, and channels without lines.
 #include "readFixture.h"
 
 #include "qxzrtfu/dataTransfer/simulatedSamples.h"
 #include "qxzrtfu/dataTransferControl.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -252,5 +253,66 @@ TEST_F(LineReads, ANullBlockIsRefusedBeforeTheRead)
     EXPECT_EQ(report.file, "readFunctions.cpp");
     EXPECT_NE(report.line, 2366);
     EXPECT_EQ(nQXZRTFUControl::callCount("iTaskReader::readSamples"), 0u);
+}
+
+TEST_F(LineReads, EveryByteTheFrameworkLeavesAloneIsClearedInEveryChannelsShare)
+{
+    // The host's block still holds high lines. The framework writes nothing into lines 3 and 4
+    // of the narrower channel 0 nor into the masked lines 1 and 3 of channel 1, whose share
+    // lies past channel 0's in both layouts.
+    constexpr uint64_t kSamples = 4;
+    constexpr uint32_t kMasks[kChannels] = {0x5, 0x15};
+    for (int32_t layout : {0, 1})
+    {
+        SCOPED_TRACE(layout);
+        TearDown();
+        SetUp();
+        twoChannels(kSamples);
+        adapter.lineMasks = {kMasks[0], kMasks[1]};
+        adapter.shape(kChannels, kSamples, {kMaxLines, kMaxLines});
+        std::memset(adapter.channelData(0), 1, kSamples * kChannels * kMaxLines);
+        HostStatusRecord record;
+        ASSERT_EQ(read(layout, kSamples, record), kSamples);
+        ASSERT_EQ(record.status.code, 0) << record.text();
+        const std::vector<unsigned char> bytes = block(kSamples);
+        for (uint32_t i = 0; i < kChannels; ++i)
+            for (uint64_t j = 0; j < kSamples; ++j)
+                for (uint32_t l = 0; l < kMaxLines; ++l)
+                {
+                    const uint64_t at = layout == 0 ? (j * kChannels + i) * kMaxLines + l
+                                                    : (i * kSamples + j) * kMaxLines + l;
+                    const bool moved = (kMasks[i] >> l & 1u) != 0;
+                    EXPECT_EQ(bytes[at], moved ? expected(i, l, j) : 0) << i << " " << j << " " << l;
+                }
+        EXPECT_TRUE(adapter.canariesIntact());
+    }
+}
+
+TEST_F(LineReads, ChannelsWithoutLinesNeedNoBlockAndTheFrameworkRefusesThem)
+{
+    // Voltage channels have no lines: the block is of no bytes, so a null one is no bad
+    // pointer, and the framework refuses the line format itself.
+    for (bool nullBlock : {false, true})
+    {
+        SCOPED_TRACE(nullBlock);
+        TearDown();
+        SetUp();
+        voltages("Dev1/ai0:1");
+        timed(4);
+        logCalls();
+        adapter.recorder.calls.clear();
+        adapter.nullData = nullBlock;
+        HostStatusRecord record;
+        EXPECT_EQ(read(0, 4, record), 0u);
+        const tReport report = reportOf(record);
+        EXPECT_EQ(report.code, -200045) << record.text();
+        EXPECT_EQ(report.file, "transferSteps.cpp");
+        EXPECT_EQ(nQXZRTFUControl::callCount("iTaskReader::readSamples"), 1u);
+        const std::vector<std::string> resizes = callsNamed(adapter, "resizeLines");
+        ASSERT_FALSE(resizes.empty());
+        EXPECT_EQ(resizes.front(), "resizeLines {0,0} 4");
+        EXPECT_EQ(resizes.back(), "resizeLines {} 0");
+        EXPECT_TRUE(adapter.canariesIntact());
+    }
 }
 }

@@ -5,9 +5,11 @@
 
 #include "qxzrtfu/attributeOwnersControl.h"
 #include "qxzrtfu/dataTransferControl.h"
+#include "qxzrtfu/defaultAttributesControl.h"
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -19,6 +21,7 @@ using qxhost::RecordingDataAdapter;
 using readTests::reportOf;
 
 constexpr int32_t kWriteMode = QXZERTAQOR_WRITE_MODE_KIND_1;
+constexpr uint32_t kStop = 1;  // the control action that stops a task
 constexpr const char* kFile = "writeFunctions.cpp";
 
 class WriteTask : public readTests::ReadTask
@@ -323,6 +326,70 @@ TEST_F(WriteTask, AnUnchangedTimeoutAndAutoStartTouchNoAttributeAndAutoStartStar
     EXPECT_EQ(qxzertaQOR_writeScaledScalarF64(task, kWriteMode, 2, 2.0, 1.0, record), 1u);
     EXPECT_EQ(record.status.code, 0) << record.text();
     EXPECT_EQ(nQXZRTFUControl::taskState(u"reads"), "running");
+}
+
+TEST_F(WriteTask, AutoStartTurnedBackOffIsWhatTheWriterHoldsAndStartsNothing)
+{
+    // Each frame that hands the flag to the writer: the scalar, the vector and the raw write,
+    // each of one sample of one channel.
+    const struct
+    {
+        const char* what;
+        std::function<uint64_t(qxzertaQOR_Task*, uint8_t, qxerr_Status*)> write;
+    } frames[] = {
+        {"scalar",
+         [](qxzertaQOR_Task* t, uint8_t autoStart, qxerr_Status* s) {
+             return qxzertaQOR_writeScaledScalarF64(t, kWriteMode, autoStart, 1.0, 2.0, s);
+         }},
+        {"vector",
+         [](qxzertaQOR_Task* t, uint8_t autoStart, qxerr_Status* s) {
+             RecordingDataAdapter adapter(AdapterKind::outputNumeric, 8);
+             adapter.shape(1, 1);
+             const double value = 2.0;
+             std::memcpy(adapter.channelData(0), &value, sizeof value);
+             LayoutDescriptor layout{0, nullptr};
+             return qxzertaQOR_writeScaledVectorF64(t, kWriteMode, adapter.get(), &layout,
+                                                    autoStart, 1.0, s);
+         }},
+        {"raw",
+         [](qxzertaQOR_Task* t, uint8_t autoStart, qxerr_Status* s) {
+             RecordingDataAdapter adapter(AdapterKind::outputNumeric, 2);
+             adapter.shape(1, 1);
+             std::memset(adapter.channelData(0), 0, 2);
+             return qxzertaQOR_writeRawI16(t, kWriteMode, adapter.get(), autoStart, 1.0, s);
+         }},
+    };
+    for (const auto& frame : frames)
+    {
+        SCOPED_TRACE(frame.what);
+        TearDown();
+        SetUp();
+        voltageOutputs("Dev1/ao0");
+        HostStatusRecord timing;
+        qxzertaQOR_configureSampleClockTiming(task, "", 1000, QXZRTFU_EDGE_RISING,
+                                              QXZRTFU_ACQUISITION_FINITE, 100, timing);
+        ASSERT_EQ(timing.status.code, 0) << timing.text();
+        auto owned = std::make_unique<nQXZEB200::tU32Attribute>(0, 0u);
+        const nQXZEB200::tU32Attribute* flag = owned.get();
+        ASSERT_TRUE(nQXZRTFUControl::setAutoStartAttribute(u"reads", std::move(owned)));
+
+        HostStatusRecord on;
+        EXPECT_EQ(frame.write(task, 1, on), 1u);
+        ASSERT_EQ(on.status.code, 0) << on.text();
+        EXPECT_EQ(flag->desiredValue, 1u);
+        EXPECT_EQ(nQXZRTFUControl::taskState(u"reads"), "running");
+        HostStatusRecord stopped;
+        uint8_t changed = 0;
+        qxzertaQOR_controlTask(task, kStop, &changed, stopped);
+        ASSERT_EQ(stopped.status.code, 0) << stopped.text();
+
+        HostStatusRecord off;
+        EXPECT_EQ(frame.write(task, 0, off), 1u);
+        EXPECT_EQ(off.status.code, 0) << off.text();
+        EXPECT_EQ(flag->desiredValue, 0u);
+        EXPECT_EQ(flag->actualValue, 0u);
+        EXPECT_NE(nQXZRTFUControl::taskState(u"reads"), "running");
+    }
 }
 
 TEST_F(WriteTask, AMissingTimeoutAttributeIsReportedAndAskedForAgain)
