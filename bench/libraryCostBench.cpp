@@ -3,15 +3,15 @@
 // directly with the arguments already in the framework's form; the two run in alternating
 // batches of one run, so that both see the same machine. A row prints both times per call,
 // their difference (the library's own cost: boundary, conversions, status bridge, frame) and
-// the allocations per call of each side. bench/README.md says how to print them as a table.
-#include "allocationCount.h"
+// the allocations per call of each side; the every-N event row stands in eventDeliveryBench.cpp.
+// bench/README.md says how to print them as a table.
+#include "alternatingBatches.h"
 #include "exportTask.h"
 #include "hostAdapters.h"
 #include "hostLibrary.h"
 
 #include "qxzertaQOR.h"
 #include "qxzertaQOR/Task.h"
-#include "qxzertaQOR/eventWrappers.h"
 #include "qxdrav/scalingStrategies.h"
 #include "qxerr/statusRecord.h"
 #include "qxvuna/genericAttributes.h"
@@ -27,11 +27,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+using namespace benchBatches;
 using namespace benchHost;
 
 namespace
@@ -50,63 +49,6 @@ constexpr uint64_t kSamples = 1000;    // per channel, for every vector row
 nQXVUNA100::tTask& frameworkTask(qxzertaQOR_Task* task)
 {
     return *reinterpret_cast<qxzertaQOR::Task*>(task)->frameworkTask;
-}
-
-// A direct call's outcome, kept over the row: false once any call failed.
-struct tDirectOutcome
-{
-    bool clean = true;
-    // Takes the call's status and releases it.
-    void take(tStatus2& status)
-    {
-        clean = clean && status._code >= 0;
-        status.releaseImplementation();
-    }
-};
-
-// Runs `throughExport()` and `direct()` in alternating batches (`prepare()` before each pair,
-// untimed) and sets the row's counters: ns and allocations per call of each, and the
-// difference in ns. The row fails when either side reports an error.
-template <class Export, class Direct, class Prepare>
-void alternate(benchmark::State& state, int batch, Export&& throughExport, Direct&& direct,
-               Prepare&& prepare, const qxerr_Status& exportStatus, const tDirectOutcome& outcome)
-{
-    using tClock = std::chrono::steady_clock;
-    tClock::duration exportTime{}, directTime{};
-    uint64_t exportAllocations = 0, directAllocations = 0;
-    for (auto _ : state)
-    {
-        prepare();
-        const uint64_t first = benchAllocations::count();
-        const tClock::time_point start = tClock::now();
-        for (int i = 0; i < batch; ++i) throughExport(i);
-        const tClock::time_point middle = tClock::now();
-        const uint64_t second = benchAllocations::count();
-        for (int i = 0; i < batch; ++i) direct(i);
-        const tClock::time_point end = tClock::now();
-        const uint64_t third = benchAllocations::count();
-        exportTime += middle - start;
-        directTime += end - middle;
-        exportAllocations += second - first;
-        directAllocations += third - second;
-    }
-    const double calls = double(state.iterations()) * batch;
-    const auto ns = [calls](tClock::duration d) {
-        return std::chrono::duration<double, std::nano>(d).count() / calls;
-    };
-    state.counters["exportNs"] = ns(exportTime);
-    state.counters["directNs"] = ns(directTime);
-    state.counters["differenceNs"] = ns(exportTime - directTime);
-    state.counters["exportAllocs"] = double(exportAllocations) / calls;
-    state.counters["directAllocs"] = double(directAllocations) / calls;
-    if (exportStatus.code != 0) state.SkipWithError("an export reported an error");
-    if (!outcome.clean) state.SkipWithError("a direct call reported an error");
-}
-template <class Export, class Direct>
-void alternate(benchmark::State& state, int batch, Export&& throughExport, Direct&& direct,
-               const qxerr_Status& exportStatus, const tDirectOutcome& outcome)
-{
-    alternate(state, batch, throughExport, direct, [] {}, exportStatus, outcome);
 }
 
 void isTaskDone(benchmark::State& state)
@@ -158,9 +100,9 @@ void scalarRead(benchmark::State& state)
 
 // The framework side of a block read: the reader, its channels, the samples per channel, a
 // strategy over `block`, the timeout and the read of `S` samples per channel, with `sink` for
-// the waveform attributes.
+// the waveform attributes. Out of line, so that an instruction count can single it out.
 template <class T, class Strategy>
-void directBlockRead(nQXVUNA100::tTask& task, int32_t format, T* block, uint64_t S,
+[[gnu::noinline]] void directBlockRead(nQXVUNA100::tTask& task, int32_t format, T* block, uint64_t S,
                      nQXROSK200::iMultiChannelStreamAttributesUtf8* sink, tDirectOutcome& outcome)
 {
     tStatus2 status;
@@ -422,45 +364,6 @@ void attributeSetOneName(benchmark::State& state)
         t.status, outcome);
 }
 
-// An every-N event: the framework's call of the library's wrapper, which the registration
-// export installs, against the host's invoke called directly. The wrapper is not an export of
-// the shared library, so this row calls the module's own copy of it.
-std::atomic<uint64_t> delivered{0};
-void noReference(iEveryNSamplesEventCallback*) {}
-void countEvent(iEveryNSamplesEventCallback*, uint64_t, uint64_t samples, qxerr_Status*)
-{
-    delivered.fetch_add(samples != 0 ? 1 : 0, std::memory_order_relaxed);
-}
-const iEveryNSamplesEventCallbackTable kCounting = {{}, noReference, noReference, countEvent};
-
-void everyNDelivery(benchmark::State& state)
-{
-    iEveryNSamplesEventCallback callback{&kCounting};
-    tStatus2 made;
-    auto* wrapper = new (made) qxzertaQOR::EventEveryNSamplesWrapper(&callback);
-    if (wrapper == nullptr) std::abort();
-    nQXVUNA100::iEveryNSamplesEventAction* action = wrapper;
-    constexpr uint64_t kType = 0x3124;
-    uint64_t samples = 0;
-    const qxerr_Status noExportStatus{0, 0, nullptr, nullptr};
-    const tDirectOutcome outcome;
-    alternate(
-        state, 64,
-        [&](int) {
-            samples += 100;
-            action->onEveryNSamples(kType, samples);
-        },
-        [&](int) {
-            samples += 100;
-            qxerr_Status record{0, 0, qxerr::resizeStatusBuffer, nullptr};
-            callback.table->invoke(&callback, kType, samples, &record);
-            benchmark::DoNotOptimize(record);
-        },
-        noExportStatus, outcome);
-    delete wrapper;
-    made.releaseImplementation();
-}
-
 // A voltage input channel created: the export takes UTF-8 and hands the names to an item
 // adder, the direct call takes the framework's strings. Each side fills a task of its own,
 // made fresh and untimed before each batch, with the 16 inputs of Bench1, so that both create
@@ -526,6 +429,5 @@ BENCHMARK(scaledReadWithAttributes)->Name("libraryCost/scaledReadWithAttributes"
 BENCHMARK(vectorWrite)->Name("libraryCost/vectorWrite");
 BENCHMARK(attributeGetOneName)->Name("libraryCost/attributeGetOneName");
 BENCHMARK(attributeSetOneName)->Name("libraryCost/attributeSetOneName");
-BENCHMARK(everyNDelivery)->Name("libraryCost/everyNDelivery");
 BENCHMARK(channelCreation)->Name("libraryCost/channelCreation");
 }
