@@ -3,6 +3,8 @@
 // log off. Each row reports ns per sample, the ratio to a memcpy of the same bytes measured in
 // the same row, and allocations per call.
 #include "allocationCount.h"
+#include "exportTask.h"
+#include "hostAdapters.h"
 #include "hostLibrary.h"
 
 #include "qxzertaQOR.h"
@@ -25,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using namespace benchHost;
+
 namespace
 {
 using nQXDRAV100::iScaler;
@@ -33,7 +37,6 @@ using nQXTRAZ100::tStatus2;
 constexpr int32_t kReadMode = QXZERTAQOR_READ_MODE_KIND_1;
 constexpr int32_t kWriteMode = QXZERTAQOR_WRITE_MODE_KIND_1;
 constexpr uint64_t kAllSamples = uint64_t{1} << 22;
-constexpr double kRate = 1e6;
 
 enum tLayout : int64_t
 {
@@ -56,33 +59,6 @@ bool ok(tStatus2& status)
     status.releaseImplementation();
     status._code = 0;
     return clean;
-}
-
-// A fresh simulation on the clock that never sleeps, with the two devices of 16 channels each.
-void benchDevices()
-{
-    nQXZRTFUControl::reset();
-    nQXZRTFUControl::setClockMode(nQXZRTFUControl::tClockMode::neverSleeps);
-    for (const char16_t* name : {u"Bench1", u"Bench2"})
-    {
-        nQXZRTFUControl::tDeviceDescription device;
-        device.name = name;
-        device.analogInputs = device.analogOutputs = 16;
-        device.ports = 16;
-        device.linesPerPort = 8;
-        device.voltageInputRanges = device.voltageOutputRanges = {{-10, 10}};
-        device.maxSampleRate = 1e7;
-        nQXZRTFUControl::addDevice(device);
-    }
-}
-
-// The physical channels of a task of `channels` voltage channels on Bench1 and Bench2.
-std::string benchChannels(uint32_t channels, bool output)
-{
-    std::string physical = output ? "Bench1/ao0:" : "Bench1/ai0:";
-    physical += std::to_string((channels > 16 ? 16 : channels) - 1);
-    if (channels > 16) physical += output ? ",Bench2/ao0:15" : ",Bench2/ai0:15";
-    return physical;
 }
 
 // A started task of `channels` voltage channels (inputs or outputs), on Bench1 and Bench2.
@@ -296,94 +272,6 @@ void scalarRead(benchmark::State& state)
     if (!ok(status)) state.SkipWithError("a read failed");
 }
 BENCHMARK(scalarRead);
-// A task made, started and destroyed through the exports, as a host makes it, with one status
-// record for every call.
-// Digital input ports for tExportTask.
-struct tDigitalPorts
-{
-    uint32_t channels;
-};
-
-struct tExportTask
-{
-    qxzertaQOR_Context* context = nullptr;
-    qxzertaQOR_Task* task = nullptr;
-    qxerr_Status status{0, 0, nullptr, nullptr};
-
-    // A started continuous task of `channels` voltage inputs (outputs) through the exports of
-    // the opened library.
-    explicit tExportTask(uint32_t channels, bool output = false)
-    {
-        start([&] {
-            const auto create = output ? QX_HOST_EXPORT(qxzertaQOR_createAOVoltageChannel)
-                                       : QX_HOST_EXPORT(qxzertaQOR_createAIVoltageChannel);
-            create(task, benchChannels(channels, output).c_str(), "", 10083, -10, 10, 10348, "",
-                   &names, &status);
-        });
-    }
-    // The same with `ports.channels` digital input ports of 8 lines (16 on each bench device).
-    explicit tExportTask(tDigitalPorts ports)
-    {
-        start([&] {
-            std::string physical =
-                "Bench1/port0:" + std::to_string((ports.channels > 16 ? 16 : ports.channels) - 1);
-            if (ports.channels > 16) physical += ",Bench2/port0:15";
-            QX_HOST_EXPORT(qxzertaQOR_createDIChannel)(task, physical.c_str(), "", 1, &names,
-                                                       &status);
-        });
-    }
-    ~tExportTask()
-    {
-        qxerr_Status quiet{0, 0, nullptr, nullptr};
-        QX_HOST_EXPORT(qxzertaQOR_destroyTask)(task, &quiet);
-        QX_HOST_EXPORT(qxzertaQOR_destroyContext)(context, &quiet);
-    }
-    bool clean() const { return status.code == 0; }
-
-private:
-    // Makes the context and the task, `addChannels()` its channels, then times and starts it.
-    template <class AddChannels>
-    void start(AddChannels addChannels)
-    {
-        benchDevices();
-        context = QX_HOST_EXPORT(qxzertaQOR_createContext)("bench", &status);
-        task = QX_HOST_EXPORT(qxzertaQOR_createTask)(context, "bench", "", "", 0, &status);
-        addChannels();
-        QX_HOST_EXPORT(qxzertaQOR_configureSampleClockTiming)(
-            task, "", kRate, QXZRTFU_EDGE_RISING, QXZRTFU_ACQUISITION_CONTINUOUS, 1000, &status);
-        uint8_t changed = 0;
-        QX_HOST_EXPORT(qxzertaQOR_controlTask)(task, 0, &changed, &status);
-    }
-
-    static void reserve(ItemAdderString*, uint64_t, qxerr_Status*) {}
-    static void add(ItemAdderString*, const char*, qxerr_Status*) {}
-    static constexpr ItemAdderStringTable kNamesTable{reserve, nullptr, add, nullptr};
-    ItemAdderString names{&kNamesTable};
-};
-
-// A host's output adapter over memory made once, as a host that allocates nothing per call
-// would offer it: one block (layouts 0 and 1) or one array per channel (layout 2).
-struct tBenchOutputAdapter
-{
-    DataAdapter adapter;  // first member: the entries find the bench adapter from it
-    uint32_t channels;
-    uint64_t length;
-    const void* const* arrays;  // channel i's first element; all in one block but for layout 2
-
-    static tBenchOutputAdapter& of(DataAdapter* a) { return *reinterpret_cast<tBenchOutputAdapter*>(a); }
-    static uint32_t count(DataAdapter* a, qxerr_Status*) { return of(a).channels; }
-    static uint64_t lengthOf(DataAdapter* a, uint32_t, qxerr_Status*) { return of(a).length; }
-    static const void* dataOf(DataAdapter* a, uint32_t channel, qxerr_Status*)
-    {
-        return of(a).arrays[channel];
-    }
-    static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8(DataAdapter*) { return nullptr; }
-    static qxkavoru_IWfmAttributeAccessorMbcs* noMbcs(DataAdapter*) { return nullptr; }
-};
-const DataAdapterOutputNumericTable kBenchOutputTable = {
-    &tBenchOutputAdapter::count, &tBenchOutputAdapter::lengthOf, &tBenchOutputAdapter::dataOf,
-    &tBenchOutputAdapter::noUtf8, &tBenchOutputAdapter::noMbcs};
-
 // A write through the library's export of S samples per channel of `channels` channels, with
 // an unchanged timeout and auto-start flag: `write` is given the task, the adapter, the layout
 // descriptor and the status. A raw write (`oneRow`) takes every channel's samples in one row.
@@ -526,37 +414,6 @@ BENCHMARK(scalarWrite)->ArgName("throughExport")->Arg(0)->Arg(1);
 
 namespace
 {
-// The same reads through the exports, as a host makes them: a task handle of the exports, a
-// data adapter of the host's own that keeps its storage from call to call, and one status
-// record for every call.
-struct tBenchInputAdapter
-{
-    DataAdapter adapter;  // first member: the entries find the rest from it
-    std::vector<unsigned char> storage;
-    uint32_t elementBytes = 0;
-    uint64_t length = 0;
-
-    static tBenchInputAdapter& of(DataAdapter* self) { return *reinterpret_cast<tBenchInputAdapter*>(self); }
-    static uint64_t getChannelLength(DataAdapter* self, uint32_t, qxerr_Status*) { return of(self).length; }
-    static void resize(DataAdapter* self, uint32_t channels, int64_t perChannel, qxerr_Status*)
-    {
-        tBenchInputAdapter& own = of(self);
-        own.length = perChannel < 0 ? 0 : uint64_t(perChannel);
-        own.storage.resize(channels * own.length * own.elementBytes);
-    }
-    // Channel after channel in one block: layouts 0 and 1 ask for channel 0 only.
-    static void* getChannelData(DataAdapter* self, uint32_t channel, qxerr_Status*)
-    {
-        tBenchInputAdapter& own = of(self);
-        return own.storage.data() + channel * own.length * own.elementBytes;
-    }
-    static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8(DataAdapter*) { return nullptr; }
-    static qxkavoru_IWfmAttributeAccessorMbcs* noMbcs(DataAdapter*) { return nullptr; }
-};
-const DataAdapterInputNumericTable kBenchInputTable{nullptr, tBenchInputAdapter::getChannelLength, {},
-                                                      tBenchInputAdapter::resize,
-                                                      tBenchInputAdapter::getChannelData,
-                                                      tBenchInputAdapter::noUtf8, tBenchInputAdapter::noMbcs};
 
 // An export's read of S samples per channel of `channels` channels (`read` given the task,
 // the adapter, the layout and S), timed against memcpy of the same bytes.

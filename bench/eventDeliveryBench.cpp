@@ -1,6 +1,8 @@
 // Event delivery: one every-N event through the library's wrapper against the host's invoke
-// called directly (the wrapper's own cost per event), and every-N events per second over 16
-// busy tasks on the clock that never sleeps.
+// called directly (the wrapper's own cost per event), also as a library cost row, and every-N
+// events per second over 16 busy tasks on the clock that never sleeps.
+#include "alternatingBatches.h"
+
 #include "qxzertaQOR.h"
 #include "qxerr/statusRecord.h"
 #include "qxzertaQOR/eventWrappers.h"
@@ -29,12 +31,19 @@ void countEvent(iEveryNSamplesEventCallback*, uint64_t, uint64_t samples, qxerr_
 }
 const iEveryNSamplesEventCallbackTable kCounting = {{}, noReference, noReference, countEvent};
 
+// The library's wrapper over `callback`, made as the registration export makes it.
+qxzertaQOR::EventEveryNSamplesWrapper* wrapperOver(iEveryNSamplesEventCallback* callback)
+{
+    nQXTRAZ100::tStatus2 made;
+    auto* wrapper = new (made) qxzertaQOR::EventEveryNSamplesWrapper(callback);
+    if (wrapper == nullptr) std::abort();
+    return wrapper;
+}
+
 void everyNThroughWrapper(benchmark::State& state)
 {
     iEveryNSamplesEventCallback callback{&kCounting};
-    nQXTRAZ100::tStatus2 made;
-    auto* wrapper = new (made) qxzertaQOR::EventEveryNSamplesWrapper(&callback);
-    if (wrapper == nullptr) std::abort();
+    qxzertaQOR::EventEveryNSamplesWrapper* wrapper = wrapperOver(&callback);
     nQXVUNA100::iEveryNSamplesEventAction* action = wrapper;
     uint64_t samples = 0;
     const uint64_t type = kAcquiredEveryN;
@@ -60,6 +69,35 @@ void everyNInvokeDirectly(benchmark::State& state)
     }
 }
 BENCHMARK(everyNInvokeDirectly);
+
+// The library cost row of event delivery: the framework's call of the wrapper that the
+// registration export installs, against the host's invoke called directly, in alternating
+// batches. The wrapper is not an export, so the row calls the module's own copy of it.
+void everyNDelivery(benchmark::State& state)
+{
+    iEveryNSamplesEventCallback callback{&kCounting};
+    qxzertaQOR::EventEveryNSamplesWrapper* wrapper = wrapperOver(&callback);
+    nQXVUNA100::iEveryNSamplesEventAction* action = wrapper;
+    constexpr uint64_t kType = 0x3124;
+    uint64_t samples = 0;
+    const qxerr_Status noExportStatus{0, 0, nullptr, nullptr};
+    const benchBatches::tDirectOutcome outcome;
+    benchBatches::alternate(
+        state, 64,
+        [&](int) {
+            samples += 100;
+            action->onEveryNSamples(kType, samples);
+        },
+        [&](int) {
+            samples += 100;
+            qxerr_Status record{0, 0, qxerr::resizeStatusBuffer, nullptr};
+            callback.table->invoke(&callback, kType, samples, &record);
+            benchmark::DoNotOptimize(record);
+        },
+        noExportStatus, outcome);
+    delete wrapper;
+}
+BENCHMARK(everyNDelivery)->Name("libraryCost/everyNDelivery");
 
 // 16 running tasks with an every-N callback at N = 1; each iteration moves every task's clock
 // by 1000 samples and waits until their events are delivered.

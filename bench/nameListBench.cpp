@@ -1,6 +1,8 @@
 // Name lists cross the boundary on every channel creation and attribute access: the host's
 // UTF-8 names become a framework vector, and the framework's names go back through an item
 // adder. Each is measured beside a plain copy of the same bytes.
+#include "allocationCount.h"
+
 #include "qxkavoru/cpp/utf8StringConversion.h"
 
 #include <benchmark/benchmark.h>
@@ -49,6 +51,25 @@ void namesToFrameworkVector(benchmark::State& state)
     }
 }
 
+// What the names view of an attribute export costs by itself: the empty list made (its
+// sentinel), the one name converted into it through the scratch string, and all of it freed.
+void oneNameToFrameworkList(benchmark::State& state)
+{
+    const char* name = "ch0";
+    const ArrayView<const char*> view{&name, 1};
+    qxerr_Status status{0, 0, nullptr, nullptr};
+    const uint64_t before = benchAllocations::count();
+    for (auto _ : state)
+    {
+        nQXZRTS100::tStringList list;
+        qxkavoru::utf8ArrayToStringList(&view, list, &status);
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["allocationsPerCall"] =
+        double(benchAllocations::count() - before) / double(state.iterations());
+    if (status.code != 0) state.SkipWithError("the conversion failed");
+}
+
 struct tCountingAdder
 {
     ItemAdder<const char*> adder;
@@ -85,3 +106,4 @@ void frameworkVectorToItemAdder(benchmark::State& state)
 BENCHMARK(plainCopyOfTheBytes)->Arg(4)->Arg(64);
 BENCHMARK(namesToFrameworkVector)->Arg(4)->Arg(64);
 BENCHMARK(frameworkVectorToItemAdder)->Arg(4)->Arg(64);
+BENCHMARK(oneNameToFrameworkList);

@@ -24,34 +24,6 @@ void shrinkAfterShortRead(DataAdapter* data, uint32_t channels, uint64_t samples
     qxerr::resizeStatusBuffer(&local, 0);
 }
 
-tReadRequest findReader(Task& task, int32_t readMode, StatusPair& pair,
-                        const qxerr::tStatusLocation& channelCountPlace,
-                        const qxerr::tStatusLocation& readModePlace)
-{
-    tReadRequest request;
-    nQXVUNA100::tTask& framework = *task.frameworkTask;
-    nQXVUNA100::iTaskReader* found = nQXVUNA100::findReader(framework, pair.framework());
-    if (found == nullptr || pair.failed()) return request;
-    nQXVUNA100::iTaskReader& reader = *found;
-    const uint32_t selector = static_cast<uint32_t>(readMode);
-    // No check between these and the samples per channel that follow: once one fails, the
-    // others raise nothing more, and the adapter is still sized (to nothing).
-    request.channels = getChannelCountForReadMode(selector, reader, pair.framework(),
-                                                  channelCountPlace);
-    request.kind = convertReadModeSelector(selector, pair.framework(), readModePlace);
-    request.reader = &reader;
-    return request;
-}
-
-bool sizeAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t channels,
-                 int32_t& samples, StatusPair& pair, const qxerr::tStatusLocation& reservedPlace)
-{
-    const DataAdapterInputNumericTable& adapter = *data->table.inputNumeric;
-    adapter.resize(data, channels, samples, pair.host());
-    return checkSizedAdapter<DataAdapterInputNumericTable>(data, layout, channels, samples, pair,
-                                                           reservedPlace);
-}
-
 void refuseLayout(StatusPair& pair, const qxerr::tStatusLocation& place)
 {
     if (!holdsError(pair.host())) qxerr::raise(pair.host(), qxerr::kBadSelector, place);

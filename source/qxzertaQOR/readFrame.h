@@ -73,15 +73,26 @@ struct tReadRequest
     uint32_t channels = 0;
     int32_t kind = -1;
 };
-tReadRequest findReader(Task& task, int32_t readMode, StatusPair& pair,
-                        const qxerr::tStatusLocation& channelCountPlace,
-                        const qxerr::tStatusLocation& readModePlace);
-
-// The adapter sized to the request, the samples per channel then taken from its channel 0,
-// the reserved field checked (-52005 at `reservedPlace`) and the layout of one channel or one
-// sample per channel rewritten to 0; false when the read stops here.
-bool sizeAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t channels,
-                 int32_t& samples, StatusPair& pair, const qxerr::tStatusLocation& reservedPlace);
+// Inline, as is sizeAdapter: every read calls each once, and the call would cost more than
+// their few steps of their own.
+inline tReadRequest findReader(Task& task, int32_t readMode, StatusPair& pair,
+                               const qxerr::tStatusLocation& channelCountPlace,
+                               const qxerr::tStatusLocation& readModePlace)
+{
+    tReadRequest request;
+    nQXVUNA100::tTask& framework = *task.frameworkTask;
+    nQXVUNA100::iTaskReader* found = nQXVUNA100::findReader(framework, pair.framework());
+    if (found == nullptr || pair.failed()) return request;
+    nQXVUNA100::iTaskReader& reader = *found;
+    const uint32_t selector = static_cast<uint32_t>(readMode);
+    // No check between these and the samples per channel that follow: once one fails, the
+    // others raise nothing more, and the adapter is still sized (to nothing).
+    request.channels = getChannelCountForReadMode(selector, reader, pair.framework(),
+                                                  channelCountPlace);
+    request.kind = convertReadModeSelector(selector, pair.framework(), readModePlace);
+    request.reader = &reader;
+    return request;
+}
 
 // The reserved field checked (-52005 at `reservedPlace`) and the layout of one channel or one
 // sample per channel rewritten to 0; false when the read stops here.
@@ -108,6 +119,19 @@ bool checkSizedAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t cha
     if (channels != 0)
         samples = samplesHeld(inputTable<Table>(data).getChannelLength(data, 0, pair.host()));
     return settleLayout(layout, channels, samples, pair, reservedPlace);
+}
+
+// The adapter sized to the request, the samples per channel then taken from its channel 0,
+// the reserved field checked (-52005 at `reservedPlace`) and the layout of one channel or one
+// sample per channel rewritten to 0; false when the read stops here.
+inline bool sizeAdapter(DataAdapter* data, LayoutDescriptor* layout, uint32_t channels,
+                        int32_t& samples, StatusPair& pair,
+                        const qxerr::tStatusLocation& reservedPlace)
+{
+    const DataAdapterInputNumericTable& adapter = *data->table.inputNumeric;
+    adapter.resize(data, channels, samples, pair.host());
+    return checkSizedAdapter<DataAdapterInputNumericTable>(data, layout, channels, samples, pair,
+                                                           reservedPlace);
 }
 
 // A layout the read does not take: -50003 "qxqorerr_badSelector" unless the record holds an

@@ -17,11 +17,12 @@
 
 namespace qxzertaQOR::boundary
 {
-// A host pointer refused when null, at the place of its own check.
+// A host pointer refused when null, at the place of its own check. The test of a pointer
+// that is there stays inline: every export checks a few on every call.
 inline bool checkPointer(const void* pointer, qxerr_Status* status,
                          const qxerr::tStatusLocation& place)
 {
-    return !isNullArgument(pointer, status, place.file, place.line);
+    return pointer != nullptr || !isNullArgument(pointer, status, place.file, place.line);
 }
 
 // The defaults: nothing to build, convert or hand back.
