@@ -211,11 +211,16 @@ std::unique_ptr<tAttributeOwner> sideOwner(tDefaultOwner kind, tDefaultStrategie
     return owner;
 }
 
-bool hasOwner(const tAttributeOwners& owners, const std::u16string& name)
+bool hasOwner(tAttributeOwners& owners, const std::u16string& name)
 {
-    for (const tAttributeOwner& owner : owners.channels)
-        if (owner.name == name) return true;
-    return false;
+    if (owners.channelNamesHeld > owners.channels.size())
+    {
+        owners.channelNames.clear();
+        owners.channelNamesHeld = 0;
+    }
+    for (; owners.channelNamesHeld < owners.channels.size(); ++owners.channelNamesHeld)
+        owners.channelNames.insert(owners.channels[owners.channelNamesHeld].name);
+    return owners.channelNames.count(name) != 0;
 }
 
 // The channel's owner shares its settings' records: what creation checked is the
@@ -270,13 +275,14 @@ void installDefaultAttributes(nQXVUNA100::tTask& task)
     task.run().settings.keepIn(owners);
 }
 
-void followChannels(nQXVUNA100::tTask& task)
+void followChannels(nQXVUNA100::tTask& task, std::size_t firstNew)
 {
     nQXVUNA100::tTaskRun& run = task.run();
     tAttributeOwners& owners = run.attributes;
     if (owners.strategies == nullptr) return;
-    for (const tChannel& channel : run.channels)
+    for (std::size_t i = firstNew; i < run.channels.size(); ++i)
     {
+        const tChannel& channel = run.channels[i];
         if (!hasOwner(owners, channel.name)) owners.channels.push_back(channelOwner(channel, *owners.strategies));
         std::unique_ptr<tAttributeOwner>& side = isOutput(channel) ? owners.writer : owners.reader;
         if (side == nullptr)
