@@ -22,6 +22,8 @@ using qxzertaQOR::getLineMaskFromAdapter;
 using qxzertaQOR::setupLineMask;
 
 constexpr uint32_t kLines = 8;
+// The channels of the transfer the setup serves: as many as the widest adapter here.
+constexpr uint32_t kTaskChannels = 3;
 
 struct LineSetup
 {
@@ -35,11 +37,11 @@ struct LineSetup
     }
     void run()
     {
-        setupLineMask<DataAdapterInputDigitalTable>(strategy, adapter.get(), lineMask, status);
+        setupLineMask<DataAdapterInputDigitalTable>(strategy, adapter.get(), lineMask, kTaskChannels, status);
     }
     void runOutput()
     {
-        setupLineMask<DataAdapterOutputDigitalTable>(strategy, adapter.get(), lineMask, status);
+        setupLineMask<DataAdapterOutputDigitalTable>(strategy, adapter.get(), lineMask, kTaskChannels, status);
     }
 
     RecordingDataAdapter adapter;
@@ -144,11 +146,11 @@ TEST(LineMask, ANullAdapterIsReportedAtTheLineOfTheOperationGivenIt)
     nQXDRAV100::tInterleavedInputScalingStrategy<unsigned char> strategy(17);
     nQXZRTS100::vector<uint32_t> lineMask;
     HostStatusRecord setup;
-    setupLineMask<DataAdapterInputDigitalTable>(strategy, nullptr, lineMask, setup);
+    setupLineMask<DataAdapterInputDigitalTable>(strategy, nullptr, lineMask, 1, setup);
     HostStatusRecord get;
-    getLineMaskFromAdapter<DataAdapterOutputDigitalTable>(strategy, nullptr, lineMask, get);
+    getLineMaskFromAdapter<DataAdapterOutputDigitalTable>(strategy, nullptr, lineMask, 1, get);
     HostStatusRecord earlier(-5);
-    getLineMaskFromAdapter<DataAdapterInputDigitalTable>(strategy, nullptr, lineMask, earlier);
+    getLineMaskFromAdapter<DataAdapterInputDigitalTable>(strategy, nullptr, lineMask, 1, earlier);
 
     EXPECT_EQ(setup.status.code, -52005);
     EXPECT_EQ(setup.text(), "{\"error_constant\":\"qxaqorerr_invalidParameter\","

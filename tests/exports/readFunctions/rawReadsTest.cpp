@@ -147,7 +147,7 @@ TEST_F(RawReads, TheRowHoldsThePackedBytesWithZeroPadsAndShrinksToAShortRead)
             EXPECT_EQ(record.status.code, 0) << record.text();
             EXPECT_EQ(bytesPerSample, 2u);
             EXPECT_EQ(adapter.calls(), (std::vector<std::string>{
-                                           "resize 1 " + std::to_string(w.fullRow), "getChannelData 0"}));
+                                           "resize 1 " + std::to_string(w.fullRow), "getChannelLength 0", "getChannelData 0"}));
             EXPECT_EQ(adapter.bytes(0), withPad(packedCodes(0, 3, 12), w.fullRow * w.elementBytes));
             EXPECT_TRUE(adapter.canariesIntact());
 
