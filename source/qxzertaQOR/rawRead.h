@@ -34,7 +34,8 @@ constexpr uint64_t samplesHeldBy(uint64_t granted, uint64_t asked, uint64_t elem
 // A raw read into one row of elements of T: the bytes per raw sample stored through the
 // host's pointer as soon as the reader tells them (also when the read then fails), the row sized
 // to the request and read no further than the adapter then says the row holds, the pad bytes
-// after the last raw byte zeroed and the row shrunk after a short read. The samples read, also
+// after the last raw byte zeroed and the row shrunk to what was read after a short read (or
+// a short row). The samples read, also
 // when the status then holds an error; 0 on every early exit.
 template <class T>
 uint64_t readRaw(Task* task, int32_t readMode, DataAdapter* data, int64_t requested,
@@ -78,9 +79,11 @@ uint64_t readRaw(Task* task, int32_t readMode, DataAdapter* data, int64_t reques
     const uint64_t bytes = rawRead::bytesFor(samplesRead, bits);
     if (row != nullptr && bytes % kElementBytes != 0)
         std::memset(row + bytes, 0, kElementBytes - bytes % kElementBytes);
-    if (samplesRead < wanted)
-        readFrame::shrinkAfterShortRead(data, 1, rawRead::elementsFor(bytes, kElementBytes),
-                                        pair.host());
+    // A row granted shorter than asked for can hold elements past the whole samples it took:
+    // it ends where they end, as after a short read.
+    const uint64_t filled = rawRead::elementsFor(bytes, kElementBytes);
+    if (samplesRead < wanted || (granted < length && filled < granted))
+        readFrame::shrinkAfterShortRead(data, 1, filled, pair.host());
     return samplesRead;
 }
 }
