@@ -35,8 +35,8 @@ constexpr uint64_t samplesHeldBy(uint64_t granted, uint64_t asked, uint64_t elem
 // host's pointer as soon as the reader tells them (also when the read then fails), the row sized
 // to the request and read no further than the adapter then says the row holds, the pad bytes
 // after the last raw byte zeroed and the row shrunk to what was read after a short read (or
-// a short row). The samples read, also
-// when the status then holds an error; 0 on every early exit.
+// into a short row). The samples read, also when the status then holds an error; 0 on every
+// early exit.
 template <class T>
 uint64_t readRaw(Task* task, int32_t readMode, DataAdapter* data, int64_t requested,
                  double timeout, uint64_t* bytesPerSample, qxerr_Status* status,
