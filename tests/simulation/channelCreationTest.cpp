@@ -163,19 +163,20 @@ TEST_F(SimulatedChannels, ARolledBackCreationFreesItsChannelsAndNamesAndNoOthers
     // What the rolled-back channels held is free again; what the kept one holds is not.
     const struct
     {
+        const char* label;
         const char16_t* physical;
         const char16_t* names;
         int32_t code;
     } cases[] = {
-        {u"Dev1/ai2", u"GONE1", 0},
-        {u"dev1/ai1", u"gone2", 0},
-        {u"/Dev1/ai0", u"other", nQXZRTFU::kErrorPhysicalChannelInTask},
-        {u"Dev1/ai3", u"KEPT", nQXZRTFU::kErrorDuplicateChannelName},
-        {u"Dev1/AI2", u"again", nQXZRTFU::kErrorPhysicalChannelInTask},
+        {"a rolled-back name, other letters", u"Dev1/ai2", u"GONE1", 0},
+        {"a rolled-back channel, other letters", u"dev1/ai1", u"gone2", 0},
+        {"the kept channel", u"/Dev1/ai0", u"other", nQXZRTFU::kErrorPhysicalChannelInTask},
+        {"the kept name", u"Dev1/ai3", u"KEPT", nQXZRTFU::kErrorDuplicateChannelName},
+        {"the channel just taken again", u"Dev1/AI2", u"again", nQXZRTFU::kErrorPhysicalChannelInTask},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(std::string(c.physical, c.physical + std::char_traits<char16_t>::length(c.physical)));
+        SCOPED_TRACE(c.label);
         tStatus2 attempt;
         tStringList names;
         voltage(task, c.physical, c.names, -1, 1, names, attempt);
