@@ -332,6 +332,7 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeScaledVectorF64(qxzertaQOR_Task* task
         qxerr::placeAt(kFile, kWriteScaledVectorF64GrowthLine),  // growth
         QX_HERE,  // missingData
         QX_HERE,  // shortChannel
+        QX_HERE,  // channelCount
     };
     return qxzertaQOR::writeWaveform<double, nQXDRAV100::iScaler::kScaledF64, qxzertaQOR::tWriteData::scaledWaveform>(taskArg.helper(), writeModeArg.helper(), dataArg.helper(), layoutArg.helper(), autoStartArg.helper(), timeoutArg.helper(), status, places);
 }
@@ -361,6 +362,7 @@ QXZERTAQOR_EXPORT uint64_t qxzertaQOR_writeDigitalWaveformVectorU8(qxzertaQOR_Ta
         qxerr::placeAt(kFile, kWriteDigitalWaveformVectorU8GrowthLine),  // growth
         QX_HERE,  // missingData
         QX_HERE,  // shortChannel
+        QX_HERE,  // channelCount
     };
     return qxzertaQOR::writeWaveform<uint8_t, nQXDRAV100::iScaler::kDigitalWaveformU8, qxzertaQOR::tWriteData::digitalWaveform>(taskArg.helper(), writeModeArg.helper(), dataArg.helper(), layoutArg.helper(), autoStartArg.helper(), timeoutArg.helper(), status, places);
 }

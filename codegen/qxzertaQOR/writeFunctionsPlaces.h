@@ -18,6 +18,7 @@ struct WaveformWritePlaces
     qxerr::tStatusLocation growth;
     qxerr::tStatusLocation missingData;
     qxerr::tStatusLocation shortChannel;
+    qxerr::tStatusLocation channelCount;
 };
 struct RawWritePlaces
 {

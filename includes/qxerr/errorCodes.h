@@ -70,6 +70,8 @@ constexpr tErrorCode kDurationTooLong{-209820, nullptr};
 constexpr tErrorCode kDurationTooShort{-209821, nullptr};
 // A task record missing where a read needs one.
 constexpr tErrorCode kMissingTaskRecord{-52005, nullptr};
+// Host data of more channels than the task transfers.
+constexpr tErrorCode kChannelCountMismatch{-200042, nullptr};
 // A write mode selector of no write kind.
 constexpr tErrorCode kUnknownWriteMode{-50003, nullptr};
 // Raw data to write that is not a whole number of the writer's raw samples.

@@ -8,6 +8,8 @@ namespace qxzertaQOR
 {
 namespace
 {
+constexpr const char* kFile = kDataAccessUtilitiesFile;
+
 template <class DigitalTable>
 const DigitalTable* tableOf(const DataAdapter* adapter);
 
@@ -35,7 +37,8 @@ void reportBareAllocationFailure(qxerr_Status* status)
 
 template <class DigitalTable>
 void setupLineMask(nQXDRAV100::tScalingStrategy& strategy, DataAdapter* adapter,
-                   nQXZRTS100::vector<uint32_t>& lineMask, qxerr_Status* status)
+                   nQXZRTS100::vector<uint32_t>& lineMask, uint32_t taskChannels,
+                   qxerr_Status* status)
 {
     if (status->code < 0) return;
     if (adapter == nullptr)
@@ -45,12 +48,13 @@ void setupLineMask(nQXDRAV100::tScalingStrategy& strategy, DataAdapter* adapter,
         return;
     }
     strategy.lineCount = tableOf<DigitalTable>(adapter)->getLineCount(adapter, status);
-    getLineMaskFromAdapter<DigitalTable>(strategy, adapter, lineMask, status);
+    getLineMaskFromAdapter<DigitalTable>(strategy, adapter, lineMask, taskChannels, status);
 }
 
 template <class DigitalTable>
 void getLineMaskFromAdapter(nQXDRAV100::tScalingStrategy& strategy, DataAdapter* adapter,
-                            nQXZRTS100::vector<uint32_t>& lineMask, qxerr_Status* status)
+                            nQXZRTS100::vector<uint32_t>& lineMask, uint32_t taskChannels,
+                            qxerr_Status* status)
 {
     if (adapter == nullptr)
     {
@@ -64,6 +68,11 @@ void getLineMaskFromAdapter(nQXDRAV100::tScalingStrategy& strategy, DataAdapter*
     // an error of any of them stops the setup here.
     const uint32_t count = table->getChannelCount(adapter, status);
     if (count == 0) return;
+    if (count > taskChannels)
+    {
+        if (status->code >= 0) qxerr::raise(status, qxerr::kChannelCountMismatch, QX_HERE);
+        return;
+    }
     const uint64_t first = table->getLineMask(adapter, 0, status);
     if (first == kNoLineMask || status->code < 0) return;
     if (!lineMask.resize(count)) reportBareAllocationFailure(status);
@@ -77,13 +86,15 @@ void getLineMaskFromAdapter(nQXDRAV100::tScalingStrategy& strategy, DataAdapter*
 template void setupLineMask<DataAdapterInputDigitalTable>(nQXDRAV100::tScalingStrategy&,
                                                           DataAdapter*,
                                                           nQXZRTS100::vector<uint32_t>&,
-                                                          qxerr_Status*);
+                                                          uint32_t, qxerr_Status*);
 template void setupLineMask<DataAdapterOutputDigitalTable>(nQXDRAV100::tScalingStrategy&,
                                                            DataAdapter*,
                                                            nQXZRTS100::vector<uint32_t>&,
-                                                           qxerr_Status*);
+                                                           uint32_t, qxerr_Status*);
 template void getLineMaskFromAdapter<DataAdapterInputDigitalTable>(
-    nQXDRAV100::tScalingStrategy&, DataAdapter*, nQXZRTS100::vector<uint32_t>&, qxerr_Status*);
+    nQXDRAV100::tScalingStrategy&, DataAdapter*, nQXZRTS100::vector<uint32_t>&, uint32_t,
+    qxerr_Status*);
 template void getLineMaskFromAdapter<DataAdapterOutputDigitalTable>(
-    nQXDRAV100::tScalingStrategy&, DataAdapter*, nQXZRTS100::vector<uint32_t>&, qxerr_Status*);
+    nQXDRAV100::tScalingStrategy&, DataAdapter*, nQXZRTS100::vector<uint32_t>&, uint32_t,
+    qxerr_Status*);
 }

@@ -30,13 +30,17 @@ constexpr uint8_t normalizeLineState(uint8_t byte)
 // getLineMaskFromAdapter does. Nothing on an error record; a null adapter reports -52005.
 template <class DigitalTable>
 void setupLineMask(nQXDRAV100::tScalingStrategy& strategy, DataAdapter* adapter,
-                   nQXZRTS100::vector<uint32_t>& lineMask, qxerr_Status* status);
+                   nQXZRTS100::vector<uint32_t>& lineMask, uint32_t taskChannels,
+                   qxerr_Status* status);
 
 // Fills `lineMask` with the low 32 bits of each channel's getLineMask and points the strategy
 // at it, unless the adapter has no channels or answers kNoLineMask for channel 0 (then the
-// strategy gets no mask). An adapter error stops it once channel 0 has been asked; a vector
-// that cannot grow reports -50352 with no place of its own.
+// strategy gets no mask). The mask is the task's: an adapter that claims more channels than
+// the `taskChannels` the transfer moves is refused with -200042 before any mask is asked for
+// or stored, so that a claim costs nothing. An adapter error stops it once channel 0 has been
+// asked; a vector that cannot grow reports -50352 with no place of its own.
 template <class DigitalTable>
 void getLineMaskFromAdapter(nQXDRAV100::tScalingStrategy& strategy, DataAdapter* adapter,
-                            nQXZRTS100::vector<uint32_t>& lineMask, qxerr_Status* status);
+                            nQXZRTS100::vector<uint32_t>& lineMask, uint32_t taskChannels,
+                            qxerr_Status* status);
 }

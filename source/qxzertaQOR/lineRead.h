@@ -39,7 +39,9 @@ void normalizeLines(uint8_t* block, std::size_t bytes);
 
 // A read of line samples of several channels into the host's digital adapter as one block of
 // maxLines bytes a channel sample: layout 0 interleaved, 1 channel after channel (1 of one
-// channel or one sample reads as 0); every other layout, 2 included, is refused. The samples
+// channel or one sample reads as 0); every other layout, 2 included, is refused, and so is an
+// adapter that claims more channels than the read moves. The block is written only once
+// nothing can refuse the read any more: cleared then, normalised after the read. The samples
 // per channel read, also when the status then holds an error (its bytes are then left as the
 // framework wrote them); 0 on every early exit.
 template <int32_t Format>
@@ -62,18 +64,22 @@ uint64_t readLineVector(Task* task, int32_t readMode, DataAdapter* data, LayoutD
     lineRead::resizeLines(data, counts, samples, pair.host());
 
     const DataAdapterInputDigitalTable& adapter = *data->table.inputDigital;
-    // The block holds no more than the adapter says channel 0 holds, however many samples were
-    // asked for: that is what is cleared now and normalised later.
     const bool holdsBytes = channels != 0 && maxLines != 0 && samples != 0;
     uint8_t* block = static_cast<uint8_t*>(readFrame::channelData<DataAdapterInputDigitalTable>(
         data, 0, holdsBytes, pair.host(), places.missingData));
-    uint64_t held = 0;
-    if (!pair.failed() && channels != 0) held = adapter.getChannelLength(data, 0, pair.host());
-    const std::size_t sampleBytes = std::size_t{channels} * maxLines;
-    const std::size_t heldSamples = std::min<uint64_t>(uint64_t(samples < 0 ? 0 : samples), held);
-    if (!pair.failed() && block != nullptr) std::memset(block, 0, heldSamples * sampleBytes);
     if (pair.failed()) return 0;
-    if (channels != 0) samples = readFrame::samplesHeld(held);
+    // The block holds no more than the adapter says channel 0 holds, however many samples were
+    // asked for: that is what is cleared and normalised.
+    const int32_t asked = samples;
+    uint64_t held = 0;
+    if (channels != 0)
+    {
+        held = adapter.getChannelLength(data, 0, pair.host());
+        samples = readFrame::samplesHeld(held);
+        if (pair.failed()) return 0;
+    }
+    const std::size_t sampleBytes = std::size_t{channels} * maxLines;
+    const std::size_t heldSamples = std::min<uint64_t>(uint64_t(asked < 0 ? 0 : asked), held);
     if (!readFrame::settleLayout(layout, channels, samples, pair, places.reserved)) return 0;
 
     readFrame::tInputStrategies<uint8_t> strategies(Format);
@@ -88,9 +94,10 @@ uint64_t readLineVector(Task* task, int32_t readMode, DataAdapter* data, LayoutD
     // The mask lives in the read cache, so a masked read of a task allocates only while its
     // channel count grows.
     setupLineMask<DataAdapterInputDigitalTable>(*chosen, data, framework.readCache.lineMask,
-                                                pair.host());
+                                                channels, pair.host());
     nQXVUNA100::updateReadTimeoutAttribute(timeout, framework, reader, framework.readCache,
                                            pair.framework());
+    if (!pair.failed() && block != nullptr) std::memset(block, 0, heldSamples * sampleBytes);
     uint64_t samplesRead = 0;
     reader.readSamples(request.kind, samples, chosen, &samplesRead, nullptr, pair.framework());
     if (!pair.failed() && block != nullptr)

@@ -21,6 +21,7 @@
 #include "qxzertaQOR/writeModes.h"
 #include "qxzertaQOR/writeFunctionsPlaces.h"
 #include "qxzrtfu/attributeLookups.h"
+#include "qxzrtfu/readerWriterQueries.h"
 #include "qxzrtfu/timingSettings.h"
 
 #include <cstdint>
@@ -98,16 +99,27 @@ void pointAtBlock(Strategy& strategy, DataAdapter* data, int32_t layout, const t
 }
 
 // Layout 2: the write cache's pointer vector resized to the adapter's channels and filled
-// with each channel's array. Every array must hold channel 0's samples and be there when it
-// holds any: the writer reads that many from each.
+// with each channel's array. An adapter of more channels than the `taskChannels` the write
+// moves is refused before anything is gathered, as the writer refuses it in the block layouts
+// (fewer arrays than channels the strategy refuses once it would reach past them, and none is
+// a write of nothing). Every array must hold channel 0's samples and be there when it holds
+// any: the writer reads that many from each. Nothing is gathered for a write that has
+// already failed.
 template <class T, tWriteData Kind, class Strategy>
 void gatherArrays(Strategy& strategy, DataAdapter* data, const tShape& shape,
-                  nQXVUNA100::tTask& task, StatusPair& pair, const WaveformWritePlaces& places)
+                  uint32_t taskChannels, nQXVUNA100::tTask& task, StatusPair& pair,
+                  const WaveformWritePlaces& places)
 {
+    if (pair.failed()) return;
+    if (shape.channels > taskChannels)
+    {
+        qxerr::raise(pair.host(), qxerr::kChannelCountMismatch, places.channelCount);
+        return;
+    }
     auto& pointers = pointerVectorOf<T>(task.writeCache);
     if (!pointers.resize(shape.channels, nullptr))
         qxerr::raise(pair.host(), qxerr::kAllocationFailed, places.growth);
-    else if (!pair.failed())
+    else
     {
         const tTable<Kind>& table = tableOf<Kind>(data);
         for (uint32_t i = 0; i < shape.channels; ++i)
@@ -157,13 +169,20 @@ uint64_t writeThrough(Strategy& strategy, int32_t writeKind, DataAdapter* data, 
                       const tShape& shape, uint32_t autoStart, double timeout,
                       nQXVUNA100::tTask& task, StatusPair& pair, const Places& places)
 {
-    if constexpr (std::is_same_v<Strategy, nQXDRAV100::tArrayPerChannelOutputScalingStrategy<T>>)
-        gatherArrays<T, Kind>(strategy, data, shape, task, pair, places);
+    constexpr bool kArrays =
+        std::is_same_v<Strategy, nQXDRAV100::tArrayPerChannelOutputScalingStrategy<T>>;
+    // The channels the write moves, where the host's data is held to them here: the arrays of
+    // layout 2 and the line mask of digital data.
+    uint32_t taskChannels = 0;
+    if constexpr (kArrays || isDigital<Kind>)
+        taskChannels = nQXVUNA100::getWriterChannelCount(task, writeKind, pair.framework());
+    if constexpr (kArrays)
+        gatherArrays<T, Kind>(strategy, data, shape, taskChannels, task, pair, places);
     else
         pointAtBlock<Kind>(strategy, data, layout, shape, pair, places);
     if constexpr (isDigital<Kind>)
         setupLineMask<DataAdapterOutputDigitalTable>(strategy, data, task.writeCache.lineMask,
-                                                     pair.host());
+                                                     taskChannels, pair.host());
     nQXVUNA100::setWriteAutoStartAndTimeout(task, autoStart, timeout, pair.framework());
     if constexpr (isWaveform<Kind>)
     {

@@ -1,6 +1,6 @@
 // The line geometry a digital transfer hands its strategy: the line count and the line mask
-// from the host's digital adapter, the no-mask marker, adapter errors, a null adapter and a
-// line-mask vector that cannot grow.
+// from the host's digital adapter, the no-mask marker, an adapter claiming more channels than
+// the task, adapter errors, a null adapter and a line-mask vector that cannot grow.
 #include "qxzertaQOR/dataAccessUtilities.h"
 
 #include "host/hostDataAdapter.h"
@@ -22,6 +22,8 @@ using qxzertaQOR::getLineMaskFromAdapter;
 using qxzertaQOR::setupLineMask;
 
 constexpr uint32_t kLines = 8;
+// The channels of the transfer the setup serves: as many as the widest adapter here.
+constexpr uint32_t kTaskChannels = 3;
 
 struct LineSetup
 {
@@ -35,11 +37,11 @@ struct LineSetup
     }
     void run()
     {
-        setupLineMask<DataAdapterInputDigitalTable>(strategy, adapter.get(), lineMask, status);
+        setupLineMask<DataAdapterInputDigitalTable>(strategy, adapter.get(), lineMask, kTaskChannels, status);
     }
     void runOutput()
     {
-        setupLineMask<DataAdapterOutputDigitalTable>(strategy, adapter.get(), lineMask, status);
+        setupLineMask<DataAdapterOutputDigitalTable>(strategy, adapter.get(), lineMask, kTaskChannels, status);
     }
 
     RecordingDataAdapter adapter;
@@ -86,6 +88,23 @@ TEST(LineMask, TheAdapterGivesTheLineCountAndALowWordPerChannelUnlessChannelZero
         EXPECT_EQ(setup.strategy.lineMask, c.masked ? &setup.lineMask : nullptr);
         EXPECT_EQ(entriesOf(setup.lineMask), c.entries);
         EXPECT_EQ(setup.adapter.calls(), c.calls);
+    }
+}
+
+TEST(LineMask, AnAdapterClaimingMoreChannelsThanTheTaskIsRefusedBeforeAnyMaskIsAskedOrKept)
+{
+    for (const int64_t claimed : {int64_t{kTaskChannels} + 1, int64_t{100000000}})
+    {
+        SCOPED_TRACE(claimed);
+        LineSetup setup(AdapterKind::inputDigital, kTaskChannels, {0x0F, 0xF0, 0x0F});
+        setup.adapter.claimedChannels = claimed;
+        setup.run();
+        EXPECT_EQ(setup.status.status.code, -200042);
+        EXPECT_EQ(setup.status.text().find("error_constant"), std::string::npos);
+        EXPECT_NE(setup.status.text().find("\"file\":\"dataAccessUtilities.cpp\""), std::string::npos);
+        EXPECT_EQ(setup.strategy.lineMask, nullptr);
+        EXPECT_EQ(setup.lineMask.capacity(), 0u);
+        EXPECT_EQ(setup.adapter.calls(), (std::vector<std::string>{"getLineCount", "getChannelCount"}));
     }
 }
 
@@ -144,11 +163,11 @@ TEST(LineMask, ANullAdapterIsReportedAtTheLineOfTheOperationGivenIt)
     nQXDRAV100::tInterleavedInputScalingStrategy<unsigned char> strategy(17);
     nQXZRTS100::vector<uint32_t> lineMask;
     HostStatusRecord setup;
-    setupLineMask<DataAdapterInputDigitalTable>(strategy, nullptr, lineMask, setup);
+    setupLineMask<DataAdapterInputDigitalTable>(strategy, nullptr, lineMask, 1, setup);
     HostStatusRecord get;
-    getLineMaskFromAdapter<DataAdapterOutputDigitalTable>(strategy, nullptr, lineMask, get);
+    getLineMaskFromAdapter<DataAdapterOutputDigitalTable>(strategy, nullptr, lineMask, 1, get);
     HostStatusRecord earlier(-5);
-    getLineMaskFromAdapter<DataAdapterInputDigitalTable>(strategy, nullptr, lineMask, earlier);
+    getLineMaskFromAdapter<DataAdapterInputDigitalTable>(strategy, nullptr, lineMask, 1, earlier);
 
     EXPECT_EQ(setup.status.code, -52005);
     EXPECT_EQ(setup.text(), "{\"error_constant\":\"qxaqorerr_invalidParameter\","

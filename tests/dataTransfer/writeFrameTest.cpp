@@ -39,7 +39,7 @@ qxzertaQOR::WaveformWritePlaces placesFrom(uint32_t first)
 {
     return {qxerr::placeAt(kFile, first + 22), qxerr::placeAt(kFile, first + 78),
             qxerr::placeAt(kFile, first + 67), qxerr::placeAt(kFile, first + 80),
-            qxerr::placeAt(kFile, first + 81)};
+            qxerr::placeAt(kFile, first + 81), qxerr::placeAt(kFile, first + 82)};
 }
 const qxzertaQOR::VectorWritePlaces kBinaryPlaces = blockPlacesFrom(1011);
 const qxzertaQOR::WaveformWritePlaces kScaledPlaces = placesFrom(555);
@@ -336,11 +336,12 @@ TEST_F(WaveformWrite, ThePointerVectorFollowsTheAdapterAndTheTimingStepStillRuns
 {
     ownClock();
     accessor.intervals = {{uint64_t{1} << 62, 0}};  // 0.25 s
-    for (uint32_t channels : {4u, 2u, 4u})
+    // The task's two channels, none, and two again: the vector shrinks and grows back.
+    for (uint32_t channels : {2u, 0u, 2u})
     {
         SCOPED_TRACE(channels);
         HostStatusRecord status;
-        EXPECT_EQ(gathered(channels, status), 3u);
+        EXPECT_EQ(gathered(channels, status), channels == 0 ? 0u : 3u);
         EXPECT_EQ(status.status.code, 0) << status.text();
     }
     EXPECT_EQ(rate()->desiredValue, 4.0);
@@ -361,10 +362,10 @@ TEST_F(WaveformWrite, ThePointerVectorFollowsTheAdapterAndTheTimingStepStillRuns
 TEST_F(WaveformWrite, APointerVectorThatCannotGrowQueriesNoChannel)
 {
     HostStatusRecord first;
-    ASSERT_EQ(gathered(2, first), 3u);
+    ASSERT_EQ(gathered(0, first), 0u);
     nQXZRTFUControl::refuseCacheGrowth(1);
     RecordingDataAdapter adapter(AdapterKind::outputNumeric, 8, AdapterStorage::arrayPerChannel);
-    fill(adapter, 5, 3, 2);
+    fill(adapter, 2, 3, 2);
     adapter.recorder.calls.clear();
     LayoutDescriptor layout{QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL, nullptr};
     HostStatusRecord status;
@@ -378,7 +379,7 @@ TEST_F(WaveformWrite, APointerVectorThatCannotGrowQueriesNoChannel)
     }
     // The next write that can grow it goes through.
     HostStatusRecord again;
-    EXPECT_EQ(gathered(5, again), 3u);
+    EXPECT_EQ(gathered(2, again), 3u);
 }
 
 TEST_F(WaveformWrite, TheIntervalOfChannelZeroTimesTheTaskWhenItIsItsOwnClockMaster)

@@ -295,7 +295,8 @@ bool RecordingDataAdapter::canariesIntact() const
 
 uint32_t RecordingDataAdapter::getChannelCount(qxerr_Status* status)
 {
-    return recorder.record("getChannelCount", "getChannelCount", status) ? 0 : channelCount();
+    if (recorder.record("getChannelCount", "getChannelCount", status)) return 0;
+    return claimedChannels >= 0 ? static_cast<uint32_t>(claimedChannels) : channelCount();
 }
 
 uint64_t RecordingDataAdapter::getChannelLength(uint32_t channel, qxerr_Status* status)

@@ -1,8 +1,9 @@
 // Host data adapters of all four kinds and waveform attribute accessors of both encodings:
 // they keep their channels' data, record every call in order, can report a code (with a JSON
-// text of their own) at the k-th call, grant less than a resize asks, hold one block or one
-// array per channel, pre-fill new storage with 0xCC behind canaries (a numeric resize keeps
-// what the storage held), and leave their data alone when given an error record.
+// text of their own) at the k-th call, grant less than a resize asks, claim more channels than
+// they hold, hold one block or one array per channel, pre-fill new storage with 0xCC behind
+// canaries (a numeric resize keeps what the storage held), and leave their data alone when
+// given an error record.
 #pragma once
 #include "qxzertaQOR.h"
 
@@ -91,6 +92,7 @@ public:
 
     CallRecorder recorder;
     int64_t grantCap = -1;          // when >= 0, a resize grants at most this many per channel
+    int64_t claimedChannels = -1;   // when >= 0, what getChannelCount answers instead
     uint32_t lineCount = 0;         // what getLineCount answers
     std::vector<uint64_t> lineMasks;  // what getLineMask answers per channel (0 past its end)
     bool keepBytes = false;         // a resize of one block keeps its leading bytes, as a host's would

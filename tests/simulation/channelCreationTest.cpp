@@ -9,6 +9,7 @@
 #include "qxzrtfu/channelControl.h"
 #include "qxzrtfu/channelCreation.h"
 #include "qxzrtfu/channelErrors.h"
+#include "qxzrtfu/channelManagement.h"
 #include "qxzrtfu/channelValues.h"
 #include "qxzrtfu/deviceControl.h"
 #include "qxzrtfu/simulationValues.h"
@@ -143,6 +144,46 @@ TEST_F(SimulatedChannels, EachRefusalNamesItsSubjectAndCreatesNothing)
         EXPECT_TRUE(created.empty());
         EXPECT_EQ(channelsOf(), Names{u"kept"});
     }
+}
+
+TEST_F(SimulatedChannels, ARolledBackCreationFreesItsChannelsAndNamesAndNoOthers)
+{
+    tStatus2 status;
+    tStringList created;
+    voltage(task, u"Dev1/ai0", u"kept", -1, 1, created, status);
+    nQXZRTFUControl::failCall("MAPICreateAIVoltageChan", {-200300, nQXZRTFUControl::tWhen::afterWork});
+    voltage(task, u"Dev1/ai1:2", u"gone1, gone2", -1, 1, created, status);
+    ASSERT_EQ(codeOf(status), -200300);
+    status.releaseImplementation();
+    status._code = 0;
+    ASSERT_EQ(channelsOf(), (Names{u"kept", u"gone1", u"gone2"}));
+    MAPIRollbackFailedChannelCreations(task, tString(), status);
+    ASSERT_EQ(codeOf(status), 0);
+    ASSERT_EQ(channelsOf(), Names{u"kept"});
+
+    // What the rolled-back channels held is free again; what the kept one holds is not.
+    const struct
+    {
+        const char* label;
+        const char16_t* physical;
+        const char16_t* names;
+        int32_t code;
+    } cases[] = {
+        {"a rolled-back name, other letters", u"Dev1/ai2", u"GONE1", 0},
+        {"a rolled-back channel, other letters", u"dev1/ai1", u"gone2", 0},
+        {"the kept channel", u"/Dev1/ai0", u"other", nQXZRTFU::kErrorPhysicalChannelInTask},
+        {"the kept name", u"Dev1/ai3", u"KEPT", nQXZRTFU::kErrorDuplicateChannelName},
+        {"the channel just taken again", u"Dev1/AI2", u"again", nQXZRTFU::kErrorPhysicalChannelInTask},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        tStatus2 attempt;
+        tStringList names;
+        voltage(task, c.physical, c.names, -1, 1, names, attempt);
+        EXPECT_EQ(codeOf(attempt), c.code);
+    }
+    EXPECT_EQ(channelsOf(), (Names{u"kept", u"GONE1", u"gone2"}));
 }
 
 TEST_F(SimulatedChannels, AChannelKeepsItsCreationAsSettingsWithTheDeviceRangeAsActual)

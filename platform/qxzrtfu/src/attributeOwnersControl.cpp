@@ -171,6 +171,8 @@ bool removeAttributeOwners(const std::u16string& task)
 {
     return withOwners(task, [](tAttributeOwners& owners) {
         owners.channels.clear();
+        owners.channelNames.clear();
+        owners.channelNamesHeld = 0;
         owners.devices.clear();
         owners.timingObjects.clear();
         owners.reader.reset();

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 namespace
 {
@@ -141,12 +142,6 @@ const std::vector<tCreation>& creations()
     return *table;
 }
 
-bool sameText(const std::u16string& a, const std::u16string& b)
-{
-    return nQXZRTS100::tLocaleConsideringWideStringComparitor::compare(a.data(), a.size(), b.data(),
-                                                                       b.size()) == 0;
-}
-
 // A physical channel with and without its leading '/' is the same channel.
 std::u16string withoutLeadingSlash(const std::u16string& name)
 {
@@ -241,6 +236,37 @@ std::vector<std::u16string> coverage(const std::u16string& physical,
                                      const std::vector<std::u16string>& lines)
 {
     return lines.empty() ? std::vector<std::u16string>{physical} : lines;
+}
+
+// A name as the framework compares it: two names are the same when their keys are equal.
+std::u16string lowered(std::u16string text)
+{
+    for (char16_t& unit : text) unit = nQXZRTS100::tLocaleConsideringWideStringCaseForcer::toLower(unit);
+    return text;
+}
+
+// What an occupied line or physical channel is compared by, with and without its leading '/'.
+std::u16string partKey(const std::u16string& part) { return lowered(withoutLeadingSlash(part)); }
+
+// The task's index brought up to its channels: the channels appended since it was last brought
+// up are added, and after a removal it is built again.
+tChannelIndex& indexOf(nQXVUNA100::tTaskRun& run)
+{
+    tChannelIndex& index = run.channelIndex;
+    if (index.indexed > run.channels.size())
+    {
+        index.parts.clear();
+        index.names.clear();
+        index.indexed = 0;
+    }
+    for (; index.indexed < run.channels.size(); ++index.indexed)
+    {
+        const tChannel& channel = run.channels[index.indexed];
+        for (const std::u16string& part : coverage(physicalOf(channel), channel.lines))
+            index.parts.insert(partKey(part));
+        index.names.insert(lowered(channel.name));
+    }
+    return index;
 }
 
 // The lines of a port, in order.
@@ -372,7 +398,8 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
     const tSettingValue* min = valueOfSetting(creation, values, kChannelMin);
     const tSettingValue* max = valueOfSetting(creation, values, kChannelMax);
     std::vector<tChannel> channels(physical.size());
-    std::vector<std::u16string> covered;  // by the channels made so far
+    tChannelIndex& index = indexOf(run);
+    std::unordered_set<std::u16string> covered;  // by the channels made so far
     for (std::size_t i = 0; i < physical.size(); ++i)
     {
         const std::u16string& name = physical[i];
@@ -405,17 +432,9 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
             channel.lines = {name};
         for (const std::u16string& part : coverage(name, channel.lines))
         {
-            auto same = [&](const std::u16string& other) {
-                return sameText(withoutLeadingSlash(other), withoutLeadingSlash(part));
-            };
-            const bool inTask = std::any_of(run.channels.begin(), run.channels.end(),
-                                            [&](const tChannel& existing) {
-                                                const auto theirs = coverage(physicalOf(existing), existing.lines);
-                                                return std::any_of(theirs.begin(), theirs.end(), same);
-                                            });
-            if (inTask || std::any_of(covered.begin(), covered.end(), same))
+            std::u16string key = partKey(part);
+            if (index.parts.count(key) != 0 || !covered.insert(std::move(key)).second)
                 return refused(kErrorPhysicalChannelInTask, kUsagePhysicalChannel, part);
-            covered.push_back(part);
         }
 
         channel.operation = creation.operation;
@@ -450,12 +469,11 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
     std::vector<std::u16string> names;
     const tRefusal naming = namesFor(namesToAssign, physical, names);
     if (naming.code != 0) return naming;
+    std::unordered_set<std::u16string> named;  // the names given so far
     for (std::size_t i = 0; i < names.size(); ++i)
     {
-        auto sameName = [&](const std::u16string& other) { return sameText(other, names[i]); };
-        if (std::any_of(names.begin(), names.begin() + i, sameName) ||
-            std::any_of(run.channels.begin(), run.channels.end(),
-                        [&](const tChannel& existing) { return sameName(existing.name); }))
+        std::u16string key = lowered(names[i]);
+        if (index.names.count(key) != 0 || !named.insert(std::move(key)).second)
             return refused(kErrorDuplicateChannelName, kUsageChannelName, names[i]);
         channels[i].name = names[i];
     }

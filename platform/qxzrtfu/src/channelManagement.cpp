@@ -56,6 +56,7 @@ void MAPIRollbackFailedChannelCreations(tTask* task, const nQXZRTS100::tString& 
                 std::find(named.begin(), named.end(), &channel) != named.end());
     };
     all.erase(std::remove_if(all.begin(), all.end(), undone), all.end());
+    task->run().channelIndex.forget();
 }
 
 void MAPISetCJCParameters(tTask* task, const nQXZRTS100::tStringList& channels, int32_t cjcSource,

@@ -82,7 +82,7 @@ void nQXZRTFU::createChannels(const char* name, tTask* task, const tString& phys
         operation.fail(nQXZRTFU::kErrorAllocationFailed, kFile, __LINE__);
         return;
     }
-    nQXZRTFU::followChannels(*task);
+    nQXZRTFU::followChannels(*task, before);
 }
 
 namespace

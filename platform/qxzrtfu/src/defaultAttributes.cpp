@@ -235,11 +235,26 @@ std::unique_ptr<tAttributeOwner> sideOwner(tDefaultOwner kind, tDefaultStrategie
     return owner;
 }
 
+// Few devices: a look along the list.
 bool hasOwner(const std::vector<tAttributeOwner>& owners, const std::u16string& name)
 {
     for (const tAttributeOwner& owner : owners)
         if (owner.name == name) return true;
     return false;
+}
+
+// Many channels: a set of their names that catches up with the list, and starts again when
+// channels were removed.
+bool hasChannelOwner(tAttributeOwners& owners, const std::u16string& name)
+{
+    if (owners.channelNamesHeld > owners.channels.size())
+    {
+        owners.channelNames.clear();
+        owners.channelNamesHeld = 0;
+    }
+    for (; owners.channelNamesHeld < owners.channels.size(); ++owners.channelNamesHeld)
+        owners.channelNames.insert(owners.channels[owners.channelNamesHeld].name);
+    return owners.channelNames.count(name) != 0;
 }
 
 // QXZRTFU_CHANNEL_..., or 0 for a channel without its type.
@@ -343,18 +358,19 @@ void installDefaultAttributes(nQXVUNA100::tTask& task)
     task.run().settings.keepIn(owners);
 }
 
-void followChannels(nQXVUNA100::tTask& task)
+void followChannels(nQXVUNA100::tTask& task, std::size_t firstNew)
 {
     nQXVUNA100::tTaskRun& run = task.run();
     tAttributeOwners& owners = run.attributes;
     if (owners.strategies == nullptr) return;
-    for (const tChannel& channel : run.channels)
+    for (std::size_t i = firstNew; i < run.channels.size(); ++i)
     {
+        const tChannel& channel = run.channels[i];
         nQXZRTFUControl::tDeviceDescription device;
         const bool onDevice = deviceOfChannel(physicalChannel(channel), device);
         if (onDevice && !hasOwner(owners.devices, device.name))
             owners.devices.push_back(deviceOwner(device, *owners.strategies));
-        if (!hasOwner(owners.channels, channel.name))
+        if (!hasChannelOwner(owners, channel.name))
             owners.channels.push_back(
                 channelOwner(channel, onDevice ? &device : nullptr, *owners.strategies));
         std::unique_ptr<tAttributeOwner>& side = isOutput(channel) ? owners.writer : owners.reader;

@@ -3,6 +3,8 @@
 #pragma once
 #include "qxzrtfu/tTask.h"
 
+#include <cstddef>
+
 namespace nQXZRTFU
 {
 // The strategies the default attributes of one task borrow; the task owns them.
@@ -12,9 +14,10 @@ struct tDefaultStrategies;
 // timing and trigger settings in the timing object's records from now on.
 void installDefaultAttributes(nQXVUNA100::tTask& task);
 
-// Gives each new channel of the task its attribute owner (sharing the channel's setting
-// records, with the channel's subject defaults), each device a channel is on an owner of its
-// own, and the task a reader once it has an input channel and a writer once it has an output
-// channel (never replacing one it has). Called with the task's run lock held.
-void followChannels(nQXVUNA100::tTask& task);
+// Gives each new channel of the task (those from position `firstNew` on; every earlier one
+// was followed when it was added) its attribute owner (sharing the channel's setting records,
+// with the channel's subject defaults), each device a channel is on an owner of its own, and
+// the task a reader once it has an input channel and a writer once it has an output channel
+// (never replacing one it has). Called with the task's run lock held.
+void followChannels(nQXVUNA100::tTask& task, std::size_t firstNew);
 }

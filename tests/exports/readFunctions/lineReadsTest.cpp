@@ -223,8 +223,9 @@ TEST_F(LineReads, LayoutsAndTheReservedPointer)
         EXPECT_EQ(report.file, c.code == 0 ? "" : "readFunctions.cpp");
         EXPECT_EQ(r, c.code == 0 ? 3u : 0u);
         EXPECT_EQ(layoutAfter, c.layoutAfter);
-        // Sized and cleared before the descriptor is looked at.
-        EXPECT_EQ(adapter.bytes(0), std::vector<unsigned char>(3 * kMaxLines, 0)) << c.what;
+        // Sized before the descriptor is looked at; cleared only by a read that goes on.
+        const unsigned char left = c.code == 0 ? 0 : RecordingDataAdapter::kFill;
+        EXPECT_EQ(adapter.bytes(0), std::vector<unsigned char>(3 * kMaxLines, left)) << c.what;
     }
 }
 

@@ -147,7 +147,7 @@ TEST_F(RawReads, TheRowHoldsThePackedBytesWithZeroPadsAndShrinksToAShortRead)
             EXPECT_EQ(record.status.code, 0) << record.text();
             EXPECT_EQ(bytesPerSample, 2u);
             EXPECT_EQ(adapter.calls(), (std::vector<std::string>{
-                                           "resize 1 " + std::to_string(w.fullRow), "getChannelData 0"}));
+                                           "resize 1 " + std::to_string(w.fullRow), "getChannelLength 0", "getChannelData 0"}));
             EXPECT_EQ(adapter.bytes(0), withPad(packedCodes(0, 3, 12), w.fullRow * w.elementBytes));
             EXPECT_TRUE(adapter.canariesIntact());
 
@@ -158,6 +158,40 @@ TEST_F(RawReads, TheRowHoldsThePackedBytesWithZeroPadsAndShrinksToAShortRead)
             EXPECT_EQ(adapter.calls().back(), "resize 1 " + std::to_string(w.shortRow));
             EXPECT_EQ(adapter.bytes(0), withPad(packedCodes(3, 1, 12), w.shortRow * w.elementBytes));
             EXPECT_TRUE(adapter.canariesIntact());
+        }
+}
+
+TEST_F(RawReads, TheReadFillsNoMoreThanTheRowTheAdapterGranted)
+{
+    // Three samples of 12 bits ask for rows of 5, 3 and 2 elements; a row one element short
+    // holds two samples in every width, none holds nothing.
+    const struct
+    {
+        const char* what;
+        int64_t shortBy;  // elements below the row asked for; -1: a row of none
+        uint64_t samples;
+    } grants[] = {{"one element less", 1, 2}, {"all of it", 0, 3}, {"none", -1, 0}};
+    for (const tRawRow& row : rawRows())
+        for (const auto& g : grants)
+        {
+            SCOPED_TRACE(std::string(row.name) + ", " + g.what);
+            again();
+            twelveBitTask();
+            const int64_t asked = row.elementBytes == 1 ? 5 : row.elementBytes == 2 ? 3 : 2;
+            RecordingDataAdapter adapter(AdapterKind::inputNumeric, row.elementBytes);
+            adapter.grantCap = g.shortBy < 0 ? 0 : asked - g.shortBy;
+            uint64_t bytesPerSample = 0;
+            HostStatusRecord record;
+            EXPECT_EQ(row.read(task, kReadMode, adapter.get(), 3, 1.0, &bytesPerSample, record),
+                      g.samples);
+            EXPECT_EQ(record.status.code, 0) << record.text();
+            EXPECT_EQ(adapter.calls().front(), "resize 1 " + std::to_string(asked));
+            EXPECT_TRUE(adapter.canariesIntact());
+            // The row ends with the samples it holds, padded to a whole element.
+            EXPECT_EQ(adapter.length(0),
+                      ((g.samples * 12 + 7) / 8 + row.elementBytes - 1) / row.elementBytes);
+            EXPECT_EQ(adapter.bytes(0),
+                      withPad(packedCodes(0, g.samples, 12), adapter.length(0) * row.elementBytes));
         }
 }
 

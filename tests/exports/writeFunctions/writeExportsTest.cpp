@@ -152,7 +152,7 @@ TEST_F(WriteTask, EveryWriteReportsAtItsOwnLines)
             // One array per channel: refused by the block writes, taken by the waveforms,
             // whose pointer vector cannot grow here.
             RecordingDataAdapter arrays(kind, 8, AdapterStorage::arrayPerChannel);
-            arrays.shape(2, 2);
+            arrays.shape(1, 2);  // the task's one channel
             if (e.growth != 0) nQXZRTFUControl::refuseCacheGrowth(1);
             LayoutDescriptor layout{QXZERTAQOR_LAYOUT_ARRAY_PER_CHANNEL, nullptr};
             HostStatusRecord record;

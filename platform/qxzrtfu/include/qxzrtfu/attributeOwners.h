@@ -6,10 +6,12 @@
 #pragma once
 #include "qxzrtfu/attributes/tAttribute.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -73,6 +75,11 @@ struct tQueryAnswer
 struct tAttributeOwners
 {
     std::vector<tAttributeOwner> channels;  // in task order
+    // The names of the channel owners before position `channelNamesHeld`, so that following a
+    // new channel finds whether it has an owner without a pass over them; an owner is never
+    // renamed, and emptying `channels` makes them stale (the next look builds them again).
+    std::unordered_set<std::u16string> channelNames;
+    std::size_t channelNamesHeld = 0;
     std::vector<tAttributeOwner> devices;
     std::vector<tTimingObject> timingObjects;
     std::unique_ptr<tAttributeOwner> reader;  // null: the task has none

@@ -9,9 +9,11 @@
 #include "qxzrtfu/customAttributes.h"
 #include "qxzrtfu/timingSettings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace nQXZRTFU
@@ -147,5 +149,19 @@ struct tChannel
     // Made by a creation that reported an error after making it: a rollback removes it.
     bool fromFailedCreation = false;
     tCustomAttributes custom;
+};
+
+// What a task's channels occupy (lines, or physical channels without lines; without a leading
+// '/') and how they are named, each lowered as the framework compares names, so that a
+// creation checks its channels against the task's without a pass over them. It holds the
+// channels before position `indexed`; a removal of channels makes it stale, and the next
+// creation builds it again.
+struct tChannelIndex
+{
+    std::unordered_set<std::u16string> parts, names;
+    std::size_t indexed = 0;
+
+    void forget() { indexed = kStale; }
+    static constexpr std::size_t kStale = ~std::size_t{0};
 };
 }

@@ -72,6 +72,7 @@ struct tTaskRun
     tTaskKind kind = tTaskKind::measurement;
     nQXZRTFU::tSettingStore settings;  // the timing object
     std::vector<nQXZRTFU::tChannel> channels;  // in task order, all of one channel type
+    nQXZRTFU::tChannelIndex channelIndex;       // what they occupy and are named
     tLogging logging;
     tTaskClock clock;
     uint64_t sampleClocks = 0;  // sample clocks waited for since its start
