@@ -458,20 +458,14 @@ TEST_F(SavedChannels, DamagedChannelLinesAreRefusedAndCreateNothing)
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
     }
-    // A task saved before setting lines existed still loads, its settings untouched.
-    int32_t code = 0;
-    tTask* earlier = fromText("qxzrtfu-task 3" + unset.substr(14), code);
-    ASSERT_EQ(code, 0);
-    std::vector<nQXZRTFU::tChannel> channels;
-    ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", channels));
-    EXPECT_EQ(channels[0].settings.find(nQXZRTFU::kChannelUnits)->state, nQXZRTFU::kStateUntouched);
-    destroy(earlier);
-    // And one saved before attribute lines, its settings set.
-    earlier = fromText("qxzrtfu-task 4" + stateless.substr(14), code);
-    ASSERT_EQ(code, 0);
-    ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", channels));
-    EXPECT_EQ(channels[0].settings.find(nQXZRTFU::kChannelUnits)->state, nQXZRTFU::kStateSet);
-    destroy(earlier);
+    // Only the current version is read: older numbers are damaged even without the lines
+    // they lacked.
+    for (const std::string& older : {"qxzrtfu-task 3" + unset.substr(14), "qxzrtfu-task 4" + stateless.substr(14)})
+    {
+        int32_t code = 0;
+        EXPECT_EQ(fromText(older, code), nullptr);
+        EXPECT_EQ(code, -209010);
+    }
 }
 
 TEST_F(SavedChannels, ASavedChannelHoldsItsSettingsAndOnlyATasksChannelIsSaved)
