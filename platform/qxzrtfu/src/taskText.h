@@ -35,7 +35,11 @@
 // setting: identifier, state, default, desired and actual value.
 //
 // A saved file is outside input: the reader accepts exactly what the writer writes and nothing
-// else. It does not check the settings; the loader does that as configuring does.
+// else. It does not check the settings; the loader does that as configuring does, and takes a
+// text only where the operations it stands for would take it: each configuration line as
+// configuring checks it, and again as the attribute lines leave it, which must be the line
+// itself (the writer gives a configuration as the settings are). So a text that loads saves
+// to a text that loads and saves to itself.
 #pragma once
 #include "channelCreations.h"
 #include "timingConfigurations.h"
