@@ -4,7 +4,6 @@
 #include "qxzrtfu/taskLifecycle.h"
 #include "qxzrtfu/taskStorage.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace qxfuzz
@@ -44,17 +43,18 @@ void destroy(nQXVUNA100::tTask* task)
 }
 }
 
-bool runSavedTask(const uint8_t* data, std::size_t size)
+tRoundTrip runSavedTask(const uint8_t* data, std::size_t size, std::u16string* saved)
 {
     const std::u16string text(data, data + size);
     nQXVUNA100::tTask* task = taskOf(text);
-    if (task == nullptr) return false;
-    // What the reader took, the writer gives back, and that reads again to itself.
-    const std::u16string saved = textOf(task);
+    if (task == nullptr) return tRoundTrip::refused;
+    const std::u16string once = textOf(task);
     destroy(task);
-    nQXVUNA100::tTask* again = taskOf(saved);
-    if (again == nullptr || textOf(again) != saved) std::abort();
+    if (saved != nullptr) *saved = once;
+    nQXVUNA100::tTask* again = taskOf(once);
+    if (again == nullptr) return tRoundTrip::savedTextRefused;
+    const std::u16string twice = textOf(again);
     destroy(again);
-    return true;
+    return twice == once ? tRoundTrip::fixedPoint : tRoundTrip::savedTextChanged;
 }
 }

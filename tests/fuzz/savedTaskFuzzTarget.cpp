@@ -2,8 +2,12 @@
 // runSavedTask in savedTaskSeedsTest.cpp.
 #include "savedTaskFuzz.h"
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    qxfuzz::runSavedTask(data, size);
+    const qxfuzz::tRoundTrip trip = qxfuzz::runSavedTask(data, size);
+    if (trip != qxfuzz::tRoundTrip::refused && trip != qxfuzz::tRoundTrip::fixedPoint)
+        std::abort();
     return 0;
 }

@@ -509,6 +509,9 @@ TEST_F(SavedChannels, DamagedChannelLinesAreRefusedAndCreateNothing)
         {"a number spelled otherwise", replaced("channel MAPICreateAIVoltageChan v0 Dev2/ai0 10083 -0.50 0.75 10348 %\n"), -209010},
         {"no name", replaced("channel MAPICreateAIVoltageChan\n"), -209010},
         {"a name for several channels", replaced("channel MAPICreateAIVoltageChan w Dev2/ai4:5 10083 -0.5 0.75 10348 %\n"), -209010},
+        {"a name for a list", replaced("channel MAPICreateAIVoltageChan a,b Dev2/ai0 10083 -0.5 0.75 10348 %\n"), -209010},
+        {"a name for a range", replaced("channel MAPICreateAIVoltageChan v0:1 Dev2/ai0 10083 -0.5 0.75 10348 %\n"), -209010},
+        {"a name no creation trims so", replaced("channel MAPICreateAIVoltageChan %0020v0 Dev2/ai0 10083 -0.5 0.75 10348 %\n"), -209010},
         {"the channel twice", replaced(channel + channel), nQXZRTFU::kErrorPhysicalChannelInTask},
         {"a range the device lacks", replaced("channel MAPICreateAIVoltageChan v0 Dev2/ai0 10083 -20 0.75 10348 %\n"), nQXZRTFU::kErrorRangeNotSupported},
         {"channels in version 2", "qxzrtfu-task 2" + text.substr(14), -209010},
@@ -531,20 +534,14 @@ TEST_F(SavedChannels, DamagedChannelLinesAreRefusedAndCreateNothing)
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
     }
-    // A task saved before setting lines existed still loads, its settings untouched.
-    int32_t code = 0;
-    tTask* earlier = fromText("qxzrtfu-task 3" + unset.substr(14), code);
-    ASSERT_EQ(code, 0);
-    std::vector<nQXZRTFU::tChannel> channels;
-    ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", channels));
-    EXPECT_EQ(channels[0].settings.find(nQXZRTFU::kChannelUnits)->state, nQXZRTFU::kStateUntouched);
-    destroy(earlier);
-    // And one saved before attribute lines, its settings set.
-    earlier = fromText("qxzrtfu-task 4" + stateless.substr(14), code);
-    ASSERT_EQ(code, 0);
-    ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", channels));
-    EXPECT_EQ(channels[0].settings.find(nQXZRTFU::kChannelUnits)->state, nQXZRTFU::kStateSet);
-    destroy(earlier);
+    // Only the current version is read: older numbers are damaged even without the lines
+    // they lacked.
+    for (const std::string& older : {"qxzrtfu-task 3" + unset.substr(14), "qxzrtfu-task 4" + stateless.substr(14)})
+    {
+        int32_t code = 0;
+        EXPECT_EQ(fromText(older, code), nullptr);
+        EXPECT_EQ(code, -209010);
+    }
 }
 
 TEST_F(SavedChannels, ASavedChannelHoldsItsSettingsAndOnlyATasksChannelIsSaved)

@@ -191,12 +191,13 @@ TEST_F(ChannelInterfaces, CustomAttributesOfEveryTypeSurviveTheTextAndDamagedLin
         EXPECT_EQ(taskFromText(changed, code), nullptr);
         EXPECT_EQ(code, kSavedFileDamaged);
     }
-    // A version 4 text has no custom lines and loads as before; one with them is damaged.
+    // Only the current version is read: an older number is damaged, custom lines or none.
     std::string older = text;
     older.replace(older.find("qxzrtfu-task 6"), 14, "qxzrtfu-task 4");
     EXPECT_EQ(taskFromText(older, code), nullptr);
     for (std::size_t first; (first = older.find("custom ")) != std::string::npos;)
         older.erase(first, older.find('\n', first) + 1 - first);
-    EXPECT_NE(taskFromText(older, code), nullptr) << code;
+    EXPECT_EQ(taskFromText(older, code), nullptr);
+    EXPECT_EQ(code, kSavedFileDamaged);
 }
 }

@@ -1,6 +1,7 @@
 // Analog output, digital and counter channels in the simulation: every refusal with the
-// physical channel it names, and a task of each type whose channels, types and line counts
-// the test control shows, carried unchanged through the task string.
+// physical channel it names, and a task of each type (analog inputs too), with names given
+// and without, whose channels, types and line counts the test control shows, carried
+// unchanged through the task string.
 #include "simulatedTaskFixture.h"
 #include "taskStrings.h"
 
@@ -59,11 +60,18 @@ Call digital(void (*operation)(tTask*, const tString&, const tString&, tStringLi
 {
     return [=](tTask* t, tStringList& l, tStatus2& s) { operation(t, tString(physical), tString(names), l, s); };
 }
-Call countEdges(const char16_t* counter)
+Call aiVoltage(const char16_t* physical, const char16_t* names)
 {
     return [=](tTask* t, tStringList& l, tStatus2& s) {
-        MAPICreateCICountEdgesChan(t, tString(counter), tString(), tEdge(QXZRTFU_EDGE_RISING), 0,
-                                   tCountDirection(0), l, s);
+        MAPICreateAIVoltageChan(t, tString(physical), tString(names), tTerminalConfiguration(0), -1,
+                                1, tVoltageUnits(0), tString(), l, s);
+    };
+}
+Call countEdges(const char16_t* counter, const char16_t* names = u"")
+{
+    return [=](tTask* t, tStringList& l, tStatus2& s) {
+        MAPICreateCICountEdgesChan(t, tString(counter), tString(names), tEdge(QXZRTFU_EDGE_RISING),
+                                   0, tCountDirection(0), l, s);
     };
 }
 Call inputTicks(const char16_t* counter, const char16_t* source)
@@ -145,15 +153,31 @@ TEST_F(OutputDigitalCounterChannels, ATaskOfEachTypeShowsItsChannelsAndSurvivesI
          {aoVoltage(u"Dev1/ao0", -2, 3),
           [](tTask* t, tStringList& l, tStatus2& s) { MAPICreateAOFuncGenChan(t, tString(u"Dev1/ao1"), tString(u"wave"), tFuncGenType(14751), 1250, 2.5, 0.25, l, s); }},
          QXZRTFU_CHANNEL_ANALOG_OUTPUT, {u"Dev1/ao0", u"wave"}, {0, 0}},
+        {u"analog input",
+         {aiVoltage(u"Dev1/ai0:1", u"v"), aiVoltage(u"Dev1/ai2", u"")},
+         QXZRTFU_CHANNEL_ANALOG_INPUT, {u"v0", u"v1", u"Dev1/ai2"}, {0, 0, 0}},
         {u"digital input lines",
          {digital(MAPICreateDILineChan, u"Dev1/port0/line0:3, Dev1/port0/line5", u"low, five")},
          QXZRTFU_CHANNEL_DIGITAL_INPUT, {u"low", u"five"}, {4, 1}},
+        {u"digital input lines under one name",
+         {digital(MAPICreateDILineChan, u"Dev1/port0/line0:1, Dev1/port2/line0:7", u"in")},
+         QXZRTFU_CHANNEL_DIGITAL_INPUT, {u"in0", u"in1"}, {2, 8}},
+        // Named after their lines: a range stands in the name of one channel.
+        {u"digital output lines without names",
+         {digital(MAPICreateDOLineChan, u"Dev1/port0/line0:3, Dev1/port1/line2")},
+         QXZRTFU_CHANNEL_DIGITAL_OUTPUT, {u"Dev1/port0/line0:3", u"Dev1/port1/line2"}, {4, 1}},
+        {u"digital input ports with names",
+         {digital(MAPICreateDIPortChan, u"Dev1/port1:2", u"a, b")},
+         QXZRTFU_CHANNEL_DIGITAL_INPUT, {u"a", u"b"}, {8, 8}},
         {u"digital output ports",
          {digital(MAPICreateDOPortChan, u"Dev1/port1:2")},
          QXZRTFU_CHANNEL_DIGITAL_OUTPUT, {u"Dev1/port1", u"Dev1/port2"}, {8, 8}},
         {u"counter input",
          {countEdges(u"Dev1/ctr0"), inputTicks(u"Dev1/ctr3", u"/Dev1/trig2")},
          QXZRTFU_CHANNEL_COUNTER_INPUT, {u"Dev1/ctr0", u"Dev1/ctr3"}, {0, 0}},
+        {u"counter input with names",
+         {countEdges(u"Dev1/ctr0:1", u"edges")},
+         QXZRTFU_CHANNEL_COUNTER_INPUT, {u"edges0", u"edges1"}, {0, 0}},
         {u"counter output",
          {outputTicks(u"Dev1/ctr1", u"/Dev1/trig7")},
          QXZRTFU_CHANNEL_COUNTER_OUTPUT, {u"Dev1/ctr1"}, {0}},

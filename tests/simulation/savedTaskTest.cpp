@@ -190,31 +190,29 @@ TEST_F(SavedTask, NoNameReachesOutsideTheStorageFolder)
 
 TEST_F(SavedTask, ADamagedFileIsRefusedAndCreatesNothing)
 {
-    const std::string good = "qxzrtfu-task 1\nname broken\nkind measurement\n"
-                             "timing finite 1000 10\nlogging 0 0 % %\nsaved % 0 0 0 0\nend\n";
+    // The text with timing `timing`, logging `logging` and saved line `saved`.
+    auto text = [](const std::string& name, const std::string& timing,
+                   const std::string& logging = "0 0 % %", const std::string& saved = "% 0 0 0 0") {
+        return "qxzrtfu-task 6\nname " + name + "\nkind measurement\ntiming " + timing +
+               "\nstartTrigger none\nreferenceTrigger none\nlogging " + logging + "\nsaved " +
+               saved + "\nend\n";
+    };
+    const std::string good = text("broken", "sampleClock % 1000 14101 14001 10");
     // The good text itself loads; every change below must not.
     const std::string damaged[] = {
         "",
         good.substr(0, good.size() - 1),  // last line unfinished
         good.substr(0, good.size() / 2),
-        "qxzrtfu-task 2" + good.substr(14),
+        "qxzrtfu-task 5" + good.substr(14),
         good + "more\n",
-        "qxzrtfu-task 1\nname %\nkind measurement\ntiming finite 1000 10\nlogging 0 0 % %\n"
-        "saved % 0 0 0 0\nend\n",  // no name
-        "qxzrtfu-task 1\nname b%ZZ\nkind measurement\ntiming finite 1000 10\nlogging 0 0 % %\n"
-        "saved % 0 0 0 0\nend\n",
-        "qxzrtfu-task 1\nname b\nkind robot\ntiming finite 1000 10\nlogging 0 0 % %\n"
-        "saved % 0 0 0 0\nend\n",
-        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1e999 10\nlogging 0 0 % %\n"
-        "saved % 0 0 0 0\nend\n",
-        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1 99999999999999999999\n"
-        "logging 0 0 % %\nsaved % 0 0 0 0\nend\n",
-        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1 1\nlogging 2147483648 0 % %\n"
-        "saved % 0 0 0 0\nend\n",
-        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1 1\nlogging 0 0 % %\n"
-        "saved % 4294967296 0 0 0\nend\n",
-        "qxzrtfu-task 1\nname b\nkind measurement\ntiming finite 1 1\nlogging 0 0  %\n"
-        "saved % 0 0 0 0\nend\n",
+        text("%", "onDemand"),  // no name
+        text("b%ZZ", "onDemand"),
+        "qxzrtfu-task 6\nname b\nkind robot" + text("b", "onDemand").substr(38),
+        text("b", "sampleClock % 1e999 14101 14001 10"),
+        text("b", "sampleClock % 1 14101 14001 99999999999999999999"),
+        text("b", "onDemand", "2147483648 0 % %"),
+        text("b", "onDemand", "0 0 % %", "% 4294967296 0 0 0"),
+        text("b", "onDemand", "0 0  %"),
         std::string("\x00\xff\n", 3),
         std::string(2 << 20, 'x'),  // larger than any saved task
     };
@@ -243,7 +241,7 @@ TEST_F(SavedTask, ADamagedFileIsRefusedAndCreatesNothing)
 
     // A task string is outside input too.
     tStatus2 status;
-    MAPICreateTaskFromString(&task, tString(u"qxzrtfu-task 1\n\u4E00"),
+    MAPICreateTaskFromString(&task, tString(u"qxzrtfu-task 6\n\u4E00"),
                              nQXDUX100::tURL::kSimulationText, tString(), nullptr,
                              tCreateTaskFlag(4), status);
     EXPECT_EQ(codeOf(status), -209010);

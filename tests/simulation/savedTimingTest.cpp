@@ -1,6 +1,6 @@
 // Saved tasks and task strings of the simulation with timing and triggers: round trips of
-// every timing type and trigger, version-1 texts, and texts that are damaged, not exactly as
-// written, or hold settings that configuring would refuse.
+// every timing type and trigger, and texts that are damaged, not exactly as written, or hold
+// settings that configuring would refuse.
 #include "simulatedTaskFixture.h"
 #include "validTimingCalls.h"
 
@@ -109,105 +109,27 @@ TEST_F(SavedTiming, ASavedTaskKeepsItsTimingAndBothTriggers)
     std::filesystem::remove_all(folder);
 }
 
-// Version 5 gave ten trigger settings the identifiers they had before they moved off the
-// observable timing attributes: such a text loads each at its identifier of now, leaves the
-// observable attributes under the former ones untouched, and is written again as version 6.
-TEST_F(SavedTiming, AVersionFiveTextLoadsTheMovedTriggerSettingsWhereTheyAreNow)
-{
-    std::ifstream file(QX_SOURCE_DIR "/tests/fuzz/savedTasks/version5-triggers.task");
-    const std::string saved{std::istreambuf_iterator<char>(file), {}};
-    const std::u16string v5(saved.begin(), saved.end());
-    tTask* loaded = nullptr;
-    ASSERT_EQ(createFrom(v5, &loaded), 0);
-    using nQXZRTFU::kReferenceTrigger;
-    using nQXZRTFU::kStartTrigger;
-    const struct
-    {
-        uint32_t former;
-        uint32_t now;
-        nQXZRTFU::tSettingValue desired;
-    } moved[] = {
-        {4968, kStartTrigger.time, tKQTimeAbsolute{0x8000000000000000u, 3849638400}},
-        {4969, kStartTrigger.timescale, int32_t{14152}},
-        {4976, kStartTrigger.slopes, std::vector<int32_t>{14112}},
-        {4979, kReferenceTrigger.type, int32_t{10402}},
-        {4981, kReferenceTrigger.edge, int32_t{14101}},
-        {4982, kReferenceTrigger.slope, int32_t{14112}},
-        {5011, kReferenceTrigger.slopes, std::vector<int32_t>{14111, 14111, 14112}},
-        {5013, kReferenceTrigger.levels, std::vector<double>{1, 1, 2}},
-        {5014, kReferenceTrigger.time, tKQTimeAbsolute{0, 3849638401}},
-        {5016, kReferenceTrigger.pretriggerSamples, uint32_t{5}},
-    };
-    for (const auto& m : moved)
-    {
-        SCOPED_TRACE(m.former);
-        EXPECT_EQ(setting(m.now, u"triggers").desired, m.desired);
-        EXPECT_EQ(setting(m.now, u"triggers").state, nQXZRTFU::kStateSet);
-        EXPECT_EQ(setting(m.former, u"triggers").state, nQXZRTFU::kStateUntouched);
-    }
-    tStatus2 status;
-    tString result;
-    nQXDUX100::tURL url(nQXZRTS100::tWideString(u"file:///x"), status);
-    MAPISaveTaskToString(url, loaded, tString(), nQXDUX100::tURL::kSimulationText, result, status);
-    const std::u16string again(result.data(), result.size());
-    EXPECT_EQ(again.rfind(u"qxzrtfu-task 6\n", 0), 0u);
-    EXPECT_NE(again.find(u"\nattribute 5124 1 9223372036854775808 3849638400\n"), std::u16string::npos);
-    MAPIDestroyTask(loaded, nullptr, status);
-
-    // Version 5 had none of the identifiers of now, and version 6 reads the former ones as
-    // the observable attributes they are.
-    std::u16string now = v5;
-    now.replace(now.find(u"attribute 5016 "), 15, u"attribute 5159 ");
-    std::u16string six = v5;
-    six.replace(0, 14, u"qxzrtfu-task 6");
-    const int live = nQXZRTFUControl::liveTasks();
-    for (const std::u16string& damaged : {now, six})
-    {
-        EXPECT_EQ(createFrom(damaged), -209010);
-        EXPECT_EQ(nQXZRTFUControl::liveTasks(), live);
-    }
-}
-
-TEST_F(SavedTiming, AVersionOneTextStillLoadsAsSampleClockTiming)
-{
-    tTask* loaded = nullptr;
-    ASSERT_EQ(createFrom(u"qxzrtfu-task 1\nname old\nkind measurement\ntiming continuous 250 7\n"
-                         u"logging 0 0 % %\nsaved % 0 0 0 0\nend\n",
-                         &loaded),
-              0);
-    EXPECT_EQ(setting(nQXZRTFU::kSettingTimingType, u"old").actual,
-              nQXZRTFU::tSettingValue(int32_t{QXZRTFU_TIMING_SAMPLE_CLOCK}));
-    EXPECT_EQ(setting(nQXZRTFU::kSettingAcquisitionType, u"old").actual,
-              nQXZRTFU::tSettingValue(int32_t{QXZRTFU_ACQUISITION_CONTINUOUS}));
-    EXPECT_EQ(setting(nQXZRTFU::kSettingSampleClockRate, u"old").desired,
-              nQXZRTFU::tSettingValue(250.0));
-    EXPECT_EQ(setting(nQXZRTFU::kSettingSamplesPerChannel, u"old").desired,
-              nQXZRTFU::tSettingValue(uint64_t{7}));
-    EXPECT_EQ(createFrom(u"qxzrtfu-task 1\nname od\nkind measurement\ntiming onDemand 0 0\n"
-                         u"logging 0 0 % %\nsaved % 0 0 0 0\nend\n"),
-              0);
-    EXPECT_EQ(setting(nQXZRTFU::kSettingTimingType, u"od").state, nQXZRTFU::kStateUntouched);
-}
-
 TEST_F(SavedTiming, OnlyTheWrittenFormLoadsAndItsSettingsAreCheckedAsConfiguringChecksThem)
 {
-    const std::u16string head = u"qxzrtfu-task 2\nname b\nkind measurement\n";
-    const std::u16string tail = u"logging 0 0 % %\nsaved % 0 0 0 0\nend\n";
-    auto v2 = [&](const std::u16string& timing, const std::u16string& start,
-                  const std::u16string& reference) {
-        return head + u"timing " + timing + u"\nstartTrigger " + start + u"\nreferenceTrigger " +
-               reference + u"\n" + tail;
-    };
-    auto v1 = [](const std::u16string& timing, const std::u16string& logging,
-                 const std::u16string& saved) {
-        return u"qxzrtfu-task 1\nname b\nkind measurement\ntiming " + timing + u"\nlogging " +
+    auto v6 = [](const std::u16string& timing, const std::u16string& start,
+                 const std::u16string& reference, const std::u16string& logging = u"0 0 % %",
+                 const std::u16string& saved = u"% 0 0 0 0") {
+        return u"qxzrtfu-task 6\nname b\nkind measurement\ntiming " + timing +
+               u"\nstartTrigger " + start + u"\nreferenceTrigger " + reference + u"\nlogging " +
                logging + u"\nsaved " + saved + u"\nend\n";
     };
-    const std::u16string good = v2(u"sampleClock % 1000 14101 14001 10",
+    const std::u16string good = v6(u"sampleClock % 1000 14101 14001 10",
                                    u"digitalEdge /Dev1/trig0 14101",
                                    u"analogMultiEdge Dev1/ai0:1 2 14111 14112 2 0.5 -0 5");
     ASSERT_EQ(createFrom(good), 0);
-    ASSERT_EQ(createFrom(v1(u"finite 1000 10", u"0 0 % %", u"% 0 0 0 0")), -200089);  // loads
+    ASSERT_EQ(createFrom(v6(u"onDemand", u"none", u"none")), -200089);  // loads, but b is taken
+    // The text with timing attribute lines.
+    auto withAttributes = [](const std::u16string& text, const std::u16string& lines) {
+        const std::size_t logging = text.find(u"logging ");
+        return text.substr(0, logging) + lines + text.substr(logging);
+    };
+    const std::u16string start = v6(u"onDemand", u"digitalEdge /Dev1/trig0 14101", u"none");
+    ASSERT_EQ(createFrom(withAttributes(start, u"attribute 1413 1 /Dev1/trig0\n")), -200089);
     nQXZRTFUControl::reset();
     const struct
     {
@@ -215,32 +137,39 @@ TEST_F(SavedTiming, OnlyTheWrittenFormLoadsAndItsSettingsAreCheckedAsConfiguring
         int32_t code;
     } cases[] = {
         // Damaged, or not exactly as written.
-        {v2(u"sampleClock % 1000 14101 14001", u"none", u"none"), -209010},       // a field short
-        {v2(u"sampleClock % 1000 14101 14001 10 1", u"none", u"none"), -209010},  // one too many
-        {v2(u"sampleClock % 0x10 14101 14001 10", u"none", u"none"), -209010},
-        {v2(u"sampleClock % 1e3 14101 14001 10", u"none", u"none"), -209010},
-        {v2(u"sampleClock % 1000 014101 14001 10", u"none", u"none"), -209010},
-        {v2(u"sampleClock % 1000 +14101 14001 10", u"none", u"none"), -209010},
-        {v2(u"sampleClock %0041 1000 14101 14001 10", u"none", u"none"), -209010},
-        {v2(u"onDemand", u"time 1 -0 14151", u"none"), -209010},
-        {v2(u"onDemand", u"digitalEdge /Dev1/trig0 14101", u"digitalEdge /Dev1/trig0 14101"), -209010},
-        {v2(u"onDemand", u"none", u"time 1 2 14151"), -209010},  // no time reference trigger
-        {v2(u"onDemand", u"digitalPattern 99 a 0 14161", u"none"), -209010},  // count too large
-        {v2(u"onDemand x", u"none", u"none"), -209010},
-        {v2(u"robot", u"none", u"none"), -209010},
-        {v1(u"finite 0x10 10", u"0 0 % %", u"% 0 0 0 0"), -209010},
-        {v1(u"finite 1000 10", u"-0 0 % %", u"% 0 0 0 0"), -209010},
-        {v1(u"finite 1000 10", u"0 0 % %", u"% 01 0 0 0"), -209010},
-        {v1(u"finite 1000 10", u"0 0 a%0000b %", u"% 0 0 0 0"), -209010},  // NUL in the path
+        {v6(u"sampleClock % 1000 14101 14001", u"none", u"none"), -209010},       // a field short
+        {v6(u"sampleClock % 1000 14101 14001 10 1", u"none", u"none"), -209010},  // one too many
+        {v6(u"sampleClock % 0x10 14101 14001 10", u"none", u"none"), -209010},
+        {v6(u"sampleClock % 1e3 14101 14001 10", u"none", u"none"), -209010},
+        {v6(u"sampleClock % 1000 014101 14001 10", u"none", u"none"), -209010},
+        {v6(u"sampleClock % 1000 +14101 14001 10", u"none", u"none"), -209010},
+        {v6(u"sampleClock %0041 1000 14101 14001 10", u"none", u"none"), -209010},
+        {v6(u"onDemand", u"time 1 -0 14151", u"none"), -209010},
+        {v6(u"onDemand", u"digitalEdge /Dev1/trig0 14101", u"digitalEdge /Dev1/trig0 14101"), -209010},
+        {v6(u"onDemand", u"none", u"time 1 2 14151"), -209010},  // no time reference trigger
+        {v6(u"onDemand", u"digitalPattern 99 a 0 14161", u"none"), -209010},  // count too large
+        {v6(u"onDemand x", u"none", u"none"), -209010},
+        {v6(u"robot", u"none", u"none"), -209010},
+        {v6(u"onDemand", u"none", u"none", u"-0 0 % %"), -209010},
+        {v6(u"onDemand", u"none", u"none", u"0 0 % %", u"% 01 0 0 0"), -209010},
+        {v6(u"onDemand", u"none", u"none", u"0 0 a%0000b %"), -209010},  // NUL in the path
+        {u"qxzrtfu-task 5" + v6(u"onDemand", u"none", u"none").substr(14), -209010},  // older
         // Written correctly, but what configuring refuses.
-        {v1(u"finite -1 10", u"0 0 % %", u"% 0 0 0 0"), -200011},
-        {v2(u"sampleClock % nan 14101 14001 10", u"none", u"none"), -200011},
-        {v2(u"sampleClock Dev1/ai0 1000 14101 14001 10", u"none", u"none"), -200014},
-        {v2(u"handshake 1 10", u"none", u"none"), -200010},
-        {v2(u"onDemand", u"digitalPattern 1 Dev1/port0/line0:1 1 14161", u"none"), -200016},
-        {v2(u"onDemand", u"none", u"analogMultiEdge Dev1/ai0:1 1 14111 1 0.5 5"), -200015},
-        {v2(u"onDemand", u"analogEdge Dev7/ai0 14111 1", u"none"), -200012},
-        {v2(u"sampleClock %0000 1000 14101 14001 10", u"none", u"none"), -200012},
+        {v6(u"sampleClock % -1 14101 14001 10", u"none", u"none"), -200011},
+        {v6(u"sampleClock % nan 14101 14001 10", u"none", u"none"), -200011},
+        {v6(u"sampleClock Dev1/ai0 1000 14101 14001 10", u"none", u"none"), -200014},
+        {v6(u"handshake 1 10", u"none", u"none"), -200010},
+        {v6(u"onDemand", u"digitalPattern 1 Dev1/port0/line0:1 1 14161", u"none"), -200016},
+        {v6(u"onDemand", u"none", u"analogMultiEdge Dev1/ai0:1 1 14111 1 0.5 5"), -200015},
+        {v6(u"onDemand", u"analogEdge Dev7/ai0 14111 1", u"none"), -200012},
+        {v6(u"sampleClock %0000 1000 14101 14001 10", u"none", u"none"), -200012},
+        // Attribute lines that change a configuration of the text: what configuring refuses
+        // in what they make, else damaged (the writer gives a configuration as they leave it).
+        {withAttributes(start, u"attribute 1413 1 /Dev9/trig0\n"), -200012},
+        {withAttributes(start, u"attribute 1415 1 99\n"), -200010},
+        {withAttributes(start, u"attribute 1413 1 /Dev1/trig1\n"), -209010},
+        {withAttributes(start, u"attribute 1412 0 10400\n"), -209010},  // reset: no trigger
+        {withAttributes(v6(u"onDemand", u"none", u"none"), u"attribute 4935 1 10388\n"), -209010},
     };
     for (const auto& c : cases)
     {

@@ -1,5 +1,7 @@
 // The string conversions: UTF-8 and wide text, code pages, failures and their codes.
+#include "adapters/reportItems.h"
 #include "host/hostStatusRecord.h"
+#include "qxkavoru/cpp/utf8StringConversion.h"
 #include "qxqoru/allocatorControl.h"
 #include "qxtorvik/ulm/nString.h"
 #include "win32/codePageControl.h"
@@ -222,23 +224,33 @@ TEST_F(ConversionTest, CodePageFailuresMapToTheirCodes)
 
 // The measuring and the converting kernel call of each direction are raise places of their
 // own: whichever call fails, for a short target or another reason, its own line is reported.
+// That holds for wide text handed to a host's UTF-8 buffer too, measured and then converted
+// in two calls (as a task's string is saved).
 TEST_F(ConversionTest, EveryFailingKernelCallReportsALineOfItsOwn)
 {
+    enum class tDirection
+    {
+        toWide,
+        toUtf8,
+        toBuffer,
+    };
     struct Case
     {
         const char* name;
         uint32_t failingCall;  // 1 the measuring call, 2 the converting call
         uint32_t error;
-        bool toWide;
+        tDirection direction;
         int32_t code;
     };
     const Case cases[] = {
-        {"to wide, measuring", 1, 87, true, -200811},
-        {"to wide, converting", 2, 87, true, -200811},
-        {"to UTF-8, measuring", 1, 87, false, -200810},
-        {"to UTF-8, converting", 2, 87, false, -200810},
-        {"to wide, measuring, short target", 1, ERROR_INSUFFICIENT_BUFFER, true, -52019},
-        {"to UTF-8, converting, short target", 2, ERROR_INSUFFICIENT_BUFFER, false, -52019},
+        {"to wide, measuring", 1, 87, tDirection::toWide, -200811},
+        {"to wide, converting", 2, 87, tDirection::toWide, -200811},
+        {"to UTF-8, measuring", 1, 87, tDirection::toUtf8, -200810},
+        {"to UTF-8, converting", 2, 87, tDirection::toUtf8, -200810},
+        {"to wide, measuring, short target", 1, ERROR_INSUFFICIENT_BUFFER, tDirection::toWide, -52019},
+        {"to UTF-8, converting, short target", 2, ERROR_INSUFFICIENT_BUFFER, tDirection::toUtf8, -52019},
+        {"to a UTF-8 buffer, measuring", 1, 87, tDirection::toBuffer, -200810},
+        {"to a UTF-8 buffer, converting", 2, 87, tDirection::toBuffer, -200810},
     };
     std::vector<uint32_t> lines;
     for (const Case& c : cases)
@@ -248,15 +260,28 @@ TEST_F(ConversionTest, EveryFailingKernelCallReportsALineOfItsOwn)
         nWIN32Control::failCodePageCall(c.failingCall, c.error);
         tString wide;
         tNarrowString narrow;
-        if (c.toWide) utf8ToWide("abc", 3, wide, &status);
+        if (c.direction == tDirection::toBuffer)
+        {
+            qxhost::HostStatusRecord record;
+            char target[8];
+            const uint64_t length = qxkavoru::wideToUtf8Buffer(u"abc", 3, nullptr, 0, record);
+            qxkavoru::wideToUtf8Buffer(u"abc", 3, target, length, record);
+            const auto items = qxtest::reportItems(record);
+            EXPECT_EQ(record.status.code, c.code);
+            EXPECT_EQ(items.value("file", ""), "nString.cpp");
+            lines.push_back(items.value("line", 0u));
+            continue;
+        }
+        if (c.direction == tDirection::toWide) utf8ToWide("abc", 3, wide, &status);
         else wideToUtf8(u"abc", 3, narrow, &status);
         expectRaised(c.code);
         lines.push_back(status.line);
     }
-    // The same call gives the same line whatever its code; the four calls four lines.
+    // The same call gives the same line whatever its code; the six calls six lines.
     EXPECT_EQ(lines[4], lines[0]);
     EXPECT_EQ(lines[5], lines[3]);
     std::vector<uint32_t> calls(lines.begin(), lines.begin() + 4);
+    calls.insert(calls.end(), lines.begin() + 6, lines.end());
     std::sort(calls.begin(), calls.end());
     EXPECT_EQ(std::unique(calls.begin(), calls.end()), calls.end());
 }

@@ -13,7 +13,6 @@ namespace qxkavoru
 namespace
 {
 constexpr const char* kFile = "utf8StringConversion.cpp";
-constexpr uint16_t kUtf8CodePage = 65001;
 
 // A conversion inside a legacy status scope: the host record's state goes in, the
 // conversion's outcome comes back under the rule of precedence.
@@ -104,7 +103,7 @@ uint64_t wideToUtf8Buffer(const char16_t* text, uint64_t count, char* target, ui
     if (status->code < 0) return 0;
     tConversionScope scope(status);
     if (scope.failed()) return 0;
-    return nQXTORVIK::wideToMultiByte(text, count, target, size, kUtf8CodePage, scope.legacy(), 0);
+    return nQXTORVIK::wideToUtf8Units(text, count, target, size, scope.legacy());
 }
 
 void setStringProxyFromWide(const char16_t* text, uint64_t count, StringObject* object,

@@ -195,6 +195,14 @@ uint64_t wideToMultiByte(const char16_t* text, uint64_t count, char* target, uin
     return convertUnits(text, count, target, targetBytes, codePage, status, terminate, QX_HERE);
 }
 
+uint64_t wideToUtf8Units(const char16_t* text, uint64_t count, char* target, uint64_t targetBytes,
+                         qxerr::tLegacyStatus* status)
+{
+    if (target == nullptr)  // measuring
+        return convertUnits(text, count, target, targetBytes, kUtf8, status, 0, QX_HERE);
+    return convertUnits(text, count, target, targetBytes, kUtf8, status, 0, QX_HERE);
+}
+
 uint64_t wideToEncoding(const char16_t* text, uint64_t count, char* target, uint64_t targetBytes,
                         int32_t encoding, qxerr::tLegacyStatus* status, int32_t terminate)
 {

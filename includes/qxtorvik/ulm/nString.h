@@ -33,6 +33,11 @@ uint64_t multiByteToWide(const char* text, uint64_t count, char16_t* target, uin
 uint64_t wideToMultiByte(const char16_t* text, uint64_t count, char* target, uint64_t targetBytes,
                          uint16_t codePage, qxerr::tLegacyStatus* status, int32_t terminate);
 
+// wideToMultiByte to UTF-8 for a caller that measures (null target), sizes its own target and
+// then converts into it: the measuring and the converting call report places of their own.
+uint64_t wideToUtf8Units(const char16_t* text, uint64_t count, char* target, uint64_t targetBytes,
+                         qxerr::tLegacyStatus* status);
+
 // wideToMultiByte to the code page of an encoding selector.
 uint64_t wideToEncoding(const char16_t* text, uint64_t count, char* target, uint64_t targetBytes,
                         int32_t encoding, qxerr::tLegacyStatus* status, int32_t terminate);

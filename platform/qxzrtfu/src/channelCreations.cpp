@@ -4,6 +4,7 @@
 #include "devices.h"
 #include "sensorDescriptions.h"
 #include "simulation.h"
+#include "taskErrors.h"
 
 #include "qxzrtfu/channelErrors.h"
 #include "qxzrtfu/channelSettings.h"
@@ -220,6 +221,21 @@ tRefusal namesFor(const std::u16string& namesToAssign, const std::vector<std::u1
     return {};
 }
 
+// The name of the one channel a saved task gives, as it is: one a creation gives, its physical
+// channel (no name given) or a name that stands for itself alone. Anything else, or a line
+// for several channels, is no channel a task saved.
+tRefusal savedNameFor(const std::u16string& name, const std::vector<std::u16string>& physical,
+                      std::vector<std::u16string>& names)
+{
+    std::vector<std::u16string> expanded;
+    if (physical.size() != 1 ||
+        (name != physical[0] &&
+         (expandChannelList(name, expanded) != 0 || expanded.size() != 1 || expanded[0] != name)))
+        return refused(kErrorSavedFileDamaged);
+    names.assign(1, name);
+    return {};
+}
+
 const tSettingValue* valueOfSetting(const tCreation& creation, const tValues& values, uint32_t id)
 {
     for (std::size_t i = 0; i < creation.parameters.size(); ++i)
@@ -371,7 +387,7 @@ const tCreation* sensorDescriptionCreationOf(int32_t measurement)
 
 tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
                      const std::u16string& physicalChannels, const std::u16string& namesToAssign,
-                     const tValues& values, std::vector<std::u16string>& created)
+                     const tValues& values, std::vector<std::u16string>& created, tNaming naming)
 {
     int32_t type = creation.type, measurement = creation.measurement;
     if (creation.measurement == 0)
@@ -467,8 +483,10 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
     }
 
     std::vector<std::u16string> names;
-    const tRefusal naming = namesFor(namesToAssign, physical, names);
-    if (naming.code != 0) return naming;
+    const tRefusal nameRefusal = naming == tNaming::saved
+                                     ? savedNameFor(namesToAssign, physical, names)
+                                     : namesFor(namesToAssign, physical, names);
+    if (nameRefusal.code != 0) return nameRefusal;
     std::unordered_set<std::u16string> named;  // the names given so far
     for (std::size_t i = 0; i < names.size(); ++i)
     {

@@ -89,12 +89,23 @@ struct tRefusal
     std::u16string subject;
 };
 
+// How addChannels reads the names it is given: as the list a host gives a creation (none, one
+// for all, or one per channel, "a0:3" standing for four), or as the name of the one channel a
+// saved task holds, taken as it is (a line channel of lines 0 to 3 may be named after them,
+// "Dev1/port0/line0:3"); a saved name no creation gives, or for several channels, is damaged.
+enum class tNaming
+{
+    list,
+    saved,
+};
+
 // Adds the channels `physicalChannels` denotes to the task under `namesToAssign`, with
 // `values` (one per parameter, of its type) as their settings; `created` gets their names.
 // On a refusal nothing is added. The caller holds the task's lock.
 tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
                      const std::u16string& physicalChannels, const std::u16string& namesToAssign,
-                     const tValues& values, std::vector<std::u16string>& created);
+                     const tValues& values, std::vector<std::u16string>& created,
+                     tNaming naming = tNaming::list);
 
 // The arguments that created the channel (its settings' defaults), in its creation's order, as addChannels takes them
 // again for one physical channel under the channel's name.

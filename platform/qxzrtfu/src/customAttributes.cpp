@@ -6,28 +6,29 @@ namespace nQXZRTFU
 {
 namespace
 {
-bool sameName(const std::u16string& a, const std::u16string& b)
+// Two names are the same when their lowered forms are (tLocaleConsideringWideStringComparitor).
+std::u16string lowered(const std::u16string& name)
 {
-    return nQXZRTS100::tLocaleConsideringWideStringComparitor::compare(a.data(), a.size(),
-                                                                       b.data(), b.size()) == 0;
+    std::u16string folded(name);
+    for (char16_t& c : folded) c = nQXZRTS100::tLocaleConsideringWideStringCaseForcer::toLower(c);
+    return folded;
 }
 }
 
 void tCustomAttributes::write(const std::u16string& name, const tCustomValue& value)
 {
-    for (tCustomAttribute& entry : entries_)
-        if (sameName(entry.name, name))
-        {
-            entry.value = value;
-            return;
-        }
+    const auto placed = places_.emplace(lowered(name), entries_.size());
+    if (!placed.second)
+    {
+        entries_[placed.first->second].value = value;
+        return;
+    }
     entries_.push_back({name, value});
 }
 
 const tCustomAttribute* tCustomAttributes::find(const std::u16string& name) const
 {
-    for (const tCustomAttribute& entry : entries_)
-        if (sameName(entry.name, name)) return &entry;
-    return nullptr;
+    const auto found = places_.find(lowered(name));
+    return found == places_.end() ? nullptr : &entries_[found->second];
 }
 }

@@ -38,24 +38,58 @@ void createSpecial(const char* operationName, nQXVUNA100::tTaskKind kind, tTask*
 }
 
 // Creates each saved channel again through the checks of its creation, under its own name; a
-// line that does not give back exactly that one channel, or a setting it refuses, is damaged.
+// line that does not give back exactly that one channel, or a setting only its creation gives,
+// is damaged. The reader gave settings the channel has, with values of their types: a setting
+// that does not take its value lacked the memory for it.
 nQXZRTFU::tRefusal addSavedChannels(nQXVUNA100::tTaskRun& run,
                                     const std::vector<nQXZRTFU::tSavedChannel>& channels)
 {
     for (const nQXZRTFU::tSavedChannel& channel : channels)
     {
         std::vector<std::u16string> names;
-        const nQXZRTFU::tRefusal refusal = nQXZRTFU::addChannels(
-            run, *channel.creation, channel.physicalChannel, channel.name, channel.values, names);
+        const nQXZRTFU::tRefusal refusal =
+            nQXZRTFU::addChannels(run, *channel.creation, channel.physicalChannel, channel.name,
+                                  channel.values, names, nQXZRTFU::tNaming::saved);
         if (refusal.code != 0) return refusal;
-        if (names.size() != 1 || names[0] != channel.name)
-            return {nQXZRTFU::kErrorSavedFileDamaged, 0, {}};
         for (const nQXZRTFU::tChangedSetting& setting : channel.settings)
-            if (!run.channels.back().settings.set(setting.id, setting.desired, setting.state))
+        {
+            if (nQXZRTFU::tChannelSettings::isChecked(setting.id))
                 return {nQXZRTFU::kErrorSavedFileDamaged, 0, {}};
+            if (!run.channels.back().settings.set(setting.id, setting.desired, setting.state))
+                return {nQXZRTFU::kErrorAllocationFailed, 0, {}};
+        }
         run.channels.back().custom = channel.custom;
     }
     return {};
+}
+
+// The timing and trigger settings the text's configurations and attribute lines leave, in a
+// store of their own: 0 when every configuration line is what the writer gives for them, the
+// error configuring gives the configuration they make, or damaged when it accepts it (no task
+// saves a text whose attribute lines change a configuration of the same text).
+int32_t settingsCode(const nQXZRTFU::tSavedTask& saved,
+                     const nQXZRTFU::tSavedConfiguration* const (&groups)[3])
+{
+    nQXZRTFU::tSettingStore settings;
+    for (const nQXZRTFU::tSavedConfiguration* group : groups)
+        if (group->configuration != nullptr &&
+            !nQXZRTFU::apply(settings, *group->configuration, group->values))
+            return nQXZRTFU::kErrorAllocationFailed;
+    for (const nQXZRTFU::tChangedSetting& setting : saved.timingAttributes)
+        if (!settings.change({{setting.id, &setting.desired, setting.state}}))
+            return nQXZRTFU::kErrorAllocationFailed;
+    const nQXZRTFU::tGroup kinds[] = {nQXZRTFU::tGroup::timing, nQXZRTFU::tGroup::startTrigger,
+                                      nQXZRTFU::tGroup::referenceTrigger};
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        const nQXZRTFU::tSavedConfiguration made = nQXZRTFU::savedConfiguration(settings, kinds[i]);
+        if (nQXZRTFU::sameConfiguration(made, *groups[i])) continue;
+        const int32_t code = made.configuration == nullptr
+                                 ? 0
+                                 : nQXZRTFU::check(*made.configuration, made.values);
+        return code != 0 ? code : nQXZRTFU::kErrorSavedFileDamaged;
+    }
+    return 0;
 }
 
 // Creates the task `text` describes, under `name` (the text's own name when null).
@@ -68,9 +102,10 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
         operation.fail(nQXZRTFU::kErrorSavedFileDamaged, kFile, __LINE__);
         return;
     }
-    // Checked as configuring checks them, before anything is made.
-    const nQXZRTFU::tSavedConfiguration* groups[] = {&saved.timing, &saved.startTrigger,
-                                                     &saved.referenceTrigger};
+    // Checked as configuring checks them, and then as what the attribute lines make of them,
+    // before anything is made.
+    const nQXZRTFU::tSavedConfiguration* const groups[] = {&saved.timing, &saved.startTrigger,
+                                                           &saved.referenceTrigger};
     for (const nQXZRTFU::tSavedConfiguration* group : groups)
     {
         const int32_t code = group->configuration == nullptr
@@ -81,6 +116,12 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
             operation.fail(code, kFile, __LINE__);
             return;
         }
+    }
+    const int32_t code = settingsCode(saved, groups);
+    if (code != 0)
+    {
+        operation.fail(code, kFile, __LINE__);
+        return;
     }
     tTask* created = nQXZRTFU::createTaskOfKind(operation, name != nullptr ? *name : saved.name,
                                                 saved.kind);

@@ -12,7 +12,6 @@
 
 namespace
 {
-using nQXVUNA100::tSampleMode;
 using nQXVUNA100::tTaskKind;
 using nQXZRTFU::tGroup;
 using nQXZRTFU::tSavedConfiguration;
@@ -21,15 +20,9 @@ using nQXZRTFU::tValueType;
 using tFields = std::vector<std::string>;
 
 const char* const kTaskHeader = "qxzrtfu-task 6";
-const char* const kFifthTaskHeader = "qxzrtfu-task 5";
-const char* const kFourthTaskHeader = "qxzrtfu-task 4";
-const char* const kThirdTaskHeader = "qxzrtfu-task 3";
-const char* const kSecondTaskHeader = "qxzrtfu-task 2";
-const char* const kFirstTaskHeader = "qxzrtfu-task 1";
 const char* const kChannelHeader = "qxzrtfu-channel 3";
 
 const char* const kKinds[] = {"measurement", "watchdogTimer", "switchScanlist"};
-const char* const kModes[] = {"onDemand", "finite", "continuous", "hardwareTimedSinglePoint"};
 // The custom attribute types, in the order of tCustomValue's alternatives.
 const char* const kCustomTypes[] = {"bool", "i32", "f64", "string"};
 
@@ -339,26 +332,6 @@ bool savedConfigurationOf(const tFields& line, tGroup group, const char* key, co
     return reader.done();
 }
 
-// Version 1's timing line: sample-clock timing from the onboard clock, unless on demand.
-bool firstTimingOf(const tFields& line, tSavedConfiguration& saved)
-{
-    static const int32_t acquisitionTypes[] = {0, QXZRTFU_ACQUISITION_FINITE,
-                                               QXZRTFU_ACQUISITION_CONTINUOUS,
-                                               QXZRTFU_ACQUISITION_HW_TIMED_SINGLE_POINT};
-    std::size_t mode = 0;
-    double rate = 0;
-    uint64_t samples = 0;
-    if (!is(line, "timing", 4) || !oneOf(line[1], kModes, mode) || !doubleOf(line[2], rate) ||
-        !unsignedOf(line[3], UINT64_MAX, samples))
-        return false;
-    saved = {};
-    if (static_cast<tSampleMode>(mode) == tSampleMode::onDemand) return true;
-    saved.configuration = &nQXZRTFU::configurationOf("MAPICfgSampClkTiming");
-    saved.values = {std::u16string(), rate, int32_t{QXZRTFU_EDGE_RISING},
-                    acquisitionTypes[mode], samples};
-    return true;
-}
-
 // A set setting's line: "setting <id> <desired>"; any other state's: "attribute <id> <state>
 // <desired>".
 std::string changedSettingLine(const nQXZRTFU::tChangedSetting& setting)
@@ -472,18 +445,17 @@ const nQXZRTFU::tChannelParameter* changeable(const nQXZRTFU::tCreation& creatio
     return i < later.size() ? &later[i] : nullptr;
 }
 
-// A changed setting of the channel, as changedSettingLine writes it (attribute lines only when
-// `withStates`): a setting it may change, after the one of the line before (the writer gives
-// them in the channel's order, each once), with one value of its type.
-bool changedSettingOf(const tFields& line, bool withStates, nQXZRTFU::tSavedChannel& channel,
-                      std::size_t& after)
+// A changed setting of the channel, as changedSettingLine writes it: a setting it may change,
+// after the one of the line before (the writer gives them in the channel's order, each once),
+// with one value of its type.
+bool changedSettingOf(const tFields& line, nQXZRTFU::tSavedChannel& channel, std::size_t& after)
 {
     uint64_t id = 0;
     int32_t state = nQXZRTFU::kStateSet;
     std::size_t first = 0;
     if (line.size() >= 2 && line[0] == "setting")
         first = unsignedOf(line[1], UINT32_MAX, id) ? 2 : 0;
-    else if (withStates)
+    else
         first = attributeHead(line, id, state);
     if (first == 0 || (first == 3 && state == nQXZRTFU::kStateSet)) return false;
     std::size_t index = after;
@@ -498,49 +470,14 @@ bool changedSettingOf(const tFields& line, bool withStates, nQXZRTFU::tSavedChan
     return reader.read(setting->type, channel.settings.back().desired) && reader.done();
 }
 
-// The trigger settings that version 5 numbered as it did before they moved off identifiers of
-// observable timing attributes: their identifiers then and now.
-const struct
-{
-    uint32_t former;
-    uint32_t now;
-} kMovedTriggerSettings[] = {
-    {4968, nQXZRTFU::kStartTrigger.time},        {4969, nQXZRTFU::kStartTrigger.timescale},
-    {4976, nQXZRTFU::kStartTrigger.slopes},      {4979, nQXZRTFU::kReferenceTrigger.type},
-    {4981, nQXZRTFU::kReferenceTrigger.edge},    {4982, nQXZRTFU::kReferenceTrigger.slope},
-    {5011, nQXZRTFU::kReferenceTrigger.slopes},  {5013, nQXZRTFU::kReferenceTrigger.levels},
-    {5014, nQXZRTFU::kReferenceTrigger.time},
-    {5016, nQXZRTFU::kReferenceTrigger.pretriggerSamples},
-};
-
-// A version 5 identifier as it is numbered now, or false for one version 5 did not know (a
-// moved setting's identifier of now).
-bool fromVersion5(uint64_t& id)
-{
-    for (const auto& moved : kMovedTriggerSettings)
-    {
-        if (id == moved.now) return false;
-        if (id == moved.former)
-        {
-            id = moved.now;
-            return true;
-        }
-    }
-    return true;
-}
-
-// A timing attribute line: a timing or trigger setting after the one of the line before (by
-// the text's numbering, `previous`), its state and one value of its type. A version 5 line
-// (`former`) gives the moved trigger settings their former identifiers.
-bool timingAttributeOf(const tFields& line, bool former, uint64_t& previous,
-                       std::vector<nQXZRTFU::tChangedSetting>& attributes)
+// A timing attribute line: a timing or trigger setting after the one of the line before, its
+// state and one value of its type.
+bool timingAttributeOf(const tFields& line, std::vector<nQXZRTFU::tChangedSetting>& attributes)
 {
     uint64_t id = 0;
     int32_t state = 0;
     const std::size_t first = attributeHead(line, id, state);
-    if (first == 0 || (!attributes.empty() && previous >= id)) return false;
-    previous = id;
-    if (former && !fromVersion5(id)) return false;
+    if (first == 0 || (!attributes.empty() && attributes.back().id >= id)) return false;
     const nQXZRTFU::tDefaultAttribute* row = nullptr;
     for (const nQXZRTFU::tDefaultAttribute& each : nQXZRTFU::defaultAttributes())
         if (each.owner == nQXZRTFU::tDefaultOwner::timingObject && each.id == id) row = &each;
@@ -593,6 +530,12 @@ tSavedConfiguration savedConfiguration(const tSettingStore& settings, tGroup gro
     return saved;
 }
 
+bool sameConfiguration(const tSavedConfiguration& a, const tSavedConfiguration& b)
+{
+    return a.configuration == b.configuration &&
+           configurationLine("", "", a) == configurationLine("", "", b);
+}
+
 std::string writeTaskText(const tSavedTask& task)
 {
     std::string out = std::string(kTaskHeader) + "\n";
@@ -621,16 +564,11 @@ std::string writeTaskText(const tSavedTask& task)
 bool readTaskText(const std::string& text, tSavedTask& task)
 {
     std::vector<tFields> lines;
-    if (!split(text, lines) || lines.empty() || lines[0].size() != 2) return false;
-    const std::string header = lines[0][0] + " " + lines[0][1];
-    const bool first = header == kFirstTaskHeader;
-    const bool former = header == kFifthTaskHeader;  // the moved trigger settings numbered as then
-    const bool withStates = former || header == kTaskHeader;  // attribute and custom lines too
-    const bool withSettings = withStates || header == kFourthTaskHeader;
-    const bool withChannels = withSettings || header == kThirdTaskHeader;
-    if (!(first || withChannels || header == kSecondTaskHeader)) return false;
-    const std::size_t fixedLines = first ? 7u : 9u;
-    if (lines.size() < fixedLines || (!withChannels && lines.size() != fixedLines)) return false;
+    // The header, name, kind, three configurations, logging, saved and end.
+    const std::size_t fixedLines = 9;
+    if (!split(text, lines) || lines.size() < fixedLines || lines[0].size() != 2 ||
+        lines[0][0] + " " + lines[0][1] != kTaskHeader)
+        return false;
     if (!is(lines[1], "name", 2) || !unescaped(lines[1][1], task.name) || task.name.empty())
         return false;
 
@@ -639,34 +577,23 @@ bool readTaskText(const std::string& text, tSavedTask& task)
     task.kind = static_cast<tTaskKind>(index);
 
     std::size_t at = 3;
-    if (first)
-    {
-        if (!firstTimingOf(lines[at++], task.timing)) return false;
-    }
-    else
-    {
-        tSavedConfiguration* groups[] = {&task.timing, &task.startTrigger,
-                                         &task.referenceTrigger};
-        for (std::size_t i = 0; i < 3; ++i)
-            if (!savedConfigurationOf(lines[at++], kGroups[i].group, kGroups[i].key, kGroups[i].none,
-                                 *groups[i]))
-                return false;
-    }
+    tSavedConfiguration* groups[] = {&task.timing, &task.startTrigger, &task.referenceTrigger};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!savedConfigurationOf(lines[at++], kGroups[i].group, kGroups[i].key, kGroups[i].none,
+                                  *groups[i]))
+            return false;
     task.timingAttributes.clear();
-    uint64_t previous = 0;
-    while (withStates && at < lines.size() - 3 && !lines[at].empty() && lines[at][0] == "attribute")
-        if (!timingAttributeOf(lines[at++], former, previous, task.timingAttributes)) return false;
+    while (at < lines.size() - 3 && !lines[at].empty() && lines[at][0] == "attribute")
+        if (!timingAttributeOf(lines[at++], task.timingAttributes)) return false;
     task.channels.clear();
     while (at < lines.size() - 3)
     {
         task.channels.emplace_back();
         if (!savedChannelOf(lines[at++], task.channels.back())) return false;
         std::size_t after = 0;
-        while (withSettings && at < lines.size() - 3 && isChangedSettingLine(lines[at]))
-            if (!changedSettingOf(lines[at++], withStates, task.channels.back(), after))
-                return false;
-        while (withStates && at < lines.size() - 3 && !lines[at].empty() &&
-               lines[at][0] == "custom")
+        while (at < lines.size() - 3 && isChangedSettingLine(lines[at]))
+            if (!changedSettingOf(lines[at++], task.channels.back(), after)) return false;
+        while (at < lines.size() - 3 && !lines[at].empty() && lines[at][0] == "custom")
             if (!customAttributeOf(lines[at++], task.channels.back())) return false;
     }
 

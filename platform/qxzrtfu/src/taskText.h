@@ -28,16 +28,18 @@
 // in the order they were first written: type (bool, i32, f64 or string), name and value. The
 // attribute lines after the trigger lines give every timing and trigger setting changed since
 // the task was made, in identifier order, with its state and desired value, applied after the
-// configurations. Version 5 was the same but for ten trigger settings, which it gave their
-// identifiers from before they moved (timingSettings.h). Version 4 had no attribute or custom
-// lines, version 3 no setting lines, version 2 no channels; version 1 had "timing <mode>
-// <rate> <samples>" and no triggers either, and still loads as sample-clock timing.
+// configurations. The reader reads this version of the text only; the header's number tells
+// it from the older ones, which no host has.
 //
 // A saved channel holds its creation line with its custom lines and then one line per
 // setting: identifier, state, default, desired and actual value.
 //
 // A saved file is outside input: the reader accepts exactly what the writer writes and nothing
-// else. It does not check the settings; the loader does that as configuring does.
+// else. It does not check the settings; the loader does that as configuring does, and takes a
+// text only where the operations it stands for would take it: each configuration line as
+// configuring checks it, and again as the attribute lines leave it, which must be the line
+// itself (the writer gives a configuration as the settings are). So a text that loads saves
+// to a text that loads and saves to itself.
 #pragma once
 #include "channelCreations.h"
 #include "timingConfigurations.h"
@@ -84,9 +86,8 @@ struct tSavedTask
     tSavedConfiguration timing;
     tSavedConfiguration startTrigger;
     tSavedConfiguration referenceTrigger;
-    // Every timing and trigger setting changed since the task was made, in identifier order (a
-    // version 5 text's moved settings in that of their former ones); loading gives each its
-    // desired value and state after the configurations.
+    // Every timing and trigger setting changed since the task was made, in identifier order;
+    // loading gives each its desired value and state after the configurations.
     std::vector<tChangedSetting> timingAttributes;
     std::vector<tSavedChannel> channels;
     nQXVUNA100::tLogging logging;
@@ -96,6 +97,8 @@ struct tSavedTask
 
 // What a task's settings say configured each group.
 tSavedConfiguration savedConfiguration(const tSettingStore& settings, tGroup group);
+// Whether the two give the same line of a text (values compared as written: a NaN is itself).
+bool sameConfiguration(const tSavedConfiguration& a, const tSavedConfiguration& b);
 
 std::string writeTaskText(const tSavedTask& task);
 // False when `text` is not a saved task; `task` may then hold part of it.

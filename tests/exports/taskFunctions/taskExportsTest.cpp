@@ -18,6 +18,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <thread>
 
@@ -274,6 +276,42 @@ TEST_F(TaskExports, EveryFailedAllocationOfACreationIsReportedAndLeaksNothing)
         }
         EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
         EXPECT_EQ(nQXQORUControl::liveBlocks(), blocks);
+    }
+}
+
+// Loading a saved task of each shape with the N-th platform allocation failing, for every N
+// the loading reaches: a memory failure is reported as one, never as a damaged text, and
+// leaves no task and no block behind.
+TEST_F(TaskExports, EveryFailedAllocationOfLoadingIsAMemoryFailure)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(QX_SOURCE_DIR "/tests/fuzz/savedTasks"))
+    {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(file), {});
+        bool reached = true;
+        for (uint64_t n = 1; reached; ++n)
+        {
+            SCOPED_TRACE(n);
+            nQXQORUControl::resetAllocator();
+            nQXQORUControl::failAllocationNumber(n);
+            HostStatusRecord status;
+            qxzertaQOR_Task* task = qxzertaQOR_createTaskFromString(context, text.c_str(), 0, "", status);
+            reached = nQXQORUControl::allocationCount() >= n;
+            nQXQORUControl::resetAllocator();
+            if (task != nullptr)
+            {
+                EXPECT_EQ(status.status.code, 0) << status.text();
+                destroy(task);
+            }
+            else
+            {
+                EXPECT_TRUE(status.status.code == -50352 || status.status.code == -52000) << status.text();
+            }
+            EXPECT_TRUE(reached || task != nullptr);
+            EXPECT_EQ(nQXZRTFUControl::liveTasks(), 0);
+            EXPECT_EQ(nQXQORUControl::liveBlocks(), blocks);
+        }
     }
 }
 

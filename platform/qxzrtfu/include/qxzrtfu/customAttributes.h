@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -32,5 +33,8 @@ public:
 
 private:
     std::vector<tCustomAttribute> entries_;
+    // Each entry's place under its name with letters lowered as names compare, so that a
+    // look-up does not walk the entries.
+    std::unordered_map<std::u16string, std::size_t> places_;
 };
 }

@@ -61,8 +61,7 @@ struct tTriggerSettings
 // attribute (observableAttributes.h) unless its type is the observable one (the start
 // trigger's pattern condition, 4966): the start trigger's slopes, time and timescale and
 // seven of the reference trigger's settings lie on trigger identifiers that no attribute
-// export routes specially (5121 to 5159). Saved task texts of version 5 gave those ten their
-// former identifiers (taskText.h).
+// export routes specially (5121 to 5159).
 constexpr tTriggerSettings kStartTrigger = {1412, 1413, 1415, 1424, 1425, 1426, 4944, 4960,
                                             4962, 4965, 4966, 5121, 4977, 5124, 5127, 0};
 constexpr tTriggerSettings kReferenceTrigger = {5136, 4980, 5137, 5140, 4985, 4992, 4993, 4996,
