@@ -28,6 +28,8 @@ void setStatusNamingAttribute(nQXTRAZ100::tStatus2& status, int32_t code, const 
 
 namespace nQXZEB200
 {
+void iAttribute::operator delete(void* block) noexcept { ::operator delete(block); }
+
 namespace
 {
 constexpr const char* kFile = "tAttributeBase.cpp";

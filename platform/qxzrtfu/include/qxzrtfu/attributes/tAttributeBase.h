@@ -84,6 +84,9 @@ public:
     virtual const void* dynamicCast(const void* classID) const = 0;
     virtual void* dynamicCast(const void* classID) = 0;
     virtual ~iAttribute() = default;
+    // The framework deletes its records through here, so that a library that only uses them
+    // never needs the global operator delete for their inline deleting destructors.
+    static void operator delete(void* block) noexcept;
 };
 
 // The states an attribute's value can be in.
