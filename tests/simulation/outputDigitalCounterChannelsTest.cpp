@@ -50,8 +50,8 @@ void destroy(tTask* task)
 Call aoVoltage(const char16_t* physical, double min, double max)
 {
     return [=](tTask* t, tStringList& l, tStatus2& s) {
-        MAPICreateAOVoltageChan(t, tString(physical), tString(), tTerminalConfiguration(0), min,
-                                max, tVoltageUnits(0), tString(), l, s);
+        MAPICreateAOVoltageChan(t, tString(physical), tString(), tTerminalConfiguration(QXZRTFU_TERMINAL_DEFAULT), min,
+                                max, tVoltageUnits(QXZRTFU_UNITS_VOLTS), tString(), l, s);
     };
 }
 Call digital(void (*operation)(tTask*, const tString&, const tString&, tStringList&, tStatus2&),

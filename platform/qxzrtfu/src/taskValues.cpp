@@ -63,6 +63,7 @@ void answer(tOperation& operation, tTask* task, nQXZRTA100::tAttributeID id, Out
 namespace nQXBRIX100
 {
 iValue::~iValue() = default;
+void* iValue::operator new(std::size_t size) { return ::operator new(size); }
 void iValue::operator delete(void* block) noexcept { ::operator delete(block); }
 
 template <class T>

@@ -5,6 +5,12 @@
 namespace nQXROSK200
 {
 template <class Tag>
+void* iMultiChannelStreamAttributesT<Tag>::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
+template <class Tag>
 void iMultiChannelStreamAttributesT<Tag>::operator delete(void* block) noexcept
 {
     ::operator delete(block);

@@ -9,6 +9,7 @@
 #include "qxkelu/tClass.h"
 #include "qxtrazu/tStatus2.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace nQXROSK200
@@ -22,6 +23,7 @@ public:
     virtual ~iMultiChannelStreamAttributesT() = default;
     // Out of line, so that a library implementing a sink never needs the global operator
     // delete for the interface's inline deleting destructor.
+    QXZRTFU_API static void* operator new(std::size_t size);
     QXZRTFU_API static void operator delete(void* block) noexcept;
     virtual void setT0(uint32_t channel, const tKQTimeAbsolute& t0,
                        nQXTRAZ100::tStatus2& status) = 0;
