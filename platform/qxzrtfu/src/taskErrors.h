@@ -1,4 +1,5 @@
 // The errors the simulation's task operations report, and the files they name.
+// Their codes and what each means stand in simulationValues.h, for hosts too.
 #pragma once
 #include "qxzrtfu/simulationValues.h"
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The errors the simulation's channel creation reports. Each comes with a description that
 // names the physical channel or the channel name at fault (usage kUsagePhysicalChannel or
 // kUsageChannelName of its generic status description).
+// Their codes and what each means stand in simulationValues.h, for hosts too.
 #pragma once
 #include "qxzrtfu/simulationValues.h"
 #include <cstdint>

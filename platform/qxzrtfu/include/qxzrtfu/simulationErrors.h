@@ -1,4 +1,5 @@
 // The errors the simulation's devices, channel lists, timing and triggers report.
+// Their codes and what each means stand in simulationValues.h, for hosts too.
 #pragma once
 #include "qxzrtfu/simulationValues.h"
 #include <cstdint>

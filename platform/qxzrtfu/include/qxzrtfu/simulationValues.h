@@ -170,82 +170,82 @@
    channel creation names the physical channel or the channel name at fault in the status's
    description. */
 /* Values and arguments */
-#define QXZRTFU_ERROR_VALUE_NOT_SUPPORTED -200010  /* an enumeration value it lacks */
-#define QXZRTFU_ERROR_RATE_OUT_OF_RANGE -200011    /* a rate not finite, not positive or above
-                                                      what the devices take */
-#define QXZRTFU_ERROR_INVALID_SAMPLE_COUNT -200021 /* a finite acquisition of 0 samples */
-#define QXZRTFU_ERROR_ALLOCATION_FAILED -50352     /* the simulation ran out of memory */
-#define QXZRTFU_ERROR_TRANSACTION_OPEN -50103      /* another change of the same owner's
-                                                      attributes is under way */
+#define QXZRTFU_ERROR_VALUE_NOT_SUPPORTED (-200010)  /* an enumeration value it lacks */
+#define QXZRTFU_ERROR_RATE_OUT_OF_RANGE (-200011)    /* a rate not finite, not positive or above
+                                                        what the devices take */
+#define QXZRTFU_ERROR_INVALID_SAMPLE_COUNT (-200021) /* a finite acquisition of 0 samples */
+#define QXZRTFU_ERROR_ALLOCATION_FAILED (-50352)     /* the simulation ran out of memory */
+#define QXZRTFU_ERROR_TRANSACTION_OPEN (-50103)      /* another change of the same owner's
+                                                        attributes is under way */
 /* Devices, channel lists and channels */
-#define QXZRTFU_ERROR_UNKNOWN_DEVICE -200012       /* a name on no known device */
-#define QXZRTFU_ERROR_UNKNOWN_PHYSICAL_CHANNEL -200013  /* no such channel on the device */
-#define QXZRTFU_ERROR_MALFORMED_CHANNEL_LIST -200019  /* a channel list that does not parse */
-#define QXZRTFU_ERROR_CHANNEL_LIST_TOO_LONG -200020   /* a list of more than 65536 names */
-#define QXZRTFU_ERROR_WRONG_CHANNEL_KIND -200101   /* e.g. an analog output as an input */
-#define QXZRTFU_ERROR_MEASUREMENT_NOT_MADE -200102 /* e.g. a thermocouple on Dev1 */
-#define QXZRTFU_ERROR_RANGE_NOT_SUPPORTED -200103  /* a range outside every device range */
-#define QXZRTFU_ERROR_MIN_NOT_BELOW_MAX -200104    /* a minimum not below the maximum */
-#define QXZRTFU_ERROR_PHYSICAL_CHANNEL_IN_TASK -200105  /* already a channel (or line) of it */
-#define QXZRTFU_ERROR_DUPLICATE_CHANNEL_NAME -200106    /* a name taken, letter case aside */
-#define QXZRTFU_ERROR_CHANNEL_TYPE_MISMATCH -200107     /* another type than the task's */
-#define QXZRTFU_ERROR_NAME_COUNT_MISMATCH -200108  /* names neither none, one nor one each */
-#define QXZRTFU_ERROR_NO_SUCH_CHANNEL -200109      /* not a channel of the task */
-#define QXZRTFU_ERROR_NO_PHYSICAL_CHANNEL -200110  /* an empty physical channel list */
-#define QXZRTFU_ERROR_NOT_A_TERMINAL -200111       /* a source terminal of no device */
-#define QXZRTFU_ERROR_NO_SENSOR_DESCRIPTION -200112  /* an input without a sensor description */
-#define QXZRTFU_ERROR_SENSOR_KIND_MISMATCH -200113   /* a description of another sensor kind */
-#define QXZRTFU_ERROR_NOT_A_THERMOCOUPLE -200114   /* cold-junction parameters elsewhere */
-#define QXZRTFU_ERROR_EMPTY_ATTRIBUTE_NAME -200115 /* a custom attribute without a name */
+#define QXZRTFU_ERROR_UNKNOWN_DEVICE (-200012)       /* a name on no known device */
+#define QXZRTFU_ERROR_UNKNOWN_PHYSICAL_CHANNEL (-200013)  /* no such channel on the device */
+#define QXZRTFU_ERROR_MALFORMED_CHANNEL_LIST (-200019)  /* a channel list that does not parse */
+#define QXZRTFU_ERROR_CHANNEL_LIST_TOO_LONG (-200020)   /* a list of more than 65536 names */
+#define QXZRTFU_ERROR_WRONG_CHANNEL_KIND (-200101)   /* e.g. an analog output as an input */
+#define QXZRTFU_ERROR_MEASUREMENT_NOT_MADE (-200102) /* e.g. a thermocouple on Dev1 */
+#define QXZRTFU_ERROR_RANGE_NOT_SUPPORTED (-200103)  /* a range outside every device range */
+#define QXZRTFU_ERROR_MIN_NOT_BELOW_MAX (-200104)    /* a minimum not below the maximum */
+#define QXZRTFU_ERROR_PHYSICAL_CHANNEL_IN_TASK (-200105)  /* already a channel (or line) of it */
+#define QXZRTFU_ERROR_DUPLICATE_CHANNEL_NAME (-200106)    /* a name taken, letter case aside */
+#define QXZRTFU_ERROR_CHANNEL_TYPE_MISMATCH (-200107)     /* another type than the task's */
+#define QXZRTFU_ERROR_NAME_COUNT_MISMATCH (-200108)  /* names neither none, one nor one each */
+#define QXZRTFU_ERROR_NO_SUCH_CHANNEL (-200109)      /* not a channel of the task */
+#define QXZRTFU_ERROR_NO_PHYSICAL_CHANNEL (-200110)  /* an empty physical channel list */
+#define QXZRTFU_ERROR_NOT_A_TERMINAL (-200111)       /* a source terminal of no device */
+#define QXZRTFU_ERROR_NO_SENSOR_DESCRIPTION (-200112)  /* an input without a sensor description */
+#define QXZRTFU_ERROR_SENSOR_KIND_MISMATCH (-200113)   /* a description of another sensor kind */
+#define QXZRTFU_ERROR_NOT_A_THERMOCOUPLE (-200114)   /* cold-junction parameters elsewhere */
+#define QXZRTFU_ERROR_EMPTY_ATTRIBUTE_NAME (-200115) /* a custom attribute without a name */
 /* Timing, triggers and events */
-#define QXZRTFU_ERROR_WRONG_SOURCE_KIND -200014    /* e.g. an analog trigger on a line */
-#define QXZRTFU_ERROR_MULTI_EDGE_COUNT_MISMATCH -200015  /* names, slopes and levels differ */
-#define QXZRTFU_ERROR_INVALID_PATTERN -200016      /* not one 0, 1 or X per line */
-#define QXZRTFU_ERROR_REFERENCE_NEEDS_FINITE -200017  /* a reference trigger, not finite */
-#define QXZRTFU_ERROR_TOO_MANY_PRETRIGGER_SAMPLES -200018  /* not below samples per channel */
-#define QXZRTFU_ERROR_NO_LINES -200022             /* change detection on no line */
-#define QXZRTFU_ERROR_LEVEL_OUTSIDE_CHANNEL_RANGE -200265  /* a trigger level outside it */
-#define QXZRTFU_ERROR_EVENT_ALREADY_REGISTERED -200023  /* a second event of one type */
-#define QXZRTFU_ERROR_UNKNOWN_SIGNAL -200024       /* a signal event of an unknown signal */
-#define QXZRTFU_ERROR_EVENT_NOT_REGISTERED -200025 /* unregistering a type without one */
-#define QXZRTFU_ERROR_INVALID_EVENT_COUNT -200026  /* every 0 samples, or no action */
-#define QXZRTFU_ERROR_OBSERVER_NOT_FOUND -200478   /* a signal-event observer not added */
+#define QXZRTFU_ERROR_WRONG_SOURCE_KIND (-200014)    /* e.g. an analog trigger on a line */
+#define QXZRTFU_ERROR_MULTI_EDGE_COUNT_MISMATCH (-200015)  /* names, slopes and levels differ */
+#define QXZRTFU_ERROR_INVALID_PATTERN (-200016)      /* not one 0, 1 or X per line */
+#define QXZRTFU_ERROR_REFERENCE_NEEDS_FINITE (-200017)  /* a reference trigger, not finite */
+#define QXZRTFU_ERROR_TOO_MANY_PRETRIGGER_SAMPLES (-200018)  /* not below samples per channel */
+#define QXZRTFU_ERROR_NO_LINES (-200022)             /* change detection on no line */
+#define QXZRTFU_ERROR_LEVEL_OUTSIDE_CHANNEL_RANGE (-200265)  /* a trigger level outside it */
+#define QXZRTFU_ERROR_EVENT_ALREADY_REGISTERED (-200023)  /* a second event of one type */
+#define QXZRTFU_ERROR_UNKNOWN_SIGNAL (-200024)       /* a signal event of an unknown signal */
+#define QXZRTFU_ERROR_EVENT_NOT_REGISTERED (-200025) /* unregistering a type without one */
+#define QXZRTFU_ERROR_INVALID_EVENT_COUNT (-200026)  /* every 0 samples, or no action */
+#define QXZRTFU_ERROR_OBSERVER_NOT_FOUND (-200478)   /* a signal-event observer not added */
 /* Attributes */
-#define QXZRTFU_ERROR_NAME_NOT_IN_TASK -200030     /* a name that selects no owner */
-#define QXZRTFU_ERROR_NO_READER_OR_WRITER -200092  /* the task has no reader (writer) */
-#define QXZRTFU_ERROR_ATTRIBUTE_NOT_APPLICABLE -200452  /* no selected owner has it */
-#define QXZRTFU_ERROR_VALUE_OF_ANOTHER_TYPE -89000 /* a task value asked for as another type */
+#define QXZRTFU_ERROR_NAME_NOT_IN_TASK (-200030)     /* a name that selects no owner */
+#define QXZRTFU_ERROR_NO_READER_OR_WRITER (-200092)  /* the task has no reader (writer) */
+#define QXZRTFU_ERROR_ATTRIBUTE_NOT_APPLICABLE (-200452)  /* no selected owner has it */
+#define QXZRTFU_ERROR_VALUE_OF_ANOTHER_TYPE (-89000) /* a task value asked for as another type */
 /* Reads and writes: a refusal moves nothing */
-#define QXZRTFU_ERROR_READ_TIMEOUT -200040         /* the timeout passed first: what was due
-                                                      by then is delivered */
-#define QXZRTFU_ERROR_SAMPLES_OVERWRITTEN -200041  /* a continuous task's buffer overwrote
-                                                      unread samples: reported by every later
-                                                      read of that run */
-#define QXZRTFU_ERROR_CHANNEL_COUNT_MISMATCH -200042  /* other channels than the task's */
-#define QXZRTFU_ERROR_SCALAR_ON_SEVERAL_CHANNELS -200043  /* one sample of a task of several */
-#define QXZRTFU_ERROR_SCALAR_ON_SEVERAL_LINES -200044     /* one line of a channel of several */
-#define QXZRTFU_ERROR_FORMAT_NOT_SUPPORTED -200045 /* a format the channels do not deliver */
-#define QXZRTFU_ERROR_READ_PAST_END -200046        /* more than a finite task has left: what
-                                                      was left is delivered */
-#define QXZRTFU_ERROR_UNKNOWN_TRANSFER_KIND -200048  /* a read or write kind it lacks */
-#define QXZRTFU_ERROR_INVALID_TRANSFER_ARGUMENT -200049  /* a null pointer, a negative count */
+#define QXZRTFU_ERROR_READ_TIMEOUT (-200040)         /* the timeout passed first: what was due
+                                                        by then is delivered */
+#define QXZRTFU_ERROR_SAMPLES_OVERWRITTEN (-200041)  /* a continuous task's buffer overwrote
+                                                        unread samples: reported by every later
+                                                        read of that run */
+#define QXZRTFU_ERROR_CHANNEL_COUNT_MISMATCH (-200042)  /* other channels than the task's */
+#define QXZRTFU_ERROR_SCALAR_ON_SEVERAL_CHANNELS (-200043)  /* one sample of a task of several */
+#define QXZRTFU_ERROR_SCALAR_ON_SEVERAL_LINES (-200044)     /* one line of a channel of several */
+#define QXZRTFU_ERROR_FORMAT_NOT_SUPPORTED (-200045) /* a format the channels do not deliver */
+#define QXZRTFU_ERROR_READ_PAST_END (-200046)        /* more than a finite task has left: what
+                                                        was left is delivered */
+#define QXZRTFU_ERROR_UNKNOWN_TRANSFER_KIND (-200048)  /* a read or write kind it lacks */
+#define QXZRTFU_ERROR_INVALID_TRANSFER_ARGUMENT (-200049)  /* a null pointer, a negative count */
 /* Tasks */
-#define QXZRTFU_ERROR_INVALID_TASK -200088         /* not a live task of the simulation */
-#define QXZRTFU_ERROR_DUPLICATE_TASK -200089       /* a live task of that name already */
-#define QXZRTFU_ERROR_TASK_RUNNING -209001         /* not allowed while the task runs */
-#define QXZRTFU_ERROR_TASK_NOT_RUNNING -209002     /* needs a running task (a timed read too) */
-#define QXZRTFU_ERROR_INVALID_ACTION -209003       /* an unknown control or watchdog action */
-#define QXZRTFU_ERROR_WAIT_TIMED_OUT -209004       /* the timeout passed first */
-#define QXZRTFU_ERROR_NEVER_DONE -209005           /* waiting without limit for a task that
-                                                      never finishes by itself */
-#define QXZRTFU_ERROR_NO_SAMPLE_CLOCK -209006      /* the task has no sample clock */
-#define QXZRTFU_ERROR_WRONG_TASK_KIND -209007      /* e.g. a watchdog action on another task */
-#define QXZRTFU_ERROR_UNSUPPORTED_FORMAT -209008   /* a file format the simulation lacks */
-#define QXZRTFU_ERROR_SAVED_TASK_NOT_FOUND -209009 /* no task saved under that name */
-#define QXZRTFU_ERROR_SAVED_FILE_DAMAGED -209010   /* a saved text that does not parse */
-#define QXZRTFU_ERROR_ALREADY_SAVED -209011        /* saving over a file without overwrite */
-#define QXZRTFU_ERROR_STORAGE_FAILED -209012       /* the storage folder refused a file */
-#define QXZRTFU_ERROR_INVALID_NAME -209013         /* empty, or too long for a file name */
-#define QXZRTFU_ERROR_LOGGING_NOT_CONFIGURED -209014  /* a new log file without logging */
+#define QXZRTFU_ERROR_INVALID_TASK (-200088)         /* not a live task of the simulation */
+#define QXZRTFU_ERROR_DUPLICATE_TASK (-200089)       /* a live task of that name already */
+#define QXZRTFU_ERROR_TASK_RUNNING (-209001)         /* not allowed while the task runs */
+#define QXZRTFU_ERROR_TASK_NOT_RUNNING (-209002)     /* needs a running task (a timed read too) */
+#define QXZRTFU_ERROR_INVALID_ACTION (-209003)       /* an unknown control or watchdog action */
+#define QXZRTFU_ERROR_WAIT_TIMED_OUT (-209004)       /* the timeout passed first */
+#define QXZRTFU_ERROR_NEVER_DONE (-209005)           /* waiting without limit for a task that
+                                                        never finishes by itself */
+#define QXZRTFU_ERROR_NO_SAMPLE_CLOCK (-209006)      /* the task has no sample clock */
+#define QXZRTFU_ERROR_WRONG_TASK_KIND (-209007)      /* e.g. a watchdog action on another task */
+#define QXZRTFU_ERROR_UNSUPPORTED_FORMAT (-209008)   /* a file format the simulation lacks */
+#define QXZRTFU_ERROR_SAVED_TASK_NOT_FOUND (-209009) /* no task saved under that name */
+#define QXZRTFU_ERROR_SAVED_FILE_DAMAGED (-209010)   /* a saved text that does not parse */
+#define QXZRTFU_ERROR_ALREADY_SAVED (-209011)        /* saving over a file without overwrite */
+#define QXZRTFU_ERROR_STORAGE_FAILED (-209012)       /* the storage folder refused a file */
+#define QXZRTFU_ERROR_INVALID_NAME (-209013)         /* empty, or too long for a file name */
+#define QXZRTFU_ERROR_LOGGING_NOT_CONFIGURED (-209014)  /* a new log file without logging */
 
 #endif

@@ -1,5 +1,6 @@
 // The errors the simulated reader and writer report. Every refusal is reported before anything
 // is moved, and leaves the count the transfer was to fill unchanged.
+// Their codes and what each means stand in simulationValues.h, for hosts too.
 #pragma once
 #include "qxzrtfu/simulationValues.h"
 #include <cstdint>
