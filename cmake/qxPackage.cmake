@@ -1,7 +1,8 @@
-# What `cmake --install` puts where: the host's two headers, libqxzertaQOR.so with its soname,
-# the stand-ins it needs at run time (their libraries only, never their headers: they are not
-# part of the module's interface), a CMake package giving qxzertaQOR::qxzertaQOR and a
-# pkg-config file.
+# What `cmake --install` puts where: the host's two headers and the simulated framework's
+# values, libqxzertaQOR.so with its soname, the stand-ins it needs at run time (their libraries
+# only, never their other headers: they are not part of the module's interface), a CMake
+# package giving qxzertaQOR::qxzertaQOR and a pkg-config file; both name the include folder
+# that holds all three headers.
 include(CMakePackageConfigHelpers)
 
 set(qx_stand_ins qxzrtfu qxtrazu qxkelu qxqoru qxwin32)
@@ -9,6 +10,10 @@ set(qx_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/qxzertaQOR)
 
 install(FILES include/qxzertaQOR.h include/qxzertaQORVersion.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The simulated framework's values a host passes on through the library (the installed library
+# runs that framework), under a name of the library's own beside its headers.
+install(FILES platform/qxzrtfu/include/qxzrtfu/simulationValues.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} RENAME qxzertaQORSimulationValues.h)
 install(TARGETS qxzertaQOR ${qx_stand_ins} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
 # The package describes the one library itself: an exported target set would have to export

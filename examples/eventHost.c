@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "hostRecord.h"
+#include "qxzertaQORSimulationValues.h"
 
 /* What the callbacks saw, in arrival order, and the references the library holds. */
 enum
@@ -136,16 +137,12 @@ typedef uint64_t (*RegisterEveryN)(qxzertaQOR_Task*, uint32_t, uint32_t, uint8_t
 typedef uint64_t (*RegisterDone)(qxzertaQOR_Task*, uint8_t, iDoneEventCallback*, qxerr_Status*);
 typedef void (*UnregisterEvent)(qxzertaQOR_Task*, uint64_t, qxerr_Status*);
 
+/* The library's own selectors; the framework's values come from qxzertaQORSimulationValues.h. */
 enum
 {
-    kActionStart = 0,
-    kActionStop = 1,
     kEveryNAcquiredIntoBuffer = 0x3124,
     kEnvironment = 1,
-    kTextAsIs = 1, /* the error text passes unconverted */
-    /* The simulated framework's values of its enumerations (its simulationValues.h). */
-    kAcquisitionFinite = 14001,
-    kEdgeRising = 14101
+    kTextAsIs = 1 /* the error text passes unconverted */
 };
 
 static int runTask(void* library)
@@ -186,10 +183,11 @@ static int runTask(void* library)
     qxerr_Status status = {0, 0, reallocJson, NULL};
     qxzertaQOR_Context* context = createContext("eventContext", &status);
     report("createContext", &status);
-    qxzertaQOR_Task* task = createTask(context, "eventTask", "", "", 0, &status);
+    qxzertaQOR_Task* task = createTask(context, "eventTask", "", "", QXZRTFU_CREATE_TASK_NO_FLAGS,
+                                       &status);
     report("createTask", &status);
     /* 1000 samples at 1 kHz from the onboard clock: done a second after the start. */
-    configureTiming(task, "", 1000.0, kEdgeRising, kAcquisitionFinite, 1000, &status);
+    configureTiming(task, "", 1000.0, QXZRTFU_EDGE_RISING, QXZRTFU_ACQUISITION_FINITE, 1000, &status);
     report("sampleClockTiming", &status);
     const uint64_t everyNHandle =
         registerEveryN(task, kEveryNAcquiredIntoBuffer, 100, 0, &everyN, &status);
@@ -204,7 +202,7 @@ static int runTask(void* library)
     const uint32_t observer = addObserver(source, kEnvironment, &status);
     report("addObserver", &status);
     uint8_t changed = 0;
-    controlTask(task, kActionStart, &changed, &status);
+    controlTask(task, QXZRTFU_ACTION_START, &changed, &status);
     report("start", &status);
 
     /* The done callback ends the wait; a failed start leaves nothing to wait for. */
@@ -221,7 +219,7 @@ static int runTask(void* library)
     report("destroyTimingSource", &status);
     unregisterEvent(task, everyNHandle, &status);
     report("unregisterEveryN", &status);
-    controlTask(task, kActionStop, &changed, &status);
+    controlTask(task, QXZRTFU_ACTION_STOP, &changed, &status);
     report("stop", &status);
     destroyTask(task, &status);
     report("destroyTask", &status);

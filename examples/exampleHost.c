@@ -5,7 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "hostRecord.h"
+#include "hostAdapters.h"
+#include "qxzertaQORSimulationValues.h"
 
 /* The version exports are C++ functions: a C host finds them by their mangled names and calls
  * them with the same calling convention (a reference is passed as a pointer, and the one-field
@@ -83,22 +84,6 @@ typedef void (*CreateAOVoltageChannel)(qxzertaQOR_Task*, const char*, const char
 typedef uint64_t (*WriteScaledVectorF64)(qxzertaQOR_Task*, int32_t, DataAdapter*,
                                          LayoutDescriptor*, uint8_t, double, qxerr_Status*);
 
-/* An item adder that prints each channel name it is given. */
-static void reserveNames(ItemAdderString* self, uint64_t count, qxerr_Status* status)
-{
-    (void)self;
-    (void)status;
-    printf("%-20s %u channels\n", "names", (unsigned)count);
-}
-static void unusedSlot(void) {}
-static void printName(ItemAdderString* self, const char* name, qxerr_Status* status)
-{
-    (void)self;
-    (void)status;
-    printf("%-20s %s\n", "channel", name);
-}
-static const ItemAdderStringTable kNamePrinterTable = {reserveNames, unusedSlot, printName, NULL};
-
 /* A string object over a buffer of this host's heap: the library sizes it, then fills it. */
 typedef struct
 {
@@ -156,19 +141,20 @@ static const StringObjectTable kHostStringTable = {stringSize,     stringCopyTo,
                                                    stringResize};
 
 /* Four voltage inputs of Dev1, -10 V to 10 V; the framework names them after their physical
- * channels. Terminal configuration and units are passed as the framework's own values. */
+ * channels. Terminal configuration and units are the framework's own values. */
 static void addVoltageChannels(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
 {
     CreateAIVoltageChannel create =
         (CreateAIVoltageChannel)lookUp(library, "qxzertaQOR_createAIVoltageChannel");
     ItemAdderString printer = {&kNamePrinterTable};
     if (create == NULL) return;
-    create(task, "Dev1/ai0:3", "", 10083, -10.0, 10.0, 10348, "", &printer, status);
+    create(task, "Dev1/ai0:3", "", QXZRTFU_TERMINAL_DEFAULT, -10.0, 10.0, QXZRTFU_UNITS_VOLTS, "",
+           &printer, status);
     report("createAIVoltage", status);
 }
 
-/* Two attributes read back through the get exports: the sample rate the timing holds (timing
- * attribute 4932) and the top of the first voltage channel's range (channel attribute 0x17DD). */
+/* Two attributes read back through the get exports: the sample rate the timing holds and the
+ * top of the first voltage channel's range. */
 static void printAttributes(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
 {
     GetF64Attribute timing = (GetF64Attribute)lookUp(library, "qxzertaQOR_getTimingAttributeF64");
@@ -178,17 +164,17 @@ static void printAttributes(void* library, qxzertaQOR_Task* task, qxerr_Status* 
     const ArrayViewString everyTimingObject = {NULL, 0};
     const char* firstChannel[] = {"Dev1/ai0"};
     const ArrayViewString oneChannel = {firstChannel, 1};
-    const double rate = timing(task, &everyTimingObject, 4932, status);
+    const double rate = timing(task, &everyTimingObject, QXZRTFU_ATTRIBUTE_SAMPLE_CLOCK_RATE, status);
     report("getTimingAttribute", status);
     printf("%-20s %g samples per second\n", "sample rate", rate);
-    const double top = channel(task, &oneChannel, 0x17DD, status);
+    const double top = channel(task, &oneChannel, QXZRTFU_ATTRIBUTE_CHANNEL_MAXIMUM, status);
     report("getChannelAttribute", status);
     printf("%-20s %g V\n", "Dev1/ai0 maximum", top);
 }
 
 /* A channel attribute given a new value, read back as requested (desired) and as the channel
  * applies it, then reset: the thermocouple's fixed cold-junction temperature (attribute
- * 0x1036), which the simulation applies as it is asked. */
+ * QXZRTFU_ATTRIBUTE_CHANNEL_CJC_VALUE), which the simulation applies as it is asked. */
 static void adjustColdJunction(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
 {
     SetF64Attribute set = (SetF64Attribute)lookUp(library, "qxzertaQOR_setChannelAttributeF64");
@@ -199,30 +185,17 @@ static void adjustColdJunction(void* library, qxzertaQOR_Task* task, qxerr_Statu
     if (set == NULL || get == NULL || desired == NULL || reset == NULL) return;
     const char* thermocouples[] = {"thermocouple"};
     const ArrayViewString channel = {thermocouples, 1};
-    set(task, &channel, 0x1036, 23.5, status);
+    set(task, &channel, QXZRTFU_ATTRIBUTE_CHANNEL_CJC_VALUE, 23.5, status);
     report("setChannelAttribute", status);
-    const double requested = desired(task, &channel, 0x1036, status);
-    const double applied = get(task, &channel, 0x1036, status);
+    const double requested = desired(task, &channel, QXZRTFU_ATTRIBUTE_CHANNEL_CJC_VALUE, status);
+    const double applied = get(task, &channel, QXZRTFU_ATTRIBUTE_CHANNEL_CJC_VALUE, status);
     report("getChannelAttribute", status);
     printf("%-20s %g C requested, %g C applied\n", "cold junction", requested, applied);
-    reset(task, &channel, 0x1036, status);
+    reset(task, &channel, QXZRTFU_ATTRIBUTE_CHANNEL_CJC_VALUE, status);
     report("resetChannelAttribute", status);
-    printf("%-20s %g C after the reset\n", "cold junction", get(task, &channel, 0x1036, status));
+    printf("%-20s %g C after the reset\n", "cold junction",
+           get(task, &channel, QXZRTFU_ATTRIBUTE_CHANNEL_CJC_VALUE, status));
 }
-
-/* The simulated framework's values of its enumerations (its simulationValues.h); units,
- * thermocouple types and cold-junction sources it keeps as they are given. */
-enum
-{
-    kAcquisitionFinite = 14001,
-    kEdgeRising = 14101,
-    kDegreesC = 10143,
-    kThermocoupleJ = 10072,
-    kCJCBuiltIn = 10200,
-    kCJCFromChannel = 10202,
-    kDefaultTerminals = 10083,
-    kVolts = 10348
-};
 
 /* The first write mode, and the layout of one block of interleaved samples. */
 enum
@@ -242,12 +215,12 @@ static void addThermocouple(void* library, qxzertaQOR_Task* task, qxerr_Status* 
         library, "qxzertaQOR_setCustomWaveformAttributeF64");
     ItemAdderString printer = {&kNamePrinterTable};
     if (create == NULL || setCJC == NULL || setF64 == NULL) return;
-    create(task, "Dev2/ai0", "thermocouple", 0.0, 100.0, kDegreesC, kThermocoupleJ, kCJCBuiltIn,
+    create(task, "Dev2/ai0", "thermocouple", 0.0, 100.0, QXZRTFU_UNITS_DEGREES_C, QXZRTFU_THERMOCOUPLE_TYPE_J, QXZRTFU_CJC_SOURCE_BUILT_IN,
            25.0, "", &printer, status);
     report("createAIThrmcpl", status);
     const char* thermocouples[] = {"thermocouple"};
     const ArrayViewString junction = {thermocouples, 1};
-    setCJC(task, &junction, kCJCFromChannel, "Dev2/ai7", status);
+    setCJC(task, &junction, QXZRTFU_CJC_SOURCE_CHANNEL, "Dev2/ai7", status);
     report("setCJCParameters", status);
     /* Names are matched whatever their letter case. */
     const char* channels[] = {"dev1/ai0", "dev1/ai1", "dev1/ai2", "dev1/ai3", "Thermocouple"};
@@ -293,16 +266,6 @@ static const void* samplesData(DataAdapter* self, uint32_t channel, qxerr_Status
     (void)status;
     return ((HostSamples*)self)->samples;
 }
-static qxkavoru_IWfmAttributeAccessorUtf8* noUtf8Accessor(DataAdapter* self)
-{
-    (void)self;
-    return NULL;
-}
-static qxkavoru_IWfmAttributeAccessorMbcs* noMbcsAccessor(DataAdapter* self)
-{
-    (void)self;
-    return NULL;
-}
 static const DataAdapterOutputNumericTable kHostSamplesTable = {
     samplesChannelCount, samplesChannelLength, samplesData, noUtf8Accessor, noMbcsAccessor};
 
@@ -315,7 +278,7 @@ static void writeRamp(void* library, qxzertaQOR_Task* task, qxerr_Status* status
         (WriteScaledVectorF64)lookUp(library, "qxzertaQOR_writeScaledVectorF64");
     ItemAdderString printer = {&kNamePrinterTable};
     if (create == NULL || write == NULL) return;
-    create(task, "Dev1/ao0", "ramp", kDefaultTerminals, -10.0, 10.0, kVolts, "", &printer, status);
+    create(task, "Dev1/ao0", "ramp", QXZRTFU_TERMINAL_DEFAULT, -10.0, 10.0, QXZRTFU_UNITS_VOLTS, "", &printer, status);
     report("createAOVoltageChannel", status);
     double ramp[100];
     for (int i = 0; i < 100; ++i) ramp[i] = -1.0 + 0.02 * i;
@@ -327,62 +290,13 @@ static void writeRamp(void* library, qxzertaQOR_Task* task, qxerr_Status* status
     report("writeScaledVectorF64", status);
 }
 
-/* The framework's control actions. */
-enum
-{
-    kActionStart = 0,
-    kActionStop = 1
-};
-
-/* The task's text in the framework's own format (0), into `text`. */
+/* The task's text in the framework's own format, into `text`. */
 static void taskText(SaveTaskToString save, qxzertaQOR_Task* task, HostString* text,
                      qxerr_Status* status)
 {
-    save(task, "", "", 0, &text->object, status);
+    save(task, "", "", QXZRTFU_FILE_FORMAT_SIMULATION_TEXT, &text->object, status);
     if (text->failed) fprintf(stderr, "the task text did not fit in memory\n");
 }
-
-/* The host's own data adapter for scaled reads: one block of f64 samples on this host's heap,
- * channel after channel, which the library sizes before it reads into it. */
-typedef struct
-{
-    DataAdapter adapter; /* first: the library hands the adapter back to the functions below */
-    double* samples;
-    uint32_t channels;
-    uint64_t perChannel;
-} SampleBlock;
-
-static SampleBlock* blockOf(DataAdapter* self) { return (SampleBlock*)self; }
-static uint64_t blockLength(DataAdapter* self, uint32_t channel, qxerr_Status* status)
-{
-    (void)channel;
-    (void)status;
-    return blockOf(self)->perChannel;
-}
-static void blockResize(DataAdapter* self, uint32_t channels, int64_t perChannel,
-                        qxerr_Status* status)
-{
-    SampleBlock* block = blockOf(self);
-    if (status->code < 0) return;
-    const uint64_t count = perChannel > 0 ? (uint64_t)perChannel : 0;
-    double* grown = (double*)realloc(block->samples, (channels * count + 1) * sizeof(double));
-    if (grown == NULL)
-    {
-        status->code = -1; /* this host's own code for "no memory" */
-        return;
-    }
-    block->samples = grown;
-    block->channels = channels;
-    block->perChannel = count;
-}
-static void* blockData(DataAdapter* self, uint32_t channel, qxerr_Status* status)
-{
-    (void)status;
-    SampleBlock* block = blockOf(self);
-    return block->samples + channel * block->perChannel;
-}
-static const DataAdapterInputNumericTable kSampleBlockTable = {
-    NULL, blockLength, {NULL, NULL, NULL}, blockResize, blockData, noUtf8Accessor, noMbcsAccessor};
 
 typedef uint64_t (*ReadScaledVectorF64)(qxzertaQOR_Task*, int32_t, DataAdapter*, LayoutDescriptor*,
                                         int64_t, double, qxerr_Status*);
@@ -402,16 +316,17 @@ static void acquire(void* library, qxzertaQOR_Context* context, ControlTask cont
     ReadScaledVectorF64 read =
         (ReadScaledVectorF64)lookUp(library, "qxzertaQOR_readScaledVectorF64");
     if (read == NULL) return;
-    qxzertaQOR_Task* task = createTask(context, "exampleAcquisition", "", "", 0, status);
+    qxzertaQOR_Task* task = createTask(context, "exampleAcquisition", "", "",
+                                       QXZRTFU_CREATE_TASK_NO_FLAGS, status);
     report("createTask", status);
     addVoltageChannels(library, task, status);
-    configureTiming(task, "", 1000.0, kEdgeRising, kAcquisitionFinite, 1000, status);
+    configureTiming(task, "", 1000.0, QXZRTFU_EDGE_RISING, QXZRTFU_ACQUISITION_FINITE, 1000, status);
     report("sampleClockTiming", status);
     uint8_t changed = 0;
-    controlTask(task, kActionStart, &changed, status);
+    controlTask(task, QXZRTFU_ACTION_START, &changed, status);
     report("start", status);
 
-    SampleBlock block = {{{&kSampleBlockTable}}, NULL, 0, 0};
+    SampleBlock block = emptySampleBlock();
     LayoutDescriptor layout = {kGroupedByChannel, NULL};
     const uint64_t count = read(task, kReadAllChannels, &block.adapter, &layout, 1000, 10.0, status);
     report("readScaledVectorF64", status);
@@ -425,7 +340,7 @@ static void acquire(void* library, qxzertaQOR_Context* context, ControlTask cont
     }
     free(block.samples);
 
-    controlTask(task, kActionStop, &changed, status);
+    controlTask(task, QXZRTFU_ACTION_STOP, &changed, status);
     report("stop", status);
     destroyTask(task, status);
     report("destroyTask", status);
@@ -464,25 +379,26 @@ static int runTask(void* library)
     qxerr_Status status = {0, 0, reallocJson, NULL};
     qxzertaQOR_Context* context = createContext("exampleContext", &status);
     report("createContext", &status);
-    qxzertaQOR_Task* task = createTask(context, "exampleTask", "", "", 0, &status);
+    qxzertaQOR_Task* task = createTask(context, "exampleTask", "", "",
+                                       QXZRTFU_CREATE_TASK_NO_FLAGS, &status);
     report("createTask", &status);
     addVoltageChannels(library, task, &status);
     addThermocouple(library, task, &status);
     adjustColdJunction(library, task, &status);
     /* 100 samples at 1 kHz from the onboard clock: done a tenth of a second after the start. */
-    configureTiming(task, "", 1000.0, kEdgeRising, kAcquisitionFinite, 100, &status);
+    configureTiming(task, "", 1000.0, QXZRTFU_EDGE_RISING, QXZRTFU_ACQUISITION_FINITE, 100, &status);
     report("sampleClockTiming", &status);
     printAttributes(library, task, &status);
-    configureTrigger(task, "/Dev1/trig0", kEdgeRising, &status);
+    configureTrigger(task, "/Dev1/trig0", QXZRTFU_EDGE_RISING, &status);
     report("startTrigger", &status);
     uint8_t changed = 0;
-    controlTask(task, kActionStart, &changed, &status);
+    controlTask(task, QXZRTFU_ACTION_START, &changed, &status);
     report("start", &status);
     waitUntilDone(task, 10.0, &status);
     report("waitUntilTaskDone", &status);
     uint8_t done = isTaskDone(task, &status);
     printf("%-20s %s\n", "isTaskDone", done ? "done" : "running");
-    controlTask(task, kActionStop, &changed, &status);
+    controlTask(task, QXZRTFU_ACTION_STOP, &changed, &status);
     report("stop", &status);
 
     /* Saved under its own name, then loaded back by it: the text is what it was. */
@@ -510,14 +426,16 @@ static int runTask(void* library)
     acquire(library, context, controlTask, destroyTask, createTask, configureTiming, &status);
 
     /* A second task, for output: its digital line channel and the name it got. */
-    qxzertaQOR_Task* output = createTask(context, "exampleOutputTask", "", "", 0, &status);
+    qxzertaQOR_Task* output = createTask(context, "exampleOutputTask", "", "",
+                                         QXZRTFU_CREATE_TASK_NO_FLAGS, &status);
     report("createTask", &status);
     addDigitalOutputChannel(library, output, &status);
     destroyTask(output, &status);
     report("destroyTask", &status);
 
     /* A third task, for analog output: a ramp written to its one channel. */
-    qxzertaQOR_Task* ramp = createTask(context, "exampleRampTask", "", "", 0, &status);
+    qxzertaQOR_Task* ramp = createTask(context, "exampleRampTask", "", "",
+                                       QXZRTFU_CREATE_TASK_NO_FLAGS, &status);
     report("createTask", &status);
     writeRamp(library, ramp, &status);
     destroyTask(ramp, &status);

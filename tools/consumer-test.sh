@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs a built tree into a temporary prefix and builds examples/exampleHost.c against the
-# installed files twice, through the CMake package (tests/consumer/) and through pkg-config,
-# and examples/eventHost.c through pkg-config; each must print what its in-tree build prints.
+# Installs a built tree into a temporary prefix and builds examples/exampleHost.c and
+# examples/minimalHost.c against the installed files twice, through the CMake package
+# (tests/consumer/) and through pkg-config, and examples/eventHost.c through pkg-config; each
+# must print what its in-tree build prints. The examples take the simulated framework's values
+# from the installed qxzertaQORSimulationValues.h.
 # A C++ host that includes every installed header is built from the install alone, and
-# pkg-config's private libraries must name every library the installed module needs.
+# pkg-config's private libraries must name every library the installed module needs. Last, the
+# library is built and installed alone (-DBUILD_TESTING=OFF) without the test frameworks.
 #   tools/consumer-test.sh <build-dir>
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -66,10 +69,29 @@ env -u LD_LIBRARY_PATH "$work/pkg-config-host" "$soname" >"$work/pkg-config.txt"
 diff "$work/in-tree.txt" "$work/cmake.txt"
 diff "$work/in-tree.txt" "$work/pkg-config.txt"
 
+# The README's host links the library: built both ways, it prints what the in-tree one prints.
+test -f "$(pkg-config --variable=simulationvalues qxzertaQOR)"
+cc -std=c99 -Wall -Wextra -Werror "$top/examples/minimalHost.c" -o "$work/pkg-config-minimal-host" \
+  $(pkg-config --cflags --libs qxzertaQOR) -Wl,-rpath,"$libdir"
+"$build/minimalHost" >"$work/in-tree-minimal.txt"
+env -u LD_LIBRARY_PATH "$work/cmake-host/minimalHost" >"$work/cmake-minimal.txt"
+env -u LD_LIBRARY_PATH "$work/pkg-config-minimal-host" >"$work/pkg-config-minimal.txt"
+diff "$work/in-tree-minimal.txt" "$work/cmake-minimal.txt"
+diff "$work/in-tree-minimal.txt" "$work/pkg-config-minimal.txt"
+
 # The event host too, built the pkg-config way, against the in-tree one.
 cc -std=c99 -Wall -Wextra -Werror "$top/examples/eventHost.c" -o "$work/pkg-config-event-host" \
   $(pkg-config --cflags --libs qxzertaQOR) -Wl,-rpath,"$libdir" -ldl -pthread
 LD_LIBRARY_PATH="$build" "$build/eventHost" "$soname" >"$work/in-tree-events.txt"
 env -u LD_LIBRARY_PATH "$work/pkg-config-event-host" "$soname" >"$work/pkg-config-events.txt"
 diff "$work/in-tree-events.txt" "$work/pkg-config-events.txt"
-echo "consumer test passed: the CMake package and pkg-config hosts print what the in-tree host prints"
+
+# A packager's build: the library alone, with the test frameworks out of reach (CMake refuses
+# to configure if anything still asks for them), installs the same files as the full tree.
+library_only="$work/library-only"
+cmake -S "$top" -B "$library_only" -G Ninja --no-warn-unused-cli -DBUILD_TESTING=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+cmake --build "$library_only" --parallel "${QX_BUILD_JOBS:-$(nproc)}" >/dev/null
+cmake --install "$library_only" --prefix "$work/library-only-prefix" >/dev/null
+diff <(cd "$prefix" && find . | sort) <(cd "$work/library-only-prefix" && find . | sort)
+echo "consumer test passed: the CMake package and pkg-config hosts print what the in-tree host prints, and the library alone installs without the test frameworks"

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole suite four ways, with warnings as
+# Installs what is missing, then builds and runs the whole suite five ways, with warnings as
 # errors: the normal build (RelWithDebInfo, g++), one under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks and undefined behaviour fail), a Release build with g++, a
-# build with clang, and a small one under ThreadSanitizer (the module, the stand-ins and the
-# threaded tests only). The trees are built at once; the tests then run tree by tree. Last,
-# a host is built against the normal build's install (tools/consumer-test.sh).
+# Debug build with g++ (-O0), a build with clang, and a small one under ThreadSanitizer (the
+# module, the stand-ins and the threaded tests only). The trees are built at once; the tests
+# then run tree by tree. Last, a host is built against the normal build's install, and the
+# library alone is built and installed without the test frameworks (tools/consumer-test.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/tools/install-deps.sh"
 jobs=$(nproc)
 
-trees=(build build-sanitize build-release build-clang build-thread)
+trees=(build build-sanitize build-release build-debug build-clang build-thread)
 declare -A options=(
   [build]=""
   [build-sanitize]="-DQX_SANITIZE=ON"
   [build-release]="-DCMAKE_BUILD_TYPE=Release"
+  [build-debug]="-DCMAKE_BUILD_TYPE=Debug"
   [build-clang]="-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++"
   [build-thread]="-DQX_THREAD_SANITIZE=ON"
 )

@@ -68,7 +68,8 @@ tScene::tScene()
     site_.context = qxzertaQOR_createContext(kContextName, status);
     qxzertaQOR_Task* plain = task(tUses::plainTask) = makeTask(kTaskNames[int(tUses::plainTask)]);
     qxhost::RecordingItemAdder<const char*> names;
-    qxzertaQOR_createAIVoltageChannel(plain, "Dev1/ai15", kSceneChannel, 0, -1, 1, 0, "",
+    qxzertaQOR_createAIVoltageChannel(plain, "Dev1/ai15", kSceneChannel, QXZRTFU_TERMINAL_DEFAULT,
+                                      -1, 1, QXZRTFU_UNITS_VOLTS, "",
                                       names.get(), status);
     qxzertaQOR_Task* logging = task(tUses::loggingTask) = makeTask(kTaskNames[int(tUses::loggingTask)]);
     qxzertaQOR_configureLogging(logging, "scene.log", 1, "scene group", 1, status);
@@ -81,7 +82,8 @@ tScene::tScene()
         site_.context, kTaskNames[int(tUses::watchdogTask)], "Dev1", status);
 
     qxzertaQOR_Task* voltage = task(tUses::voltageTask) = makeTask(kTaskNames[int(tUses::voltageTask)]);
-    qxzertaQOR_createAIVoltageChannel(voltage, "Dev1/ai2", "", 0, -1, 1, 0, "", names.get(), status);
+    qxzertaQOR_createAIVoltageChannel(voltage, "Dev1/ai2", "", QXZRTFU_TERMINAL_DEFAULT, -1, 1,
+                                      QXZRTFU_UNITS_VOLTS, "", names.get(), status);
     qxzertaQOR_Task* port = task(tUses::portTask) = makeTask(kTaskNames[int(tUses::portTask)]);
     qxzertaQOR_createDIChannel(port, "Dev1/port1", "", 1, names.get(), status);
     qxzertaQOR_Task* counter = task(tUses::counterTask) = makeTask(kTaskNames[int(tUses::counterTask)]);
@@ -91,7 +93,8 @@ tScene::tScene()
     qxzertaQOR_Task* line = task(tUses::lineTask) = makeTask(kTaskNames[int(tUses::lineTask)]);
     qxzertaQOR_createDIChannel(line, "Dev1/port0/line3", "", 0, names.get(), status);
     qxzertaQOR_Task* output = task(tUses::outputVoltageTask) = makeTask(kTaskNames[int(tUses::outputVoltageTask)]);
-    qxzertaQOR_createAOVoltageChannel(output, "Dev1/ao1", "", 0, -1, 1, 0, "", names.get(), status);
+    qxzertaQOR_createAOVoltageChannel(output, "Dev1/ao1", "", QXZRTFU_TERMINAL_DEFAULT, -1, 1,
+                                      QXZRTFU_UNITS_VOLTS, "", names.get(), status);
     qxzertaQOR_Task* outputPort = task(tUses::outputPortTask) = makeTask(kTaskNames[int(tUses::outputPortTask)]);
     qxzertaQOR_createDOChannel(outputPort, "Dev1/port2", "", 1, names.get(), status);
     qxzertaQOR_Task* outputLine = task(tUses::outputLineTask) = makeTask(kTaskNames[int(tUses::outputLineTask)]);

@@ -12,6 +12,9 @@
 #include "qxzrtfu/channelManagement.h"
 #include "qxzrtfu/channelValues.h"
 #include "qxzrtfu/deviceControl.h"
+#include "qxzrtfu/furtherAnalogInputCreation.h"
+#include "qxzrtfu/outputDigitalCounterCreation.h"
+#include "qxzrtfu/sensorDescriptionCreation.h"
 #include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/taskCreation.h"
 #include "qxzrtfu/taskStorage.h"
@@ -123,7 +126,7 @@ TEST_F(SimulatedChannels, EachRefusalNamesItsSubjectAndCreatesNothing)
         {"a counter as an input", [](tTask* t, tStatus2& s, tStringList& l) { voltage(t, u"Dev1/ctr0", u"", -1, 1, l, s); }, nQXZRTFU::kErrorWrongChannelKind, nQXZRTFU::kUsagePhysicalChannel, u"Dev1/ctr0"},
         {"a thermocouple on Dev1", [](tTask* t, tStatus2& s, tStringList& l) { MAPICreateAIThrmcplChan(t, tString(u"Dev1/ai1"), tString(), 0, 100, tTemperatureUnits(0), tThermocoupleType(0), tCJCSource(0), 25, tString(), l, s); }, nQXZRTFU::kErrorMeasurementNotMade, nQXZRTFU::kUsagePhysicalChannel, u"Dev1/ai1"},
         {"voltage beyond every range", [](tTask* t, tStatus2& s, tStringList& l) { voltage(t, u"Dev1/ai1", u"", -11, 1, l, s); }, nQXZRTFU::kErrorRangeNotSupported, nQXZRTFU::kUsagePhysicalChannel, u"Dev1/ai1"},
-        {"current beyond every range", [](tTask* t, tStatus2& s, tStringList& l) { MAPICreateAICurrentChan(t, tString(u"Dev1/ai1"), tString(), tTerminalConfiguration(0), -0.03, 0.01, tCurrentUnits(0), tCurrentShuntResistorLocation(0), 249, tString(), l, s); }, nQXZRTFU::kErrorRangeNotSupported, nQXZRTFU::kUsagePhysicalChannel, u"Dev1/ai1"},
+        {"current beyond every range", [](tTask* t, tStatus2& s, tStringList& l) { MAPICreateAICurrentChan(t, tString(u"Dev1/ai1"), tString(), tTerminalConfiguration(QXZRTFU_TERMINAL_DEFAULT), -0.03, 0.01, tCurrentUnits(0), tCurrentShuntResistorLocation(0), 249, tString(), l, s); }, nQXZRTFU::kErrorRangeNotSupported, nQXZRTFU::kUsagePhysicalChannel, u"Dev1/ai1"},
         {"min not below max", [](tTask* t, tStatus2& s, tStringList& l) { voltage(t, u"Dev1/ai1", u"", 1, 1, l, s); }, nQXZRTFU::kErrorMinNotBelowMax, nQXZRTFU::kUsagePhysicalChannel, u"Dev1/ai1"},
         {"physical channel in the task", [](tTask* t, tStatus2& s, tStringList& l) { voltage(t, u"Dev1/ai1, /DEV1/ai0", u"", -1, 1, l, s); }, nQXZRTFU::kErrorPhysicalChannelInTask, nQXZRTFU::kUsagePhysicalChannel, u"/DEV1/ai0"},
         {"physical channel twice", [](tTask* t, tStatus2& s, tStringList& l) { voltage(t, u"Dev1/ai1, Dev1/ai1", u"", -1, 1, l, s); }, nQXZRTFU::kErrorPhysicalChannelInTask, nQXZRTFU::kUsagePhysicalChannel, u"Dev1/ai1"},
@@ -184,6 +187,58 @@ TEST_F(SimulatedChannels, ARolledBackCreationFreesItsChannelsAndNamesAndNoOthers
         EXPECT_EQ(codeOf(attempt), c.code);
     }
     EXPECT_EQ(channelsOf(), (Names{u"kept", u"GONE1", u"gone2"}));
+}
+
+// Every creation that takes a terminal configuration refuses one simulationValues.h does not
+// list, and the voltage creations refuse units other than volts; each listed wiring is taken.
+TEST_F(SimulatedChannels, TerminalConfigurationsAndVoltageUnitsOutsideTheListedOnesAreRefused)
+{
+    constexpr int32_t kWired = QXZRTFU_TERMINAL_DEFAULT, kVolts = QXZRTFU_UNITS_VOLTS;
+    using Create = std::function<void(tTask*, int32_t, int32_t, tStringList&, tStatus2&)>;
+    const Create voltageInput = [](tTask* t, int32_t wiring, int32_t units, tStringList& l, tStatus2& s) {
+        MAPICreateAIVoltageChan(t, tString(u"Dev2/ai0"), tString(), tTerminalConfiguration(wiring), -1, 1, tVoltageUnits(units), tString(), l, s);
+    };
+    const struct
+    {
+        const char* label;
+        Create create;
+        int32_t wiring;
+        int32_t units;
+    } cases[] = {
+        {"voltage input, wiring 0", voltageInput, 0, kVolts},
+        {"voltage input, units 0", voltageInput, kWired, 0},
+        {"voltage input, a terminal configuration's value as units", voltageInput, kVolts, kWired},
+        {"RMS voltage, units 0", [](tTask* t, int32_t wiring, int32_t units, tStringList& l, tStatus2& s) { MAPICreateAIVoltageRMSChan(t, tString(u"Dev2/ai0"), tString(), tTerminalConfiguration(wiring), -1, 1, tVoltageUnits(units), tString(), l, s); }, kWired, 0},
+        {"voltage with excitation, wiring 0", [](tTask* t, int32_t wiring, int32_t units, tStringList& l, tStatus2& s) { MAPICreateAIVoltageChanWithExcit(t, tString(u"Dev2/ai0"), tString(), tTerminalConfiguration(wiring), -1, 1, tVoltageUnits(units), tBridgeConfiguration(0), tExcitationSource(0), 2.5, 0, tString(), l, s); }, 0, kVolts},
+        {"voltage with excitation, units 0", [](tTask* t, int32_t wiring, int32_t units, tStringList& l, tStatus2& s) { MAPICreateAIVoltageChanWithExcit(t, tString(u"Dev2/ai0"), tString(), tTerminalConfiguration(wiring), -1, 1, tVoltageUnits(units), tBridgeConfiguration(0), tExcitationSource(0), 2.5, 0, tString(), l, s); }, kWired, 0},
+        {"voltage from a sensor description, units 0", [](tTask* t, int32_t wiring, int32_t units, tStringList& l, tStatus2& s) { MAPICreateTEDSAIVoltageChan(t, tString(u"Dev2/ai1"), tString(), tTerminalConfiguration(wiring), -1, 1, tVoltageUnits(units), tString(), l, s); }, kWired, 0},
+        {"current input, wiring 0", [](tTask* t, int32_t wiring, int32_t units, tStringList& l, tStatus2& s) { MAPICreateAICurrentChan(t, tString(u"Dev2/ai0"), tString(), tTerminalConfiguration(wiring), -0.01, 0.01, tCurrentUnits(units), tCurrentShuntResistorLocation(0), 249, tString(), l, s); }, 0, 0},
+        {"voltage output, units 0", [](tTask* t, int32_t wiring, int32_t units, tStringList& l, tStatus2& s) { MAPICreateAOVoltageChan(t, tString(u"Dev1/ao0"), tString(), tTerminalConfiguration(wiring), -1, 1, tVoltageUnits(units), tString(), l, s); }, kWired, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        tStatus2 status;
+        tStringList created;
+        c.create(task, c.wiring, c.units, created, status);
+        EXPECT_EQ(codeOf(status), QXZRTFU_ERROR_VALUE_NOT_SUPPORTED);
+        EXPECT_TRUE(created.empty());
+        EXPECT_EQ(channelsOf(), Names{});
+    }
+    for (const int32_t wiring :
+         {QXZRTFU_TERMINAL_DEFAULT, QXZRTFU_TERMINAL_REFERENCED_SINGLE_ENDED,
+          QXZRTFU_TERMINAL_NONREFERENCED_SINGLE_ENDED, QXZRTFU_TERMINAL_DIFFERENTIAL,
+          QXZRTFU_TERMINAL_PSEUDO_DIFFERENTIAL})
+    {
+        SCOPED_TRACE(wiring);
+        nQXZRTFUControl::reset();
+        task = create(u"t");
+        tStatus2 status;
+        tStringList created;
+        voltageInput(task, wiring, kVolts, created, status);
+        EXPECT_EQ(codeOf(status), 0);
+        EXPECT_EQ(channelsOf(), Names{u"Dev2/ai0"});
+    }
 }
 
 TEST_F(SimulatedChannels, AChannelKeepsItsCreationAsSettingsWithTheDeviceRangeAsActual)

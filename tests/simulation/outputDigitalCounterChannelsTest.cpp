@@ -51,8 +51,8 @@ void destroy(tTask* task)
 Call aoVoltage(const char16_t* physical, double min, double max)
 {
     return [=](tTask* t, tStringList& l, tStatus2& s) {
-        MAPICreateAOVoltageChan(t, tString(physical), tString(), tTerminalConfiguration(0), min,
-                                max, tVoltageUnits(0), tString(), l, s);
+        MAPICreateAOVoltageChan(t, tString(physical), tString(), tTerminalConfiguration(QXZRTFU_TERMINAL_DEFAULT), min,
+                                max, tVoltageUnits(QXZRTFU_UNITS_VOLTS), tString(), l, s);
     };
 }
 Call digital(void (*operation)(tTask*, const tString&, const tString&, tStringList&, tStatus2&),
@@ -63,8 +63,9 @@ Call digital(void (*operation)(tTask*, const tString&, const tString&, tStringLi
 Call aiVoltage(const char16_t* physical, const char16_t* names)
 {
     return [=](tTask* t, tStringList& l, tStatus2& s) {
-        MAPICreateAIVoltageChan(t, tString(physical), tString(names), tTerminalConfiguration(0), -1,
-                                1, tVoltageUnits(0), tString(), l, s);
+        MAPICreateAIVoltageChan(t, tString(physical), tString(names),
+                                tTerminalConfiguration(QXZRTFU_TERMINAL_DEFAULT), -1, 1,
+                                tVoltageUnits(QXZRTFU_UNITS_VOLTS), tString(), l, s);
     };
 }
 Call countEdges(const char16_t* counter, const char16_t* names = u"")

@@ -168,7 +168,7 @@ TEST_F(SavedTask, NoNameReachesOutsideTheStorageFolder)
         tStatus2 status;
         nQXZRTS100::tStringList created;
         MAPICreateAIVoltageChan(task, tString(u"Dev1/ai0"), tString(u"ai0"),
-                                tTerminalConfiguration(0), -1, 1, tVoltageUnits(0), tString(),
+                                tTerminalConfiguration(QXZRTFU_TERMINAL_DEFAULT), -1, 1, tVoltageUnits(QXZRTFU_UNITS_VOLTS), tString(),
                                 created, status);
         MAPISaveChannel(task, tString(u"ai0"), tString(name.c_str()), tString(), 0, 0, 0, 0,
                         status);

@@ -12,6 +12,7 @@
 #include "qxzrtfu/taskCreation.h"
 #include "qxzrtfu/taskStorage.h"
 #include "qxzrtfu/tGenericStatusDescription.h"
+#include "qxzrtfu/simulationValues.h"
 
 namespace
 {
@@ -32,7 +33,7 @@ std::u16string physicalOf(const tStatus2& status)
 
 void accelerometer(tTask* task, const char16_t* physical, tStringList& names, tStatus2& status)
 {
-    MAPICreateTEDSAIAccelChan(task, tString(physical), tString(), tTerminalConfiguration(0), -50, 50,
+    MAPICreateTEDSAIAccelChan(task, tString(physical), tString(), tTerminalConfiguration(QXZRTFU_TERMINAL_DEFAULT), -50, 50,
                               tAccelUnits(0), tExcitationSource(0), 0.004, tString(), names, status);
 }
 
@@ -45,7 +46,7 @@ void thermocouple(tTask* task, const char16_t* physical, tStringList& names, tSt
 // Its description gives the same settings as an accelerometer's.
 void forceSensor(tTask* task, const char16_t* physical, tStringList& names, tStatus2& status)
 {
-    MAPICreateTEDSAIForceIEPEChan(task, tString(physical), tString(), tTerminalConfiguration(0), -50,
+    MAPICreateTEDSAIForceIEPEChan(task, tString(physical), tString(), tTerminalConfiguration(QXZRTFU_TERMINAL_DEFAULT), -50,
                                   50, tForceUnits(0), tExcitationSource(0), 0.004, tString(), names,
                                   status);
 }
@@ -132,7 +133,7 @@ TEST_F(SensorDescriptions, Dev2CarriesDescriptionsForItsBuiltInSensors)
     thermocouple(task, u"Dev2/ai4", names, status);
     MAPICreateTEDSAIForceBridgeChan(task, tString(u"Dev2/ai6"), tString(), 0, 100, tForceUnits(0),
                                     tExcitationSource(0), 2.5, tString(), names, status);
-    MAPICreateTEDSAIMicrophoneChan(task, tString(u"Dev2/ai7"), tString(), tTerminalConfiguration(0),
+    MAPICreateTEDSAIMicrophoneChan(task, tString(u"Dev2/ai7"), tString(), tTerminalConfiguration(QXZRTFU_TERMINAL_DEFAULT),
                                    tSoundPressureUnits(0), 120, tExcitationSource(0), 0.004,
                                    tString(), names, status);
     ASSERT_EQ(codeOf(status), 0);

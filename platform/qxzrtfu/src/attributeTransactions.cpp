@@ -1,3 +1,4 @@
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/attributeTransactions.h"
 
 #include "ownerTransaction.h"
@@ -15,7 +16,7 @@ using nQXZRTFU::tOwnerTransaction;
 
 constexpr const char* kFile = "attributeTransactions.cpp";
 // Another change of the owner's attributes is under way.
-constexpr int32_t kErrorTransactionOpen = -50103;
+constexpr int32_t kErrorTransactionOpen = QXZRTFU_ERROR_TRANSACTION_OPEN;
 
 tOwnerTransaction& simulated(nQXZEB200::iAttributeTransaction* transaction)
 {

@@ -10,6 +10,7 @@
 #include "qxzrtfu/channelSettings.h"
 #include "qxzrtfu/channelValues.h"
 #include "qxzrtfu/simulationErrors.h"
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/tCaseForcer.h"
 #include "qxzrtfu/tGenericStatusDescription.h"
 
@@ -178,6 +179,30 @@ bool measures(const tPhysicalChannel& channel, int32_t measurement)
            measurement == QXZRTFU_MEASUREMENT_VOLTAGE_RMS ||
            measurement == QXZRTFU_MEASUREMENT_CURRENT ||
            measurement == QXZRTFU_MEASUREMENT_CURRENT_RMS;
+}
+
+// The enumerations of simulationValues.h a creation's arguments must hold: every terminal
+// configuration, and the units of the voltage creations (their measurement tells them).
+bool takesVoltageUnits(int32_t measurement)
+{
+    return measurement == QXZRTFU_MEASUREMENT_VOLTAGE ||
+           measurement == QXZRTFU_MEASUREMENT_VOLTAGE_RMS ||
+           measurement == QXZRTFU_MEASUREMENT_VOLTAGE_WITH_EXCITATION ||
+           measurement == QXZRTFU_MEASUREMENT_AO_VOLTAGE;
+}
+bool isTerminalConfiguration(int32_t value)
+{
+    switch (value)
+    {
+    case QXZRTFU_TERMINAL_DEFAULT:
+    case QXZRTFU_TERMINAL_REFERENCED_SINGLE_ENDED:
+    case QXZRTFU_TERMINAL_NONREFERENCED_SINGLE_ENDED:
+    case QXZRTFU_TERMINAL_DIFFERENTIAL:
+    case QXZRTFU_TERMINAL_PSEUDO_DIFFERENTIAL:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The smallest of `ranges` holding [min, max]; false when none does.
@@ -396,6 +421,12 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
         measurement = std::get<int32_t>(*valueOfSetting(creation, values, kChannelMeasurement));
         if (!isChannelType(type)) return refused(kErrorValueNotSupported);
     }
+    const tSettingValue* wiring = valueOfSetting(creation, values, kChannelTerminalConfiguration);
+    const tSettingValue* units = valueOfSetting(creation, values, kChannelUnits);
+    if ((wiring != nullptr && !isTerminalConfiguration(std::get<int32_t>(*wiring))) ||
+        (units != nullptr && takesVoltageUnits(measurement) &&
+         std::get<int32_t>(*units) != QXZRTFU_UNITS_VOLTS))
+        return refused(kErrorValueNotSupported);
     std::vector<std::u16string> physical;
     std::vector<std::vector<std::u16string>> entryLines;
     const tRefusal listed = entriesOf(creation.entries, physicalChannels, physical, entryLines);

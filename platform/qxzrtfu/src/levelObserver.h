@@ -2,13 +2,14 @@
 // (outside the actual range, 0x17DE to 0x17DD, of a channel that has one) is refused, and
 // the library then puts the level back.
 #pragma once
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/attributes/tAttributeBase.h"
 #include "qxzrtfu/tTask.h"
 
 namespace nQXZRTFU
 {
 // A trigger level outside a channel's range.
-constexpr int32_t kErrorLevelOutsideChannelRange = -200265;
+constexpr int32_t kErrorLevelOutsideChannelRange = QXZRTFU_ERROR_LEVEL_OUTSIDE_CHANNEL_RANGE;
 
 class tLevelObserver final : public nQXZEB200::iAttributeObserver
 {

@@ -1,6 +1,7 @@
 // The inside of the simulation, shared by its operations: the registry of live tasks, the call
 // log, the scripted failures, and tOperation, the frame every operation runs in.
 #pragma once
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/frameworkControl.h"
 #include "qxzrtfu/tTask.h"
 #include "qxtrazu/tStatus2.h"
@@ -19,9 +20,9 @@ using nQXZRTFUControl::tArgument;
 
 constexpr const char* kComponent = "qxzrtfu";
 // The simulation's own errors.
-constexpr int32_t kErrorInvalidTask = -200088;
-constexpr int32_t kErrorDuplicateTask = -200089;
-constexpr int32_t kErrorAllocationFailed = -50352;
+constexpr int32_t kErrorInvalidTask = QXZRTFU_ERROR_INVALID_TASK;
+constexpr int32_t kErrorDuplicateTask = QXZRTFU_ERROR_DUPLICATE_TASK;
+constexpr int32_t kErrorAllocationFailed = QXZRTFU_ERROR_ALLOCATION_FAILED;
 
 // The arguments of a call as the log keeps them.
 using tArguments = std::vector<tArgument>;

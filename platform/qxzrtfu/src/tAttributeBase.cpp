@@ -28,6 +28,9 @@ void setStatusNamingAttribute(nQXTRAZ100::tStatus2& status, int32_t code, const 
 
 namespace nQXZEB200
 {
+void* iAttribute::operator new(std::size_t size) { return ::operator new(size); }
+void iAttribute::operator delete(void* block) noexcept { ::operator delete(block); }
+
 namespace
 {
 constexpr const char* kFile = "tAttributeBase.cpp";

@@ -63,6 +63,8 @@ void answer(tOperation& operation, tTask* task, nQXZRTA100::tAttributeID id, Out
 namespace nQXBRIX100
 {
 iValue::~iValue() = default;
+void* iValue::operator new(std::size_t size) { return ::operator new(size); }
+void iValue::operator delete(void* block) noexcept { ::operator delete(block); }
 
 template <class T>
 tValue<T>::tValue(nQXTRAZ100::tStatus2&)

@@ -1,5 +1,6 @@
 // The framework task's timed-loop side: getInterface, the state object, the observer manager
 // and the signal-event observer, with their test control.
+#include "qxzrtfu/simulationValues.h"
 #include "timedLoopSide.h"
 
 #include "channelInterfaceSide.h"
@@ -44,7 +45,7 @@ namespace
 using nQXVUNA100::tTask;
 
 constexpr const char* kFile = "timedLoops.cpp";
-constexpr int32_t kErrorObserverNotFound = -200478;
+constexpr int32_t kErrorObserverNotFound = QXZRTFU_ERROR_OBSERVER_NOT_FOUND;
 
 std::atomic<int> fault{int(nQXZRTFUControl::tTimedLoopFault::none)};
 std::atomic<int64_t> liveObservers{0};

@@ -11,6 +11,7 @@
 #include "qxzrtfu/attributeOwnersControl.h"
 #include "qxzrtfu/attributes/tAttribute.h"
 #include "qxzrtfu/frameworkControl.h"
+#include "qxzrtfu/simulationValues.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
@@ -443,7 +444,7 @@ TEST_F(AttributeGets, TheReaderAndWriterQueriesAnswerWhatTheTaskHas)
 {
     HostStatusRecord created;
     qxhost::RecordingItemAdder<const char*> channelNames;
-    qxzertaQOR_createAIVoltageChannel(task, "Dev1/ai0:1", "", 0, -1, 1, 0, "", channelNames.get(),
+    qxzertaQOR_createAIVoltageChannel(task, "Dev1/ai0:1", "", QXZRTFU_TERMINAL_DEFAULT, -1, 1, QXZRTFU_UNITS_VOLTS, "", channelNames.get(),
                                       created);
     ASSERT_EQ(created.status.code, 0) << created.text();
     ASSERT_TRUE(nQXZRTFUControl::setQueryAnswer(u"t", "getReaderRawSampleSizeInBits", 0, 7));

@@ -295,7 +295,7 @@ TEST_F(AttributeRoundTrips, TheSimulationCoercesItsRateAndRefusesTimingWhileRunn
     HostStatusRecord status;
     qxhost::RecordingItemAdder<const char*> names;
     qxzertaQOR_Task* running = qxzertaQOR_createTask(context, "r", "", "", 0, status);
-    qxzertaQOR_createAIVoltageChannel(running, "Dev1/ai0", "", 0, -1, 1, 0, "", names.get(), status);
+    qxzertaQOR_createAIVoltageChannel(running, "Dev1/ai0", "", QXZRTFU_TERMINAL_DEFAULT, -1, 1, QXZRTFU_UNITS_VOLTS, "", names.get(), status);
     ASSERT_EQ(status.status.code, 0) << status.text();
     const uint32_t rate = nQXZRTFU::kSettingSampleClockRate;
     qxzertaQOR_setTimingAttributeF64(running, &kNoNames, rate, 2999.0, status);

@@ -2,6 +2,7 @@
 #include "creatorTable.h"
 
 #include "qxzrtfu/channelValues.h"
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/sensorDescriptionControl.h"
 
 #include <gtest/gtest.h>
@@ -102,9 +103,13 @@ tSentinels sentinelsOf(const tCreator& creator)
         }
         else
         {
-            s.i32.push_back(kind == "tChannelType" ? QXZRTFU_CHANNEL_ANALOG_INPUT
-                            : kind == "i32"        ? 3000 + position
-                                                   : 2000 + position);
+            // The enumerations the simulation checks get one of their values, each distinct
+            // from every other marker.
+            s.i32.push_back(kind == "tChannelType"             ? QXZRTFU_CHANNEL_ANALOG_INPUT
+                            : kind == "tTerminalConfiguration" ? QXZRTFU_TERMINAL_DIFFERENTIAL
+                            : kind == "tVoltageUnits"          ? QXZRTFU_UNITS_VOLTS
+                            : kind == "i32"                    ? 3000 + position
+                                                               : 2000 + position);
             s.logged.push_back(int64_t{s.i32.back()});
             s.values.push_back(&s.i32.back());
         }

@@ -9,6 +9,7 @@
 #include "qxqoru/allocatorControl.h"
 #include "qxzrtfu/frameworkControl.h"
 #include "qxzrtfu/taskSimulationControl.h"
+#include "qxzrtfu/simulationValues.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -153,7 +154,7 @@ TEST_F(Creators, NullPointersAreRefusedBeforeTheTagAndBeforeAnyAllocation)
 TEST_F(Creators, TwoCreatorsRefuseANullOnLinesOfTheirOwn)
 {
     HostStatusRecord first, second;
-    qxzertaQOR_createAIVoltageChannel(task, nullptr, "", 0, 0, 1, 0, "", nullptr, first);
+    qxzertaQOR_createAIVoltageChannel(task, nullptr, "", QXZRTFU_TERMINAL_DEFAULT, 0, 1, QXZRTFU_UNITS_VOLTS, "", nullptr, first);
     qxzertaQOR_createAIChargeChannel(task, nullptr, "", 0, 0, 1, 0, "", nullptr, second);
     EXPECT_EQ(file(first), file(second));
     EXPECT_NE(line(first), line(second));
@@ -179,7 +180,7 @@ TEST_F(Creators, EmptyTextsAndViewsArePassedOnEmptyAndFlagBytesUnchanged)
     for (uint8_t flag : {uint8_t{1}, uint8_t{2}, uint8_t{255}})
     {
         HostStatusRecord record;
-        qxzertaQOR_createAIAccel4WireDCVoltageChannel(task, "Dev2/ai2", "", 0, 0, 1, 0, 1, 0, 0, 0,
+        qxzertaQOR_createAIAccel4WireDCVoltageChannel(task, "Dev2/ai2", "", QXZRTFU_TERMINAL_DEFAULT, 0, 1, 0, 1, 0, 0, 0,
                                                       flag, "", adder.get(), record);
         EXPECT_EQ(lastCall("MAPICreateAIAccel4WireDCVoltageChan")[11], tArgument(uint64_t{flag}));
     }

@@ -6,6 +6,7 @@
 #include "creatorTaskFixture.h"
 
 #include "qxqoru/allocatorControl.h"
+#include "qxzrtfu/simulationValues.h"
 
 #include <nlohmann/json.hpp>
 
@@ -123,7 +124,7 @@ TEST_F(FurtherAnalogInputCreators, TheExcitationFlagByteArrivesUnchanged)
     Adder adder;
     for (uint8_t flag : {uint8_t{1}, uint8_t{2}, uint8_t{255}})
     {
-        qxzertaQOR_createAIVoltageChannelWithExcit(newTask(), "Dev2/ai1", "", 0, -1, 1, 0, 0, 0, 2.5,
+        qxzertaQOR_createAIVoltageChannelWithExcit(newTask(), "Dev2/ai1", "", QXZRTFU_TERMINAL_DEFAULT, -1, 1, QXZRTFU_UNITS_VOLTS, 0, 0, 2.5,
                                                    flag, "", adder.get(), status);
         EXPECT_EQ(lastCall("MAPICreateAIVoltageChanWithExcit").at(10), tArgument(uint64_t{flag}));
     }

@@ -6,6 +6,7 @@
 
 #include "qxzrtfu/channelValues.h"
 #include "qxzrtfu/sensorDescriptionControl.h"
+#include "qxzrtfu/simulationValues.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,7 +66,7 @@ TEST_F(SensorDescriptionCreators, TheNamesReachTheAdderWhenTheFrameworkFailsAfte
 {
     nQXZRTFUControl::failCall("MAPICreateTEDSAIAccelChan", {-200777, nQXZRTFUControl::tWhen::afterWork});
     Adder adder;
-    qxzertaQOR_createTEDSAIAccelChannel(newTask(), "Dev2/ai5", "a", 0, -50, 50, 0, 0, 0.004, "",
+    qxzertaQOR_createTEDSAIAccelChannel(newTask(), "Dev2/ai5", "a", QXZRTFU_TERMINAL_DEFAULT, -50, 50, 0, 0, 0.004, "",
                                         adder.get(), status);
     EXPECT_EQ(status.status.code, -200777);
     EXPECT_EQ(adder.items, std::vector<std::string>{"a"});

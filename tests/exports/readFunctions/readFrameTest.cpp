@@ -6,6 +6,7 @@
 #include "qxzrtfu/attributeOwnersControl.h"
 #include "qxzrtfu/dataTransferControl.h"
 #include "qxzrtfu/attributes/tAttribute.h"
+#include "qxzrtfu/simulationValues.h"
 
 #include <cmath>
 #include <limits>
@@ -245,7 +246,7 @@ TEST_F(ReadFrame, AnOutputTaskHasNoReader)
     TearDown();
     ReadTask::SetUp();
     HostStatusRecord made;
-    qxzertaQOR_createAOVoltageChannel(task, "Dev1/ao0", "", 0, -10, 10, kVolts, "", names.get(),
+    qxzertaQOR_createAOVoltageChannel(task, "Dev1/ao0", "", QXZRTFU_TERMINAL_DEFAULT, -10, 10, kVolts, "", names.get(),
                                       made);
     ASSERT_EQ(made.status.code, 0) << made.text();
     HostStatusRecord record;

@@ -493,7 +493,7 @@ TEST_F(TaskExports, EachFlagByteArrivesWidenedAndUnchangedInItsOwnSlot)
     {
         HostStatusRecord status;
         qxhost::RecordingItemAdder<const char*> names;
-        qxzertaQOR_createAIVoltageChannel(task, "Dev1/ai0", "ai0", 0, -1, 1, 0, "", names.get(),
+        qxzertaQOR_createAIVoltageChannel(task, "Dev1/ai0", "ai0", QXZRTFU_TERMINAL_DEFAULT, -1, 1, QXZRTFU_UNITS_VOLTS, "", names.get(),
                                           status);
         ASSERT_EQ(status.status.code, 0) << status.text();
     }

@@ -4,6 +4,7 @@
 // as default and desired; the actual range of a voltage or current input is the smallest
 // device range that holds the desired one, every other actual value is the desired one.
 #pragma once
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/api.h"
 #include "qxzrtfu/attributes/tAttributeBase.h"
 #include "qxzrtfu/customAttributes.h"
@@ -19,12 +20,12 @@
 namespace nQXZRTFU
 {
 constexpr uint32_t kChannelType = 0x187F;             // i32, QXZRTFU_CHANNEL_...
-constexpr uint32_t kChannelPhysicalChannel = 0x18F5;  // string
+constexpr uint32_t kChannelPhysicalChannel = QXZRTFU_ATTRIBUTE_CHANNEL_PHYSICAL_CHANNEL;
 constexpr uint32_t kChannelMeasurement = 0x0695;      // i32, QXZRTFU_MEASUREMENT_... (generic: as given)
-constexpr uint32_t kChannelMin = 0x17DE;              // f64
-constexpr uint32_t kChannelMax = 0x17DD;              // f64
-constexpr uint32_t kChannelTerminalConfiguration = 0x1097;  // i32
-constexpr uint32_t kChannelUnits = 0x1094;            // i32
+constexpr uint32_t kChannelMin = QXZRTFU_ATTRIBUTE_CHANNEL_MINIMUM;
+constexpr uint32_t kChannelMax = QXZRTFU_ATTRIBUTE_CHANNEL_MAXIMUM;
+constexpr uint32_t kChannelTerminalConfiguration = QXZRTFU_ATTRIBUTE_CHANNEL_TERMINAL_CONFIGURATION;
+constexpr uint32_t kChannelUnits = QXZRTFU_ATTRIBUTE_CHANNEL_UNITS;
 constexpr uint32_t kChannelScaleName = 0x17E0;        // string
 constexpr uint32_t kChannelLineGrouping = 0x2101;     // i32 (generic creation)
 constexpr uint32_t kChannelSensitivity = 0x0692;      // f64
@@ -36,7 +37,7 @@ constexpr uint32_t kChannelShuntResistorLocation = 0x17F2;  // i32
 constexpr uint32_t kChannelShuntResistorValue = 0x17F3;     // f64
 constexpr uint32_t kChannelThermocoupleType = 0x1050; // i32
 constexpr uint32_t kChannelCJCSource = 0x1035;        // i32
-constexpr uint32_t kChannelCJCValue = 0x1036;         // f64
+constexpr uint32_t kChannelCJCValue = QXZRTFU_ATTRIBUTE_CHANNEL_CJC_VALUE;
 constexpr uint32_t kChannelCJCChannel = 0x1034;       // string, a thermocouple's (set afterwards)
 constexpr uint32_t kChannelRTDType = 0x1032;          // i32
 constexpr uint32_t kChannelResistanceConfiguration = 0x1881;  // i32

@@ -20,6 +20,7 @@
 // the library leaves to the framework, picked from 0x3A00 to 0x3A80, where no other identifier
 // of the library or the simulation lies.
 #pragma once
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/api.h"
 #include "qxzrtfu/deviceControl.h"
 #include "qxzrtfu/timingSettings.h"
@@ -67,10 +68,10 @@ struct tDefaultAttribute
 };
 
 // Read attributes the reads and the waveform reads use, and the write timeout.
-constexpr uint32_t kReadTimeout = 4644;        // f64, seconds
+constexpr uint32_t kReadTimeout = QXZRTFU_ATTRIBUTE_READ_TIMEOUT;
 constexpr uint32_t kReadWaveformMode = 4645;   // i32
 constexpr uint32_t kReadAttribute4629 = 4629;  // u32
-constexpr uint32_t kWriteTimeout = 5217;       // f64, seconds
+constexpr uint32_t kWriteTimeout = QXZRTFU_ATTRIBUTE_WRITE_TIMEOUT;
 constexpr int32_t kReadWaveformModeDefault = 10140;
 constexpr double kDefaultTimeout = 10.0;
 

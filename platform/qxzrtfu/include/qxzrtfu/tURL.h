@@ -1,5 +1,6 @@
 // The framework's URL: where a saved task comes from or goes to.
 #pragma once
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/api.h"
 #include "qxzrtfu/tWideString.h"
 #include "qxtrazu/tStatus2.h"
@@ -15,7 +16,7 @@ public:
     // The formats of saved tasks and task strings.
     enum tFileFormat : uint32_t
     {
-        kSimulationText = 0,  // the simulation's own line-based text
+        kSimulationText = QXZRTFU_FILE_FORMAT_SIMULATION_TEXT,
     };
 
     // Does nothing but keep the text when `status` already holds an error; the object is

@@ -2,6 +2,7 @@
 // operation takes the framework status last and does nothing when it already holds an error.
 #pragma once
 #include "qxzrtfu/api.h"
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/tTask.h"
 #include "qxzrtfu/vocabulary.h"
 #include "qxtrazu/tStatus2.h"
@@ -13,13 +14,13 @@ namespace nQXVUNA100
 // The actions of MAPIControl130.
 enum tTaskAction : uint32_t
 {
-    kActionStart = 0,
-    kActionStop = 1,
-    kActionVerify = 2,
-    kActionCommit = 3,
-    kActionReserve = 4,
-    kActionUnreserve = 5,
-    kActionAbort = 6,
+    kActionStart = QXZRTFU_ACTION_START,
+    kActionStop = QXZRTFU_ACTION_STOP,
+    kActionVerify = QXZRTFU_ACTION_VERIFY,
+    kActionCommit = QXZRTFU_ACTION_COMMIT,
+    kActionReserve = QXZRTFU_ACTION_RESERVE,
+    kActionUnreserve = QXZRTFU_ACTION_UNRESERVE,
+    kActionAbort = QXZRTFU_ACTION_ABORT,
 };
 
 // Moves the task through its states; `result` becomes 1 when the state changed, else 0.
@@ -47,8 +48,8 @@ QXZRTFU_API void MAPIWaitForValidTimestamp(tTask* task, nQXZRTA100::tTimestampEv
 // The actions of WatchdogControl1620, on a watchdog timer task only.
 enum tWatchdogAction : uint32_t
 {
-    kWatchdogRestartTimer = 0,
-    kWatchdogClearExpiration = 1,
+    kWatchdogRestartTimer = QXZRTFU_WATCHDOG_RESTART_TIMER,
+    kWatchdogClearExpiration = QXZRTFU_WATCHDOG_CLEAR_EXPIRATION,
 };
 QXZRTFU_API void WatchdogControl1620(tTask* task, uint32_t action, uint32_t reserved,
                                      nQXTRAZ100::tStatus2& status);

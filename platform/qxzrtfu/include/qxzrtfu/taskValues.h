@@ -11,6 +11,7 @@
 #include "qxzrtfu/tTask.h"
 #include "qxtrazu/tStatus2.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace nQXBRIX100
@@ -20,6 +21,10 @@ class QXZRTFU_API iValue
 {
 public:
     virtual ~iValue();
+    // Out of line, so that a library that only makes values on its stack never needs the
+    // global operator delete for their inline deleting destructors.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
     // False when the stored value is of another type; the value is then unchanged.
     virtual bool take(const nQXZRTFU::tTaskValue& stored) = 0;
     // The value in the form the task stores it, for a set.

@@ -4,6 +4,7 @@
 // reset, 2 when the framework derived it. Trigger settings take identifiers of the framework's trigger set; the others lie
 // outside it.
 #pragma once
+#include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/vocabulary.h"
 
 #include <cstdint>
@@ -13,14 +14,15 @@
 
 namespace nQXZRTFU
 {
-// Timing.
-constexpr uint32_t kSettingSamplesPerChannel = 4880;   // u64
-constexpr uint32_t kSettingSampleClockRate = 4932;     // f64; actual: what the timebase gives
-constexpr uint32_t kSettingTimingType = 4935;          // i32, QXZRTFU_TIMING_...
+// Timing. Those a host reads most take their identifiers from simulationValues.h, where their
+// types stand.
+constexpr uint32_t kSettingSamplesPerChannel = QXZRTFU_ATTRIBUTE_SAMPLES_PER_CHANNEL;
+constexpr uint32_t kSettingSampleClockRate = QXZRTFU_ATTRIBUTE_SAMPLE_CLOCK_RATE;
+constexpr uint32_t kSettingTimingType = QXZRTFU_ATTRIBUTE_TIMING_TYPE;
 constexpr uint32_t kSettingClockMaster = 12540;        // u32, read only: not 0 while the task's
                                                        // own sample clock times it
-constexpr uint32_t kSettingAcquisitionType = 4870;     // i32
-constexpr uint32_t kSettingSampleClockSource = 4871;   // string; empty: the onboard clock
+constexpr uint32_t kSettingAcquisitionType = QXZRTFU_ATTRIBUTE_ACQUISITION_TYPE;
+constexpr uint32_t kSettingSampleClockSource = QXZRTFU_ATTRIBUTE_SAMPLE_CLOCK_SOURCE;
 constexpr uint32_t kSettingSampleClockEdge = 4872;     // i32
 constexpr uint32_t kSettingBurstClockSource = 4873;    // string
 constexpr uint32_t kSettingBurstClockEdge = 4874;      // i32

@@ -6,6 +6,7 @@
 #include "qxzrtfu/api.h"
 #include "qxtrazu/tStatus2.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace nQXKEL100
@@ -84,6 +85,10 @@ public:
     virtual const void* dynamicCast(const void* classID) const = 0;
     virtual void* dynamicCast(const void* classID) = 0;
     virtual ~iAttribute() = default;
+    // The framework makes and deletes its records through these, so that a library that only
+    // uses them never needs the global operator delete for their inline deleting destructors.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
 };
 
 // The states an attribute's value can be in.

@@ -9,6 +9,7 @@
 #include "qxkelu/tClass.h"
 #include "qxtrazu/tStatus2.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace nQXROSK200
@@ -20,6 +21,10 @@ public:
     virtual void* dynamicCast(const nQXKEL100::tClassID& id) const = 0;
     virtual void* dynamicCast(const nQXKEL100::tClassID& id) = 0;
     virtual ~iMultiChannelStreamAttributesT() = default;
+    // Out of line, so that a library implementing a sink never needs the global operator
+    // delete for the interface's inline deleting destructor.
+    QXZRTFU_API static void* operator new(std::size_t size);
+    QXZRTFU_API static void operator delete(void* block) noexcept;
     virtual void setT0(uint32_t channel, const tKQTimeAbsolute& t0,
                        nQXTRAZ100::tStatus2& status) = 0;
     virtual void setDt(uint32_t channel, const tKQTimeAbsolute& dt,
@@ -38,4 +43,6 @@ struct tMultibyteTexts;
 struct tUtf8Texts;
 using iMultiChannelStreamAttributes2 = iMultiChannelStreamAttributesT<tMultibyteTexts>;
 using iMultiChannelStreamAttributesUtf8 = iMultiChannelStreamAttributesT<tUtf8Texts>;
+extern template class iMultiChannelStreamAttributesT<tMultibyteTexts>;
+extern template class iMultiChannelStreamAttributesT<tUtf8Texts>;
 }
