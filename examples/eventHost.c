@@ -137,10 +137,9 @@ typedef uint64_t (*RegisterEveryN)(qxzertaQOR_Task*, uint32_t, uint32_t, uint8_t
 typedef uint64_t (*RegisterDone)(qxzertaQOR_Task*, uint8_t, iDoneEventCallback*, qxerr_Status*);
 typedef void (*UnregisterEvent)(qxzertaQOR_Task*, uint64_t, qxerr_Status*);
 
-/* The library's own selectors; the framework's values come from qxzertaQORSimulationValues.h. */
+/* The framework's values come from qxzertaQORSimulationValues.h, the library's from its header. */
 enum
 {
-    kEveryNAcquiredIntoBuffer = 0x3124,
     kEnvironment = 1,
     kTextAsIs = 1 /* the error text passes unconverted */
 };
@@ -190,7 +189,8 @@ static int runTask(void* library)
     configureTiming(task, "", 1000.0, QXZRTFU_EDGE_RISING, QXZRTFU_ACQUISITION_FINITE, 1000, &status);
     report("sampleClockTiming", &status);
     const uint64_t everyNHandle =
-        registerEveryN(task, kEveryNAcquiredIntoBuffer, 100, 0, &everyN, &status);
+        registerEveryN(task, QXZERTAQOR_EVENT_EVERY_N_SAMPLES_ACQUIRED_INTO_BUFFER, 100, 0, &everyN,
+                       &status);
     report("registerEveryN", &status);
     registerDone(task, 0, &done, &status);
     report("registerDone", &status);

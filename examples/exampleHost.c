@@ -197,13 +197,6 @@ static void adjustColdJunction(void* library, qxzertaQOR_Task* task, qxerr_Statu
            get(task, &channel, QXZRTFU_ATTRIBUTE_CHANNEL_CJC_VALUE, status));
 }
 
-/* The first write mode, and the layout of one block of interleaved samples. */
-enum
-{
-    kWriteMode = 10102,
-    kInterleaved = 0
-};
-
 /* A type J thermocouple on Dev2, 0 to 100 degrees, whose cold junction is then measured on
  * another channel of Dev2; and a custom attribute that every channel's waveforms carry. */
 static void addThermocouple(void* library, qxzertaQOR_Task* task, qxerr_Status* status)
@@ -284,8 +277,9 @@ static void writeRamp(void* library, qxzertaQOR_Task* task, qxerr_Status* status
     for (int i = 0; i < 100; ++i) ramp[i] = -1.0 + 0.02 * i;
     HostSamples samples = {{{0}}, ramp, 100};
     samples.adapter.table.outputNumeric = &kHostSamplesTable;
-    LayoutDescriptor layout = {kInterleaved, NULL};
-    const uint64_t written = write(task, kWriteMode, &samples.adapter, &layout, 0, 10.0, status);
+    LayoutDescriptor layout = {QXZERTAQOR_LAYOUT_INTERLEAVED, NULL};
+    const uint64_t written =
+        write(task, QXZERTAQOR_WRITE_MODE_KIND_1, &samples.adapter, &layout, 0, 10.0, status);
     printf("%-20s %llu samples\n", "written", (unsigned long long)written);
     report("writeScaledVectorF64", status);
 }
@@ -300,12 +294,6 @@ static void taskText(SaveTaskToString save, qxzertaQOR_Task* task, HostString* t
 
 typedef uint64_t (*ReadScaledVectorF64)(qxzertaQOR_Task*, int32_t, DataAdapter*, LayoutDescriptor*,
                                         int64_t, double, qxerr_Status*);
-
-enum
-{
-    kReadAllChannels = 10100, /* the read mode selector of the task's channels */
-    kGroupedByChannel = 1
-};
 
 /* A finite acquisition of 1000 samples per channel at 1 kHz on Dev1/ai0:3, read in one call
  * grouped by channel, then the count and each channel's first five samples. */
@@ -327,8 +315,9 @@ static void acquire(void* library, qxzertaQOR_Context* context, ControlTask cont
     report("start", status);
 
     SampleBlock block = emptySampleBlock();
-    LayoutDescriptor layout = {kGroupedByChannel, NULL};
-    const uint64_t count = read(task, kReadAllChannels, &block.adapter, &layout, 1000, 10.0, status);
+    LayoutDescriptor layout = {QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL, NULL};
+    const uint64_t count =
+        read(task, QXZERTAQOR_READ_MODE_KIND_1, &block.adapter, &layout, 1000, 10.0, status);
     report("readScaledVectorF64", status);
     printf("%-20s %llu samples per channel\n", "read", (unsigned long long)count);
     for (uint32_t channel = 0; channel < block.channels; ++channel)

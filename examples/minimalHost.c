@@ -3,8 +3,6 @@
 #include "qxzertaQOR.h"
 #include "qxzertaQORSimulationValues.h"
 
-enum { kReadAllChannels = 10100, kGroupedByChannel = 1 }; /* the library's own selectors */
-
 int main(void)
 {
     qxerr_Status status = {0, 0, reallocJson, NULL}; /* an error in it stops every later call */
@@ -20,8 +18,9 @@ int main(void)
     qxzertaQOR_controlTask(task, QXZRTFU_ACTION_START, &changed, &status);
 
     SampleBlock block = emptySampleBlock();
-    LayoutDescriptor layout = {kGroupedByChannel, NULL};
-    const uint64_t read = qxzertaQOR_readScaledVectorF64(task, kReadAllChannels, &block.adapter,
+    LayoutDescriptor layout = {QXZERTAQOR_LAYOUT_GROUPED_BY_CHANNEL, NULL};
+    const uint64_t read = qxzertaQOR_readScaledVectorF64(task, QXZERTAQOR_READ_MODE_KIND_1,
+                                                         &block.adapter,
                                                          &layout, 1000, 10.0, &status);
     printf("%-20s %llu samples per channel\n", "read", (unsigned long long)read);
     for (uint32_t channel = 0; channel < block.channels && read >= 3; ++channel)

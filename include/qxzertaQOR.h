@@ -571,7 +571,7 @@ typedef char DataAdapterIs8[sizeof(DataAdapter) == 8 ? 1 : -1];
  * eventType (any other is refused with -50003); the done and signal registrations are
  * recorded under the other two. The options byte of every registration goes to the framework
  * unchanged, widened to 32 bits: the library reads none of its bits (the simulated
- * framework's are in qxzrtfu/simulationValues.h, QXZRTFU_DONE_EVENT_WITHOUT_STATUS among
+ * framework's are in qxzertaQORSimulationValues.h, QXZRTFU_DONE_EVENT_WITHOUT_STATUS among
  * them). */
 #define QXZERTAQOR_EVENT_EVERY_N_SAMPLES_ACQUIRED_INTO_BUFFER 0x3124
 #define QXZERTAQOR_EVENT_EVERY_N_SAMPLES_TRANSFERRED_FROM_BUFFER 0x3125
