@@ -208,11 +208,11 @@ void getReadAttributeStringVtr(Task* task, nQXZRTS100::tStringList& names, nQXZR
 void getReadAttributeU32(Task* task, nQXZRTS100::tStringList& names, nQXZRTA100::tAttributeID id, uint32_t& value, qxerr_Status* status, const tEmptyNamePlaces& places)
 {
     if (isListed(id, kReaderSampleSizeIDs))
-        getReaderSampleSize(task, names, id, value, status, places);
+        getSampleSize<tReaderQueries>(task, names, id, value, status, places);
     else if (isListed(id, kReaderCountsIDs))
-        getReaderCounts(task, names, id, value, status, places);
+        getCounts<tReaderQueries>(task, names, id, value, status, places);
     else if (isListed(id, kReaderWidestSampleIDs))
-        getReaderWidestSample(task, names, id, value, status, places);
+        getWidestSample<tReaderQueries>(task, names, id, value, status, places);
     else if (auto accessor = findAccessor(id, kReadU32GetsGetAccessors))
         namedAfterEmptyNames(task, names, status, places, accessor, value);
     else
@@ -366,11 +366,11 @@ void getWriteAttributeStringVtr(Task* task, nQXZRTS100::tStringList& names, nQXZ
 void getWriteAttributeU32(Task* task, nQXZRTS100::tStringList& names, nQXZRTA100::tAttributeID id, uint32_t& value, qxerr_Status* status, const tEmptyNamePlaces& places)
 {
     if (isListed(id, kWriterSampleSizeIDs))
-        getWriterSampleSize(task, names, id, value, status, places);
+        getSampleSize<tWriterQueries>(task, names, id, value, status, places);
     else if (isListed(id, kWriterCountsIDs))
-        getWriterCounts(task, names, id, value, status, places);
+        getCounts<tWriterQueries>(task, names, id, value, status, places);
     else if (isListed(id, kWriterWidestSampleIDs))
-        getWriterWidestSample(task, names, id, value, status, places);
+        getWidestSample<tWriterQueries>(task, names, id, value, status, places);
     else
         getAfterEmptyNames<nQXVUNA100::getWriteAttributeValue<tU32Attribute>>(task, names, id, value, status, places);
 }

@@ -240,15 +240,15 @@ constexpr tRoutedList kRoutedLists[] = {
     {"setReadAttributeI32", "nQXVUNA100::setReadAttribute4645", kCachedWaveformModeSetIDs, 1},
     {"getReadAttributeStringVtr", "getReaderChannelNames", kReaderChannelNamesIDs, 1},
     {"getReadAttributeStringVtr", "nQXVUNA100::get{id}", kReadStringsGetsIDs, 13},
-    {"getReadAttributeU32", "getReaderSampleSize", kReaderSampleSizeIDs, 1},
-    {"getReadAttributeU32", "getReaderCounts", kReaderCountsIDs, 1},
-    {"getReadAttributeU32", "getReaderWidestSample", kReaderWidestSampleIDs, 1},
+    {"getReadAttributeU32", "getSampleSize<tReaderQueries>", kReaderSampleSizeIDs, 1},
+    {"getReadAttributeU32", "getCounts<tReaderQueries>", kReaderCountsIDs, 1},
+    {"getReadAttributeU32", "getWidestSample<tReaderQueries>", kReaderWidestSampleIDs, 1},
     {"getReadAttributeU32", "nQXVUNA100::get{id}", kReadU32GetsIDs, 1},
     {"getWriteAttributeBool", "nQXVUNA100::get{id}", kWriteFlagGetsIDs, 7},
     {"getWriteAttributeStringVtr", "nQXVUNA100::get{id}", kWriteStringsGetsIDs, 7},
-    {"getWriteAttributeU32", "getWriterSampleSize", kWriterSampleSizeIDs, 1},
-    {"getWriteAttributeU32", "getWriterCounts", kWriterCountsIDs, 1},
-    {"getWriteAttributeU32", "getWriterWidestSample", kWriterWidestSampleIDs, 1},
+    {"getWriteAttributeU32", "getSampleSize<tWriterQueries>", kWriterSampleSizeIDs, 1},
+    {"getWriteAttributeU32", "getCounts<tWriterQueries>", kWriterCountsIDs, 1},
+    {"getWriteAttributeU32", "getWidestSample<tWriterQueries>", kWriterWidestSampleIDs, 1},
 };
 }
 }

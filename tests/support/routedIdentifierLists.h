@@ -67,17 +67,17 @@ inline std::vector<tList> transcribedLists()
         {"getReadAttributeStringVtr", "getReaderChannelNames", {0x1823}},
         {"getReadAttributeStringVtr", "nQXVUNA100::get{id}",
          {0x2175, 0x29E7, 0x2A0A, 0x2A97, 0x2A99, 0x2F71, 0x3082, 0x3089, 0x3101, 0x3119, 0x313E, 0x3190, 0x3193}},
-        {"getReadAttributeU32", "getReaderSampleSize", {0x217A}},
-        {"getReadAttributeU32", "getReaderCounts", {0x217B}},
-        {"getReadAttributeU32", "getReaderWidestSample", {0x217C}},
+        {"getReadAttributeU32", "getSampleSize<tReaderQueries>", {0x217A}},
+        {"getReadAttributeU32", "getCounts<tReaderQueries>", {0x217B}},
+        {"getReadAttributeU32", "getWidestSample<tReaderQueries>", {0x217C}},
         {"getReadAttributeU32", "nQXVUNA100::get{id}", {0x3088}},
         {"getWriteAttributeBool", "nQXVUNA100::get{id}",
          {0x29E8, 0x29EA, 0x29EC, 0x2A84, 0x3084, 0x30BB, 0x313F}},
         {"getWriteAttributeStringVtr", "nQXVUNA100::get{id}",
          {0x29E9, 0x29EB, 0x29ED, 0x3083, 0x3085, 0x30BC, 0x3140}},
-        {"getWriteAttributeU32", "getWriterSampleSize", {0x217D}},
-        {"getWriteAttributeU32", "getWriterCounts", {0x217E}},
-        {"getWriteAttributeU32", "getWriterWidestSample", {0x217F}},
+        {"getWriteAttributeU32", "getSampleSize<tWriterQueries>", {0x217D}},
+        {"getWriteAttributeU32", "getCounts<tWriterQueries>", {0x217E}},
+        {"getWriteAttributeU32", "getWidestSample<tWriterQueries>", {0x217F}},
     };
     addShared(lists, "ChannelAttributeString", "ChannelAttributeValue", "tScaleNameAttribute", kScaleNames);
     addShared(lists, "DeviceAttributeF64", "DeviceMultiAttributeValue", "tF64Attribute", {0x305F});

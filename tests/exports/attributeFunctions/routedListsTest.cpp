@@ -173,12 +173,12 @@ std::string hex(uint32_t id)
 // The framework calls a list's special route makes, and that the export's default makes not.
 const std::map<std::string, std::string> kSpecialCalls = {
     {"getReaderChannelNames", "getReaderChannelNames"},
-    {"getReaderSampleSize", "getReaderRawSampleSizeInBits"},
-    {"getReaderCounts", "getReaderChannelCount"},
-    {"getReaderWidestSample", "getReaderMaximumScaledDataWidth"},
-    {"getWriterSampleSize", "getWriterRawBytesPerSample"},
-    {"getWriterCounts", "getWriterChannelCount"},
-    {"getWriterWidestSample", "getWriterMaximumScaledDataWidth"},
+    {"getSampleSize<tReaderQueries>", "getReaderRawSampleSizeInBits"},
+    {"getCounts<tReaderQueries>", "getReaderChannelCount"},
+    {"getWidestSample<tReaderQueries>", "getReaderMaximumScaledDataWidth"},
+    {"getSampleSize<tWriterQueries>", "getWriterRawBytesPerSample"},
+    {"getCounts<tWriterQueries>", "getWriterChannelCount"},
+    {"getWidestSample<tWriterQueries>", "getWriterMaximumScaledDataWidth"},
 };
 
 TEST_F(RoutedLists, EveryIdentifierOfEveryListReachesItsListsOperation)
