@@ -126,7 +126,7 @@ def _route_call(entry, helper, section, accessor="accessor"):
     """The statement that hands the helper's arguments to a route's operation."""
     key = _operation_of(entry)
     rule = _names_rule(entry, helper, section)
-    value = [helper.arguments()[helper.arguments().index("value")]] if helper.value else []
+    value = ["value"] if helper.value else []
     if key == "special":
         arguments = entry.get("arguments", helper.arguments())
         return "%s(%s);" % (entry["special"].replace("{Op}", helper.op), ", ".join(arguments))
@@ -179,7 +179,7 @@ def source_path(table):
 
 def header(table, table_path, generator):
     section = table["routes"]
-    known, routed = _lists_of(table)
+    known, _ = _lists_of(table)
     out = [_banner("//", table_path, generator)]
     out.append("// The helpers behind the %s exports, whose dispatch %sRoutes.cpp writes from the "
                "table,\n// and their identifier lists as data: each list with every helper it "
