@@ -3,6 +3,7 @@
 codegen/tables/ (one JSON file per family):
 
   codegen/qxzertaQOR/<family>.cpp      the family's exports
+  codegen/qxzertaQOR/<family>Routes.*  the identifier dispatch of its helpers (see routes.py)
   include/qxzertaQOR.h                 the export declarations, between the marker comments
   codegen/qxzertaQOR/qxzertaQOR.map    the linker version script: exactly the exports
   codegen/qxzertaQOR/exports.txt       the symbol list, one exported name a line
@@ -11,8 +12,9 @@ codegen/tables/ (one JSON file per family):
   generate.py                 writes the files into the source tree
   generate.py --out DIR       writes them under DIR instead (same relative paths)
   generate.py --verify        regenerates into a temporary folder and fails on any difference
-  generate.py --table T --out DIR   writes one table's family file, its places header and
-                              its declarations (<family>.h) into DIR, for a table kept elsewhere
+  generate.py --table T --out DIR   writes one table's family file, its places header, its
+                              routes and its declarations (<family>.h) into DIR, for a table
+                              kept elsewhere
 
 A table holds "family", "summary" (what the family does), "statusContract", "callbackThread"
 and "hostNotes" (the other sentences of its comment in the host header, see
@@ -21,7 +23,8 @@ naming rule: {"prefix", "replace": [[old, new]]} turning qxzertaQOR_name into pr
 "placeSets" ({structure: {"helpers": [...], "places": [...]}}: the raise places of helpers,
 declared once; written into codegen/qxzertaQOR/<family>Places.h; a place "name=kConstant"
 reports a prescribed line), "prescribedLines" ({kConstant: line}: the named constants of the
-lines fixed for the family's raise places), "sharedLines" ([kConstant]: a line of the family
+lines fixed for the family's raise places), "routes" (the dispatch of its helpers' identifiers, see
+routes.py), "sharedLines" ([kConstant]: a line of the family
 file each, for a raise place that every export shares), "exports" (rows) and
 "matrices" (see rows.expand_matrix); a table of C++ exports written by hand holds "cxxExports"
 (their demangled names) instead.
@@ -51,6 +54,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import outputs  # noqa: E402
+import routes  # noqa: E402
 
 TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 TABLES = "codegen/tables"
@@ -77,6 +81,9 @@ def render(top):
             files["codegen/qxzertaQOR/%s.cpp" % table["family"]] = outputs.family_source(table, path)
         if table.get("placeSets"):
             files[outputs.places_header_path(table)] = outputs.places_header(table, path)
+        if table.get("routes"):
+            files[routes.header_path(table)] = routes.header(table, path, outputs.GENERATOR)
+            files[routes.source_path(table)] = routes.source(table, path, outputs.GENERATOR)
     with open(os.path.join(top, HEADER), encoding="utf-8") as f:
         files[HEADER] = outputs.replace_header_section(f.read(), outputs.header_section(tables))
     files["codegen/qxzertaQOR/qxzertaQOR.map"] = outputs.version_script(plain)
@@ -94,6 +101,9 @@ def render_table(path):
              family + ".h": outputs.declarations_header(table, os.path.basename(path))}
     if table.get("placeSets"):
         files[family + "Places.h"] = outputs.places_header(table, os.path.basename(path))
+    if table.get("routes"):
+        files[family + "Routes.h"] = routes.header(table, os.path.basename(path), outputs.GENERATOR)
+        files[family + "Routes.cpp"] = routes.source(table, os.path.basename(path), outputs.GENERATOR)
     return files
 
 
