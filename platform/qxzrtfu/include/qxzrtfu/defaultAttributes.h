@@ -83,15 +83,17 @@ QXZRTFU_API const std::vector<tDefaultAttribute>& defaultAttributes();
 // and the writer's at any time). Types as the attribute exports name them (Bool is a u32).
 
 // Per device.
-constexpr uint32_t kDeviceProductCategory = 0x3A00;   // i32, read only: kProductMultifunction
-                                                      // with analog outputs, else
-                                                      // kProductSensorInput
-constexpr uint32_t kDeviceSerialNumber = 0x3A01;      // u32, read only: the FNV-1a hash of its name
+// i32, read only: kProductMultifunction with analog outputs, else kProductSensorInput
+constexpr uint32_t kDeviceProductCategory = QXZRTFU_ATTRIBUTE_DEVICE_PRODUCT_CATEGORY;
+// u32, read only: the FNV-1a hash of its name
+constexpr uint32_t kDeviceSerialNumber = QXZRTFU_ATTRIBUTE_DEVICE_SERIAL_NUMBER;
 constexpr uint32_t kDeviceIsSimulated = 0x3A02;       // Bool, read only: 1
-constexpr uint32_t kDeviceMaxSampleRate = 0x3A03;     // f64, read only: samples per second
+// f64, read only: samples per second
+constexpr uint32_t kDeviceMaxSampleRate = QXZRTFU_ATTRIBUTE_DEVICE_MAX_SAMPLE_RATE;
 constexpr uint32_t kDeviceVoltageInputMin = 0x3A04;   // f64, read only: the lowest of its voltage
 constexpr uint32_t kDeviceVoltageInputMax = 0x3A05;   // f64, read only: input ranges, the highest
-constexpr uint32_t kDeviceAnalogInputs = 0x3A06;      // StringVtr, read only: "Dev1/ai0", ...
+// StringVtr, read only: "Dev1/ai0", ...
+constexpr uint32_t kDeviceAnalogInputs = QXZRTFU_ATTRIBUTE_DEVICE_ANALOG_INPUTS;
 constexpr uint32_t kDeviceAnalogOutputs = 0x3A07;     // StringVtr, read only: "Dev1/ao0", ...
 constexpr uint32_t kDeviceCounters = 0x3A08;          // StringVtr, read only: "Dev1/ctr0", ...
 constexpr uint32_t kDeviceLines = 0x3A09;             // StringVtr, read only:
@@ -105,8 +107,8 @@ constexpr uint32_t kDeviceSettlingTicks = 0x3A0E;     // u32: timebase ticks bet
                                                       // channels of a scan, 2
 constexpr uint32_t kDeviceCalibrationTemperature = 0x305F;  // f64 by device names: 25 (deg C)
 constexpr uint32_t kDeviceCalibrationSet = 0x21A7;          // i32 by device names: 0
-constexpr int32_t kProductMultifunction = 14601;
-constexpr int32_t kProductSensorInput = 14602;
+constexpr int32_t kProductMultifunction = QXZRTFU_PRODUCT_MULTIFUNCTION;
+constexpr int32_t kProductSensorInput = QXZRTFU_PRODUCT_SENSOR_INPUT;
 
 // Per channel, of every kind; "its ranges" are its device's voltage input ranges for an analog
 // input, its voltage output ranges for an analog output, none for the other kinds.

@@ -71,6 +71,13 @@
 #define QXZRTFU_ATTRIBUTE_CHANNEL_TERMINAL_CONFIGURATION 0x1097  /* i32, QXZRTFU_TERMINAL_... */
 #define QXZRTFU_ATTRIBUTE_CHANNEL_UNITS 0x1094    /* i32, QXZRTFU_UNITS_... */
 #define QXZRTFU_ATTRIBUTE_CHANNEL_CJC_VALUE 0x1036  /* f64, a thermocouple's cold junction */
+/* Device (getDeviceAttribute...), each read only: */
+#define QXZRTFU_ATTRIBUTE_DEVICE_PRODUCT_CATEGORY 0x3A00  /* i32, QXZRTFU_PRODUCT_... */
+#define QXZRTFU_ATTRIBUTE_DEVICE_SERIAL_NUMBER 0x3A01     /* u32 */
+#define QXZRTFU_ATTRIBUTE_DEVICE_MAX_SAMPLE_RATE 0x3A03   /* f64, samples per second */
+#define QXZRTFU_ATTRIBUTE_DEVICE_ANALOG_INPUTS 0x3A06     /* string vector: "Dev1/ai0", ... */
+#define QXZRTFU_PRODUCT_MULTIFUNCTION 14601  /* Dev1: inputs, outputs, counters and lines */
+#define QXZRTFU_PRODUCT_SENSOR_INPUT 14602   /* Dev2: analog inputs only */
 /* Read and write (getReadAttribute..., getWriteAttribute...): */
 #define QXZRTFU_ATTRIBUTE_READ_TIMEOUT 4644   /* f64, seconds; 10 by default */
 #define QXZRTFU_ATTRIBUTE_WRITE_TIMEOUT 5217  /* f64, seconds; 10 by default */
