@@ -38,9 +38,9 @@ namespace
 using nQXDRAV100::iScaler;
 using nQXTRAZ100::tStatus2;
 
-constexpr int32_t kReadMode = 10100;   // the export's read selector ...
+constexpr int32_t kReadMode = QXZERTAQOR_READ_MODE_KIND_1;  // the export's read selector ...
 constexpr int32_t kReadKind = 1;       // ... and the framework's read kind it stands for
-constexpr int32_t kWriteMode = 10102;
+constexpr int32_t kWriteMode = QXZERTAQOR_WRITE_MODE_KIND_1;
 constexpr int32_t kWriteKind = 1;
 constexpr double kTimeout = 10.0;
 constexpr uint64_t kSamples = 1000;    // per channel, for every vector row

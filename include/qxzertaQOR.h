@@ -412,12 +412,18 @@ QXZERTAQOR_ACCESSOR(Mbcs)
  * answer becomes the samples per channel the read writes, so that the length the adapter
  * reports after its resize bounds what the library writes; getChannelData, of channel 0
  * under layouts 0 and 1 and of every channel under layout 2; the accessor queries, in the
- * reads that carry waveform attributes; then, when the read delivered fewer samples than the
- * adapter holds, resize to the samples read (to 0 when the read itself fails; a read refused
- * before it reads leaves the adapter as its first resize made it). A raw read resizes to one
- * channel of the elements its bytes need and writes them through getChannelData of channel 0,
- * without asking getChannelLength. A write asks getChannelCount and getChannelLength and reads
- * through getConstChannelData; it never resizes the adapter. */
+ * reads that carry waveform attributes; then, when the read delivered fewer samples than
+ * that, resize to the samples it delivered, also when the read itself failed. A read refused
+ * by a check after its resize (a layout, a reserved pointer) returns without resizing the
+ * adapter again. The line read (readLineVectorU8) asks getChannelData of channel 0 before
+ * getChannelLength, and for its line mask getChannelCount, getLineCount and getLineMask of
+ * each channel; an adapter that claims more channels than the read moves is refused with
+ * -200042, and its samples then shrink to 0. A raw read resizes to one channel of the elements
+ * its bytes need, asks getChannelLength of channel 0 and reads no more whole samples than the
+ * row it reports holds, through getChannelData of channel 0; when it read fewer samples or
+ * the row holds elements past them, it shrinks the row to the elements it filled. A write
+ * asks getChannelCount and getChannelLength and reads through getConstChannelData (a digital
+ * write sets up its line mask as the line read does); it never resizes the adapter. */
 typedef struct DataAdapter DataAdapter;
 
 typedef struct DataAdapterInputNumericTable
@@ -587,8 +593,9 @@ extern "C" {
 /* ---- attributeFunctions, generated from codegen/tables/attributeFunctions.json ----
  * Attribute gets, resets and sets: the value of an attribute of a task, of its channels, devices,
  * timing, buffer, reader or writer, its return to the default, and a new value for it.
- * Status: a get returns the attribute's value (0 when it fails) or hands it to its output; a reset
- * or a set reports only through the record. */
+ * Status: a get returns the attribute's value (0 when it fails, but for a device get on a task
+ * whose devices disagree: the first device's value, with the error) or hands it to its output; a
+ * reset or a set reports only through the record. */
 QXZERTAQOR_EXPORT uint64_t qxzertaQOR_getBufferAttributeSize(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t attribute, qxerr_Status* status);
 QXZERTAQOR_EXPORT void qxzertaQOR_getChannelAttributeAbsoluteTime(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t attribute, qxzertaQOR_AbsoluteTime* value, qxerr_Status* status);
 QXZERTAQOR_EXPORT uint8_t qxzertaQOR_getChannelAttributeBool(qxzertaQOR_Task* task, const ArrayViewString* names, uint32_t attribute, qxerr_Status* status);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole suite five ways, with warnings as
+# Installs what is missing, then builds and runs the whole suite six ways, with warnings as
 # errors: the normal build (RelWithDebInfo, g++), one under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks and undefined behaviour fail), a Release build with g++, a
 # Debug build with g++ (-O0), a build with clang, and a small one under ThreadSanitizer (the

@@ -18,7 +18,7 @@ using qxhost::HostStatusRecord;
 using qxhost::RecordingDataAdapter;
 using readTests::reportOf;
 
-constexpr int32_t kWriteMode = 10102;
+constexpr int32_t kWriteMode = QXZERTAQOR_WRITE_MODE_KIND_1;
 constexpr uint32_t kTaskChannels = 2;
 constexpr int64_t kSamples = 3;
 

@@ -198,6 +198,8 @@ uint64_t wideToMultiByte(const char16_t* text, uint64_t count, char* target, uin
 uint64_t wideToUtf8Units(const char16_t* text, uint64_t count, char* target, uint64_t targetBytes,
                          qxerr::tLegacyStatus* status)
 {
+    // The same call twice on purpose: the measuring call and the converting call each report
+    // at a line of their own.
     if (target == nullptr)  // measuring
         return convertUnits(text, count, target, targetBytes, kUtf8, status, 0, QX_HERE);
     return convertUnits(text, count, target, targetBytes, kUtf8, status, 0, QX_HERE);

@@ -70,7 +70,7 @@ protected:
         qxzertaQOR_createAIVoltageChannel(inputs, "Dev1/ai0:1", "", kDefaultTerminals, -10, 10,
                                           kVolts, "", names.get(), status);
         qxzertaQOR_createAIThrmcplChannel(inputs, "Dev2/ai0", "", 0, 100, kCelsius, kTypeJ,
-                                          kConstantCJC, 25, "", names.get(), status);
+                                          kBuiltInCJC, 25, "", names.get(), status);
         qxzertaQOR_configureSampleClockTiming(inputs, "", 1000, QXZRTFU_EDGE_RISING,
                                               QXZRTFU_ACQUISITION_FINITE, 100, status);
         outputs = qxzertaQOR_createTask(context, "outputs", "", "", 0, status);
@@ -91,7 +91,7 @@ protected:
     static constexpr int32_t kVolts = 10348;
     static constexpr int32_t kCelsius = 10143;
     static constexpr int32_t kTypeJ = 10072;
-    static constexpr int32_t kConstantCJC = 10200;
+    static constexpr int32_t kBuiltInCJC = 10200;
 
     qxzertaQOR_Context* context = nullptr;
     qxzertaQOR_Task* inputs = nullptr;

@@ -17,7 +17,7 @@
 // its number on the device, like the samples: the same task built twice answers the same, and
 // every task has its own copies. The simulation keeps them and acts on none of them. Where the
 // library names an identifier and its type (the multi-device ones) it is used; every other is one
-// the library leaves to the framework, picked from 0x3A00 to 0x3A80, where no other identifier
+// the library leaves to the framework, picked from 0x3A00 to 0x3A83, where no other identifier
 // of the library or the simulation lies.
 #pragma once
 #include "qxzrtfu/simulationValues.h"

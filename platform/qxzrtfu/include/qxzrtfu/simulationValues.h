@@ -71,7 +71,10 @@
 #define QXZRTFU_ATTRIBUTE_CHANNEL_TERMINAL_CONFIGURATION 0x1097  /* i32, QXZRTFU_TERMINAL_... */
 #define QXZRTFU_ATTRIBUTE_CHANNEL_UNITS 0x1094    /* i32, QXZRTFU_UNITS_... */
 #define QXZRTFU_ATTRIBUTE_CHANNEL_CJC_VALUE 0x1036  /* f64, a thermocouple's cold junction */
-/* Device (getDeviceAttribute...), each read only: */
+/* Device (getDeviceAttribute...), each read only. A device get takes no names (any name is
+   refused with -200452; only the multi-device identifiers 0x305F and 0x21A7 take device
+   names): it answers for every device of the task's channels, and where Dev1 and Dev2 differ
+   it gives the first one's value with -224506. */
 #define QXZRTFU_ATTRIBUTE_DEVICE_PRODUCT_CATEGORY 0x3A00  /* i32, QXZRTFU_PRODUCT_... */
 #define QXZRTFU_ATTRIBUTE_DEVICE_SERIAL_NUMBER 0x3A01     /* u32 */
 #define QXZRTFU_ATTRIBUTE_DEVICE_MAX_SAMPLE_RATE 0x3A03   /* f64, samples per second */
