@@ -1,7 +1,7 @@
 // Analog output, digital and counter channels in the simulation: every refusal with the
 // physical channel it names, and a task of each type (analog inputs too), with names given
 // and without, whose channels, types and line counts the test control shows, carried
-// unchanged through the task string.
+// unchanged through the task string, the range a record took since creation left out of it.
 #include "simulatedTaskFixture.h"
 #include "taskStrings.h"
 
@@ -13,6 +13,7 @@
 #include "qxzrtfu/taskCreation.h"
 #include "qxzrtfu/taskStorage.h"
 #include "qxzrtfu/tGenericStatusDescription.h"
+#include "qxzeb/tAttribute.h"
 
 #include <functional>
 
@@ -86,6 +87,28 @@ Call outputTicks(const char16_t* counter, const char16_t* source)
     return [=](tTask* t, tStringList& l, tStatus2& s) {
         MAPICreateCOPulseChanTicks(t, tString(counter), tString(), tString(source), tLevel(0), 0,
                                    10, 20, l, s);
+    };
+}
+
+// The record the task's channel `channel` keeps its F64 setting `id` in.
+nQXZEB200::tF64Attribute* f64Record(tTask* task, const std::u16string& channel, uint32_t id)
+{
+    for (const nQXZRTFU::tChannel& each : channelsOf(task->name().c_str()))
+    {
+        if (each.name != channel) continue;
+        for (std::size_t i = 0; i < each.settings.entries().size(); ++i)
+            if (each.settings.entries()[i].id == id)
+                return static_cast<nQXZEB200::tF64Attribute*>(
+                    each.settings.records()[i]->dynamicCast(&nQXZEB200::tF64Attribute::___classID));
+    }
+    return nullptr;
+}
+// Resets the channel's range through its records, as the attribute resets do.
+Call resetRange(const char16_t* channel)
+{
+    return [=](tTask* t, tStringList&, tStatus2&) {
+        for (uint32_t id : {nQXZRTFU::kChannelMin, nQXZRTFU::kChannelMax})
+            nQXZEB200::resetScalarAttributeValue(*f64Record(t, channel, id));
     };
 }
 
@@ -182,6 +205,10 @@ TEST_F(OutputDigitalCounterChannels, ATaskOfEachTypeShowsItsChannelsAndSurvivesI
         {u"counter output",
          {outputTicks(u"Dev1/ctr1", u"/Dev1/trig7")},
          QXZRTFU_CHANNEL_COUNTER_OUTPUT, {u"Dev1/ctr1"}, {0}},
+        // A range its creation checked, reset since through its records.
+        {u"analog input with its range reset",
+         {aiVoltage(u"Dev1/ai0", u"v"), resetRange(u"v")},
+         QXZRTFU_CHANNEL_ANALOG_INPUT, {u"v"}, {0}},
     };
     for (const auto& c : cases)
     {
@@ -225,6 +252,46 @@ TEST_F(OutputDigitalCounterChannels, ATaskOfEachTypeShowsItsChannelsAndSurvivesI
             }
         }
         EXPECT_EQ(savedTaskText(again, code), text);
+        destroy(again);
+    }
+}
+
+TEST_F(OutputDigitalCounterChannels, ARangeChangedInItsRecordSinceCreationSavesAsCreatedAndLoads)
+{
+    // Only creation changes a range: what a record took since, even a value creation would
+    // refuse, is not the text's.
+    const struct
+    {
+        const char* label;
+        uint32_t id;
+        double value;
+    } cases[] = {
+        {"minimum within the device's ranges", nQXZRTFU::kChannelMin, -3},
+        {"maximum beyond them", nQXZRTFU::kChannelMax, 20},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        nQXZRTFUControl::reset();
+        tTask* made = create(u"ranged");
+        tStatus2 status;
+        tStringList created;
+        aoVoltage(u"Dev1/ao0", -2, 3)(made, created, status);
+        ASSERT_EQ(codeOf(status), 0);
+        int32_t code = 0;
+        const std::string asCreated = savedTaskText(made, code);
+        nQXZEB200::tF64Attribute* record = f64Record(made, u"Dev1/ao0", c.id);
+        ASSERT_NE(record, nullptr);
+        record->desiredValue = record->actualValue = c.value;
+        record->state = nQXZEB200::kStateRequested;
+
+        const std::string changed = savedTaskText(made, code);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(changed, asCreated);
+        destroy(made);
+        tTask* again = taskFromText(changed, code);
+        ASSERT_NE(again, nullptr) << code;
+        EXPECT_EQ(savedTaskText(again, code), changed);
         destroy(again);
     }
 }

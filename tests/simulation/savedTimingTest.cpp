@@ -1,12 +1,15 @@
 // Saved tasks and task strings of the simulation with timing and triggers: round trips of
-// every timing type and trigger, and texts that are damaged, not exactly as written, or hold
-// settings that configuring would refuse.
+// every timing type and trigger, and of trigger settings set through their records; texts that
+// are damaged, not exactly as written, or hold settings that configuring would refuse, and
+// tasks whose records hold such settings, which do not save.
 #include "simulatedTaskFixture.h"
 #include "validTimingCalls.h"
 
 #include "qxzrtfu/taskCreation.h"
 #include "qxzrtfu/taskStorage.h"
 #include "qxzrtfu/timingSettings.h"
+#include "qxzrtfu/triggerOperations.h"
+#include "qxzeb/tAttribute.h"
 
 #include <filesystem>
 #include <fstream>
@@ -85,6 +88,63 @@ TEST_F(SavedTiming, EveryTimingTypeAndTriggerComesBackFromATaskString)
         }
         EXPECT_EQ(text(), saved) << c.operation;  // and the text is written the same again
     }
+}
+
+// Sets the timing object's record of `id`, of class A, as the attribute sets do.
+template <class A, class V>
+std::function<void(tTask*)> setRecord(uint32_t id, V value)
+{
+    return [=](tTask* task) {
+        auto* record = static_cast<A*>(
+            task->run().attributes.timingObjects.front().find(id)->attribute->dynamicCast(
+                &A::___classID));
+        ASSERT_NE(record, nullptr);
+        record->desiredValue = record->actualValue = value;
+        record->state = nQXZEB200::kStateRequested;
+    };
+}
+
+TEST_F(SavedTiming, ATriggerSettingSetThroughItsRecordSavesOnlyWhereItsTextLoads)
+{
+    const auto folder = std::filesystem::path(QX_BINARY_DIR) / "testStorage" / "recordTriggers";
+    std::filesystem::remove_all(folder);
+    nQXZRTFUControl::setStorageFolder(folder.string());
+    const struct
+    {
+        const char* label;
+        std::function<void(tTask*)> set;
+        int32_t code;  // configuring's for what the settings make; 0: the round trip holds
+    } cases[] = {
+        {"another terminal", setRecord<nQXZEB200::tStringAttribute>(nQXZRTFU::kStartTrigger.source, tString(u"/Dev1/trig1")), 0},
+        {"the other edge", setRecord<nQXZEB200::tI32Attribute>(nQXZRTFU::kStartTrigger.edge, int32_t{QXZRTFU_EDGE_FALLING}), 0},
+        {"a device that does not exist", setRecord<nQXZEB200::tStringAttribute>(nQXZRTFU::kStartTrigger.source, tString(u"/Dev9/trig0")), -200012},
+        {"an edge out of range", setRecord<nQXZEB200::tI32Attribute>(nQXZRTFU::kStartTrigger.edge, int32_t{99}), -200010},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        nQXZRTFUControl::reset();
+        nQXZRTFUControl::setStorageFolder(folder.string());
+        task = create(u"t");
+        tStatus2 status;
+        MAPICfgDigEdgeStartTrig(task, tString(u"/Dev1/trig0"), tEdge(QXZRTFU_EDGE_RISING), status);
+        ASSERT_EQ(codeOf(status), 0);
+        c.set(task);
+        tString saved;
+        nQXDUX100::tURL url(nQXZRTS100::tWideString(u"file:///x"), status);
+        MAPISaveTaskToString(url, task, tString(), nQXDUX100::tURL::kSimulationText, saved, status);
+        EXPECT_EQ(codeOf(status), c.code);
+        MAPISaveTask(task, tString(u"kept"), tString(), 1, 0, 0, 0, status);
+        EXPECT_EQ(codeOf(status), c.code);
+        if (c.code != 0) continue;
+        const auto settings = settingsOf(u"t");
+        MAPIDestroyTask(task, nullptr, status);
+        const std::u16string text(saved.data(), saved.size());
+        ASSERT_EQ(createFrom(text, &task), 0);
+        EXPECT_EQ(settingsOf(u"t"), settings);
+        EXPECT_EQ(this->text(), text);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SavedTiming, ASavedTaskKeepsItsTimingAndBothTriggers)

@@ -486,21 +486,24 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
 
         channel.operation = creation.operation;
         channel.maxSampleRate = found.maxSampleRate;
-        channel.settings.add(kChannelType, type);
-        channel.settings.add(kChannelPhysicalChannel, name);
-        channel.settings.add(kChannelMeasurement, measurement);
+        // Every setting lives in its record: one that could not be stored fails the creation
+        // as a memory failure, rather than leaving the channel without that attribute.
+        bool stored = channel.settings.add(kChannelType, type);
+        stored = channel.settings.add(kChannelPhysicalChannel, name) && stored;
+        stored = channel.settings.add(kChannelMeasurement, measurement) && stored;
         for (std::size_t p = 0; p < creation.parameters.size(); ++p)
             if (channel.settings.find(creation.parameters[p].setting) == nullptr)
-                channel.settings.add(creation.parameters[p].setting, values[p]);
+                stored = channel.settings.add(creation.parameters[p].setting, values[p]) && stored;
         for (const tChannelParameter& given : creation.described)
         {
             const tSettingValue* value = describedValue(description, given.setting);
             if (value == nullptr || typeOf(*value) != given.type)
                 return refused(kErrorSensorKindMismatch, kUsagePhysicalChannel, name);
-            channel.settings.add(given.setting, *value);
+            stored = channel.settings.add(given.setting, *value) && stored;
         }
         for (const tChannelParameter& later : settingsAfterCreation(creation))
-            channel.settings.add(later.setting, std::u16string());
+            stored = channel.settings.add(later.setting, std::u16string()) && stored;
+        if (!stored) return refused(kErrorAllocationFailed);
         if (min == nullptr || max == nullptr) continue;
         const double low = std::get<double>(*min), high = std::get<double>(*max);
         if (!(low < high)) return refused(kErrorMinNotBelowMax, kUsagePhysicalChannel, name);
@@ -509,8 +512,9 @@ tRefusal addChannels(nQXVUNA100::tTaskRun& run, const tCreation& creation,
         tRange range{};
         if (!smallestRange(*ranges, low, high, range))
             return refused(kErrorRangeNotSupported, kUsagePhysicalChannel, name);
-        channel.settings.setActual(kChannelMin, range.low);
-        channel.settings.setActual(kChannelMax, range.high);
+        if (!channel.settings.setActual(kChannelMin, range.low) ||
+            !channel.settings.setActual(kChannelMax, range.high))
+            return refused(kErrorAllocationFailed);
     }
 
     std::vector<std::u16string> names;

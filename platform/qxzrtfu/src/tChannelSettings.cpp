@@ -34,7 +34,7 @@ tTextClass textClassOf(uint32_t id)
 }
 }
 
-void tChannelSettings::add(uint32_t id, tSettingValue value)
+bool tChannelSettings::add(uint32_t id, tSettingValue value)
 {
     tSetting entry;
     entry.id = id;
@@ -44,6 +44,7 @@ void tChannelSettings::add(uint32_t id, tSettingValue value)
     entry.actual = std::move(value);
     records_.push_back(newSettingRecord(id, entry.defaultValue, textClassOf(id)));
     entries_.push_back(std::move(entry));
+    return records_.back() != nullptr;
 }
 
 bool tChannelSettings::isChecked(uint32_t id)
@@ -71,16 +72,17 @@ bool tChannelSettings::set(uint32_t id, const tSettingValue& desired, int32_t st
     return false;
 }
 
-void tChannelSettings::setActual(uint32_t id, tSettingValue value)
+bool tChannelSettings::setActual(uint32_t id, tSettingValue value)
 {
     for (std::size_t i = 0; i < entries_.size(); ++i)
     {
         if (entries_[i].id != id) continue;
+        if (records_[i] == nullptr) return false;
         readSettingRecord(records_[i].get(), entries_[i]);
         entries_[i].actual = std::move(value);
-        publish(i);
-        return;
+        return publish(i);
     }
+    return false;
 }
 
 bool tChannelSettings::publish(std::size_t index)

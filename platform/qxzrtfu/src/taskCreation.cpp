@@ -63,35 +63,6 @@ nQXZRTFU::tRefusal addSavedChannels(nQXVUNA100::tTaskRun& run,
     return {};
 }
 
-// The timing and trigger settings the text's configurations and attribute lines leave, in a
-// store of their own: 0 when every configuration line is what the writer gives for them, the
-// error configuring gives the configuration they make, or damaged when it accepts it (no task
-// saves a text whose attribute lines change a configuration of the same text).
-int32_t settingsCode(const nQXZRTFU::tSavedTask& saved,
-                     const nQXZRTFU::tSavedConfiguration* const (&groups)[3])
-{
-    nQXZRTFU::tSettingStore settings;
-    for (const nQXZRTFU::tSavedConfiguration* group : groups)
-        if (group->configuration != nullptr &&
-            !nQXZRTFU::apply(settings, *group->configuration, group->values))
-            return nQXZRTFU::kErrorAllocationFailed;
-    for (const nQXZRTFU::tChangedSetting& setting : saved.timingAttributes)
-        if (!settings.change({{setting.id, &setting.desired, setting.state}}))
-            return nQXZRTFU::kErrorAllocationFailed;
-    const nQXZRTFU::tGroup kinds[] = {nQXZRTFU::tGroup::timing, nQXZRTFU::tGroup::startTrigger,
-                                      nQXZRTFU::tGroup::referenceTrigger};
-    for (std::size_t i = 0; i < 3; ++i)
-    {
-        const nQXZRTFU::tSavedConfiguration made = nQXZRTFU::savedConfiguration(settings, kinds[i]);
-        if (nQXZRTFU::sameConfiguration(made, *groups[i])) continue;
-        const int32_t code = made.configuration == nullptr
-                                 ? 0
-                                 : nQXZRTFU::check(*made.configuration, made.values);
-        return code != 0 ? code : nQXZRTFU::kErrorSavedFileDamaged;
-    }
-    return 0;
-}
-
 // Creates the task `text` describes, under `name` (the text's own name when null).
 void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::string& text,
                     const std::u16string* name)
@@ -102,27 +73,15 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
         operation.fail(nQXZRTFU::kErrorSavedFileDamaged, kFile, __LINE__);
         return;
     }
-    // Checked as configuring checks them, and then as what the attribute lines make of them,
-    // before anything is made.
-    const nQXZRTFU::tSavedConfiguration* const groups[] = {&saved.timing, &saved.startTrigger,
-                                                           &saved.referenceTrigger};
-    for (const nQXZRTFU::tSavedConfiguration* group : groups)
-    {
-        const int32_t code = group->configuration == nullptr
-                                 ? 0
-                                 : nQXZRTFU::check(*group->configuration, group->values);
-        if (code != 0)
-        {
-            operation.fail(code, kFile, __LINE__);
-            return;
-        }
-    }
-    const int32_t code = settingsCode(saved, groups);
+    // Checked before anything is made.
+    const int32_t code = nQXZRTFU::configurationsCode(saved);
     if (code != 0)
     {
         operation.fail(code, kFile, __LINE__);
         return;
     }
+    const nQXZRTFU::tSavedConfiguration* const groups[] = {&saved.timing, &saved.startTrigger,
+                                                           &saved.referenceTrigger};
     tTask* created = nQXZRTFU::createTaskOfKind(operation, name != nullptr ? *name : saved.name,
                                                 saved.kind);
     if (created == nullptr) return;

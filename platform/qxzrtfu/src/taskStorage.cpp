@@ -109,6 +109,12 @@ void MAPISaveTask(tTask* task, const nQXZRTS100::tString& saveAs,
     const uint32_t options[4] = {overwrite, allowInteractiveEditing, allowInteractiveDeletion,
                                  fourth};
     for (int i = 0; i < 4; ++i) saved.options[i] = options[i];
+    const int32_t code = nQXZRTFU::configurationsCode(saved);
+    if (code != 0)
+    {
+        operation.fail(code, kFile, __LINE__);
+        return;
+    }
     store(operation, nQXZRTFU::storedFileName(saved.name, ".task"),
           nQXZRTFU::writeTaskText(saved), overwrite != 0);
 }
@@ -127,7 +133,14 @@ void MAPISaveTaskToString(const nQXDUX100::tURL& url, tTask* task,
         operation.fail(nQXZRTFU::kErrorUnsupportedFormat, kFile, __LINE__);
         return;
     }
-    const std::string text = nQXZRTFU::writeTaskText(snapshot(*task));
+    const nQXZRTFU::tSavedTask saved = snapshot(*task);
+    const int32_t code = nQXZRTFU::configurationsCode(saved);
+    if (code != 0)
+    {
+        operation.fail(code, kFile, __LINE__);
+        return;
+    }
+    const std::string text = nQXZRTFU::writeTaskText(saved);
     const std::u16string wide(text.begin(), text.end());
     if (!result.assign(wide.data(), wide.size()))
         operation.fail(nQXZRTFU::kErrorAllocationFailed, kFile, __LINE__);

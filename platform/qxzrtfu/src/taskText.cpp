@@ -622,9 +622,12 @@ tSavedChannel savedChannel(const tChannel& channel)
     saved.physicalChannel =
         std::get<std::u16string>(channel.settings.find(kChannelPhysicalChannel)->desired);
     saved.values = creationValues(channel, *saved.creation);
-    // Type, physical channel and measurement are what creation made them.
+    // Type, physical channel and measurement are what creation made them. What creation
+    // checked (the range too) is the channel line's alone, as loading creates the channel
+    // through those checks again: a change its record took since (a reset) is not saved.
     for (const tSetting& setting : channel.settings.entries())
-        if (setting.state != kStateUntouched && isChangeable(*saved.creation, setting.id))
+        if (setting.state != kStateUntouched && !tChannelSettings::isChecked(setting.id) &&
+            isChangeable(*saved.creation, setting.id))
             saved.settings.push_back({setting.id, setting.desired, setting.state});
     saved.custom = channel.custom;
     return saved;

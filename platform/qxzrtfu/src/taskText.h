@@ -39,7 +39,11 @@
 // text only where the operations it stands for would take it: each configuration line as
 // configuring checks it, and again as the attribute lines leave it, which must be the line
 // itself (the writer gives a configuration as the settings are). So a text that loads saves
-// to a text that loads and saves to itself.
+// to a text that loads and saves to itself. Saving asks the same checks of the task's own
+// lines: settings set through their records to a configuration configuring refuses make the
+// save fail with configuring's code, rather than write a text that does not load. A channel's
+// checked settings (type, physical channel, measurement, range) are its creation line's
+// alone: what their records took since is not saved.
 #pragma once
 #include "channelCreations.h"
 #include "timingConfigurations.h"
@@ -99,6 +103,11 @@ struct tSavedTask
 tSavedConfiguration savedConfiguration(const tSettingStore& settings, tGroup group);
 // Whether the two give the same line of a text (values compared as written: a NaN is itself).
 bool sameConfiguration(const tSavedConfiguration& a, const tSavedConfiguration& b);
+
+// The code loading gives the task's timing and trigger lines: each configuration as
+// configuring checks it, then as the attribute lines leave it (taskTextChecks.cpp); 0 when it
+// takes them. Saving asks it of the task's own lines, so that a text that saves loads.
+int32_t configurationsCode(const tSavedTask& task);
 
 std::string writeTaskText(const tSavedTask& task);
 // False when `text` is not a saved task; `task` may then hold part of it.

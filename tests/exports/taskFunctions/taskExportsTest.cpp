@@ -9,6 +9,7 @@
 #include "simulation/parkedSampleClockWait.h"
 
 #include "qxqoru/allocatorControl.h"
+#include "qxzrtfu/channelControl.h"
 #include "qxzrtfu/frameworkControl.h"
 #include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/taskSimulationControl.h"
@@ -282,6 +283,20 @@ TEST_F(TaskExports, EveryFailedAllocationOfACreationIsReportedAndLeaksNothing)
 // Loading a saved task of each shape with the N-th platform allocation failing, for every N
 // the loading reaches: a memory failure is reported as one, never as a damaged text, and
 // leaves no task and no block behind.
+// The settings of the live tasks' channels that have no attribute record.
+std::size_t unrecordedSettings()
+{
+    std::size_t missing = 0;
+    for (const std::u16string& name : nQXZRTFUControl::liveTaskNames())
+    {
+        std::vector<nQXZRTFU::tChannel> channels;
+        nQXZRTFUControl::taskChannels(name, channels);
+        for (const nQXZRTFU::tChannel& channel : channels)
+            for (const auto& record : channel.settings.records()) missing += record == nullptr;
+    }
+    return missing;
+}
+
 TEST_F(TaskExports, EveryFailedAllocationOfLoadingIsAMemoryFailure)
 {
     for (const auto& entry : std::filesystem::directory_iterator(QX_SOURCE_DIR "/tests/fuzz/savedTasks"))
@@ -301,7 +316,13 @@ TEST_F(TaskExports, EveryFailedAllocationOfLoadingIsAMemoryFailure)
             nQXQORUControl::resetAllocator();
             if (task != nullptr)
             {
+                // The whole task: its text is the seed again, and every setting of every
+                // channel reached its attribute record.
                 EXPECT_EQ(status.status.code, 0) << status.text();
+                qxhost::RecordingStringObject saved;
+                qxzertaQOR_saveTaskToString(task, "file:///loaded", "", 0, saved.get(), status);
+                EXPECT_EQ(saved.text(), text);
+                EXPECT_EQ(unrecordedSettings(), 0u);
                 destroy(task);
             }
             else

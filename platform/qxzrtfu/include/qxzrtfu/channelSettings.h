@@ -107,10 +107,12 @@ class QXZRTFU_API tChannelSettings
 public:
     // Null for an identifier the channel lacks.
     const tSetting* find(uint32_t id) const;
-    // A new entry with `value` as its default, desired and actual value, untouched.
-    void add(uint32_t id, tSettingValue value);
-    // The actual value of an entry the channel has.
-    void setActual(uint32_t id, tSettingValue value);
+    // A new entry with `value` as its default, desired and actual value, untouched. False
+    // when its record could not be stored (the entry is added all the same).
+    bool add(uint32_t id, tSettingValue value);
+    // The actual value of an entry the channel has. False (the entry unchanged) for an
+    // identifier the channel lacks, or when its record is missing or does not take the value.
+    bool setActual(uint32_t id, tSettingValue value);
     // Asks for `desired`, which the simulation takes as it is. False (nothing changed) for an
     // identifier the channel lacks, a value of another type or one its record has no storage
     // for, or a setting creation checked
