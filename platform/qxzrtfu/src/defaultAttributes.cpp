@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <unordered_set>
 #include <variant>
 
 namespace
@@ -378,5 +379,39 @@ void followChannels(nQXVUNA100::tTask& task, std::size_t firstNew)
             side = sideOwner(isOutput(channel) ? tDefaultOwner::writer : tDefaultOwner::reader,
                              *owners.strategies);
     }
+}
+
+void unfollowChannels(nQXVUNA100::tTask& task, const std::vector<tChannel>& removed)
+{
+    nQXVUNA100::tTaskRun& run = task.run();
+    tAttributeOwners& owners = run.attributes;
+    std::unordered_set<std::u16string> names, devices;
+    for (const tChannel& channel : removed)
+    {
+        names.insert(channel.name);
+        owners.channelTransactions.erase(channel.name);
+        nQXZRTFUControl::tDeviceDescription device;
+        if (deviceOfChannel(physicalChannel(channel), device)) devices.insert(device.name);
+    }
+    std::vector<tAttributeOwner>& channels = owners.channels;
+    channels.erase(std::remove_if(channels.begin(), channels.end(),
+                                  [&](const tAttributeOwner& owner) {
+                                      return names.count(owner.name) != 0;
+                                  }),
+                   channels.end());
+    // The names are built again at the next look.
+    owners.channelNames.clear();
+    owners.channelNamesHeld = 0;
+    for (std::size_t i = 0; i < run.channels.size() && !devices.empty(); ++i)
+    {
+        nQXZRTFUControl::tDeviceDescription device;
+        if (deviceOfChannel(physicalChannel(run.channels[i]), device)) devices.erase(device.name);
+    }
+    std::vector<tAttributeOwner>& deviceOwners = owners.devices;
+    deviceOwners.erase(std::remove_if(deviceOwners.begin(), deviceOwners.end(),
+                                      [&](const tAttributeOwner& owner) {
+                                          return devices.count(owner.name) != 0;
+                                      }),
+                       deviceOwners.end());
 }
 }
