@@ -391,8 +391,9 @@ TEST_F(ChannelManagement, RollbackRemovesWhatFailedCreationsLeftAndNothingElse)
     EXPECT_EQ(channelNames(), (Names{u"Dev1/ai0", u"Dev1/ai1", u"Dev1/ai4"}));
 }
 
-// A channel made again under the name of one a rollback removed is read and set as itself:
-// its own range, a default of its own physical channel, a setting that reaches it.
+// A channel made again under the name of one a rollback removed, in the middle of the task's
+// channels, is read and set as itself: its own range, a default of its own physical channel,
+// a setting that reaches it.
 TEST_F(ChannelManagement, AChannelMadeAgainUnderARolledBackNameHasItsOwnAttributes)
 {
     voltage("Dev1/ai0", "kept", status);
@@ -401,6 +402,8 @@ TEST_F(ChannelManagement, AChannelMadeAgainUnderARolledBackNameHasItsOwnAttribut
     HostStatusRecord failed;
     voltage("Dev1/ai1", "again", failed);
     ASSERT_EQ(failed.status.code, kFrameworkError);
+    // A channel made after it: the rolled-back one is not the last the task followed.
+    voltage("Dev1/ai3", "later", status);
     qxzertaQOR_rollbackFailedChannelCreations(task, "", status);
     Adder adder;
     qxzertaQOR_createAIVoltageChannel(task, "Dev1/ai2", "again", kDefaultTerminal, -0.2, 0.2,
