@@ -398,4 +398,18 @@ TEST_F(DefaultAttributes, ARolledBackChannelLeavesNoOwnerBehind)
     EXPECT_EQ(channels[1].settings.find(nQXZRTFU::kChannelScaleName)->desired,
               nQXZRTFU::tSettingValue(std::u16string(u"Scale1")));
 }
+
+TEST_F(DefaultAttributes, ATaskARollbackLeavesWithoutChannelsTakesTheSideItsNextChannelTakes)
+{
+    nQXZRTFUControl::failCall("MAPICreateAIVoltageChan", {-200300, nQXZRTFUControl::tWhen::afterWork});
+    ASSERT_EQ(addVoltage(u"Dev1/ai0", u"", 1), -200300);
+    tStatus2 status;
+    nQXVUNA100::MAPIRollbackFailedChannelCreations(task, nQXZRTS100::tString(), status);
+    ASSERT_EQ(codeOf(status), 0);
+    EXPECT_EQ(reader<tF64Attribute>(4644, kNoReaderOrWriter), nullptr);
+
+    addChannel(true);
+    expectFresh(writer<tF64Attribute>(5217), 10.0);
+    EXPECT_EQ(reader<tF64Attribute>(4644, kNoReaderOrWriter), nullptr);
+}
 }

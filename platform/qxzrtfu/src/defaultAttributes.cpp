@@ -413,5 +413,12 @@ void unfollowChannels(nQXVUNA100::tTask& task, const std::vector<tChannel>& remo
                                           return devices.count(owner.name) != 0;
                                       }),
                        deviceOwners.end());
+    // A task's channels are all of one type: with none left it neither reads nor writes, as
+    // when it was made, and its next channel brings the side it takes.
+    if (run.channels.empty())
+    {
+        owners.reader.reset();
+        owners.writer.reset();
+    }
 }
 }

@@ -24,7 +24,8 @@ void followChannels(nQXVUNA100::tTask& task, std::size_t firstNew);
 
 // Takes from the task the owners of the channels `removed`, which were just taken out of its
 // channel list: each one's owner and attribute transaction, and the owner of each device they
-// were on that none of the remaining channels is on. A name made again then gets an owner of
-// its own channel. Called with the task's run lock held.
+// were on that none of the remaining channels is on, and the reader and writer once no channel
+// is left. A name made again then gets an owner of its own channel. Called with the task's run
+// lock held.
 void unfollowChannels(nQXVUNA100::tTask& task, const std::vector<tChannel>& removed);
 }
