@@ -332,6 +332,16 @@ tAttributeOwner deviceOwner(const nQXZRTFUControl::tDeviceDescription& device,
     return owner;
 }
 
+// Takes the owners with one of `names` from `owners`, keeping the order of the rest.
+void dropNamed(std::vector<tAttributeOwner>& owners, const std::unordered_set<std::u16string>& names)
+{
+    owners.erase(std::remove_if(owners.begin(), owners.end(),
+                                [&](const tAttributeOwner& owner) {
+                                    return names.count(owner.name) != 0;
+                                }),
+                 owners.end());
+}
+
 bool isOutput(const tChannel& channel)
 {
     const int32_t value = channelTypeOf(channel);
@@ -393,12 +403,7 @@ void unfollowChannels(nQXVUNA100::tTask& task, const std::vector<tChannel>& remo
         nQXZRTFUControl::tDeviceDescription device;
         if (deviceOfChannel(physicalChannel(channel), device)) devices.insert(device.name);
     }
-    std::vector<tAttributeOwner>& channels = owners.channels;
-    channels.erase(std::remove_if(channels.begin(), channels.end(),
-                                  [&](const tAttributeOwner& owner) {
-                                      return names.count(owner.name) != 0;
-                                  }),
-                   channels.end());
+    dropNamed(owners.channels, names);
     // The names are built again at the next look.
     owners.channelNames.clear();
     owners.channelNamesHeld = 0;
@@ -407,12 +412,7 @@ void unfollowChannels(nQXVUNA100::tTask& task, const std::vector<tChannel>& remo
         nQXZRTFUControl::tDeviceDescription device;
         if (deviceOfChannel(physicalChannel(run.channels[i]), device)) devices.erase(device.name);
     }
-    std::vector<tAttributeOwner>& deviceOwners = owners.devices;
-    deviceOwners.erase(std::remove_if(deviceOwners.begin(), deviceOwners.end(),
-                                      [&](const tAttributeOwner& owner) {
-                                          return devices.count(owner.name) != 0;
-                                      }),
-                       deviceOwners.end());
+    dropNamed(owners.devices, devices);
     // A task's channels are all of one type: with none left it neither reads nor writes, as
     // when it was made, and its next channel brings the side it takes.
     if (run.channels.empty())
