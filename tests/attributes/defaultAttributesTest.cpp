@@ -11,8 +11,11 @@
 #include "qxzeb/tAttribute.h"
 #include "qxzrtfu/channelControl.h"
 #include "qxzrtfu/channelCreation.h"
+#include "qxzrtfu/channelManagement.h"
 #include "qxzrtfu/channelSettings.h"
+#include "qxzrtfu/defaultAttributes.h"
 #include "qxzrtfu/defaultAttributesControl.h"
+#include "qxzrtfu/frameworkControl.h"
 #include "qxzrtfu/outputDigitalCounterCreation.h"
 #include "qxzrtfu/tSettingStore.h"
 
@@ -101,6 +104,28 @@ protected:
         else
             setF64AttributeValue(*record, kStateRequested, rate, status);
         return codeOf(status);
+    }
+    // Voltage input channels on `physical`, named `names`, of the range [-max, max].
+    int32_t addVoltage(const char16_t* physical, const char16_t* names, double max)
+    {
+        tStatus2 status;
+        nQXZRTS100::tStringList created;
+        nQXVUNA100::MAPICreateAIVoltageChan(task, nQXZRTS100::tString(physical),
+                                            nQXZRTS100::tString(names),
+                                            nQXVUNA100::tTerminalConfiguration(10083), -max, max,
+                                            nQXVUNA100::tVoltageUnits(10348), {}, created, status);
+        return codeOf(status);
+    }
+    // The attribute `id` of every channel owner the names select (every one for no names).
+    std::vector<iAttribute*> channelAttributes(uint32_t id, std::initializer_list<const char16_t*> names)
+    {
+        nQXVUNA100::tAttributeList list;
+        tStatus2 status;
+        nQXVUNA100::getChannelAttributeList(*task, id, AttributeOwners::namesOf(names), list, status);
+        EXPECT_EQ(codeOf(status), 0) << id;
+        std::vector<iAttribute*> found;
+        for (iAttribute* attribute : list) found.push_back(attribute);
+        return found;
     }
     int32_t markNotVerified()
     {
@@ -329,5 +354,62 @@ TEST_F(DefaultAttributes, EachChannelOwnsItsSettingsAsAttributes)
     ASSERT_EQ(control(nQXVUNA100::kActionStart), 0);
     EXPECT_EQ(setScaleNameAttributeValue(*scale, tString(u"Scale3"), status), 0u);
     EXPECT_EQ(codeOf(status), kLocked);
+}
+
+// A rolled-back channel takes its owner along, and its device's owner once no channel of the
+// task is on that device: a channel made again under its name owns its own settings.
+TEST_F(DefaultAttributes, ARolledBackChannelLeavesNoOwnerBehind)
+{
+    ASSERT_EQ(addVoltage(u"Dev1/ai0", u"kept", 1), 0);
+    nQXZRTFUControl::failCall("MAPICreateAIVoltageChan", {-200300, nQXZRTFUControl::tWhen::afterWork});
+    ASSERT_EQ(addVoltage(u"Dev1/ai1, Dev2/ai0", u"again, gone", 10), -200300);
+    tStatus2 status;
+    nQXVUNA100::MAPIRollbackFailedChannelCreations(task, nQXZRTS100::tString(), status);
+    ASSERT_EQ(codeOf(status), 0);
+
+    // Only the kept channel and its device own attributes.
+    EXPECT_EQ(channelAttributes(nQXZRTFU::kChannelMax, {}).size(), 1u);
+    nQXVUNA100::tAttributeVector devices;
+    nQXVUNA100::getDeviceAttributePtrVtr(*task, nQXZRTFU::kDeviceSerialNumber, devices, status);
+    ASSERT_EQ(codeOf(status), 0);
+    EXPECT_EQ(devices.size(), 1u);
+
+    // The name made again on another channel and range: its creation's values, a default of
+    // its own physical channel, and a set that reaches the channel.
+    ASSERT_EQ(addVoltage(u"Dev1/ai2", u"again", 0.2), 0);
+    const auto again = [&](uint32_t id) {
+        const std::vector<iAttribute*> found = channelAttributes(id, {u"again"});
+        EXPECT_EQ(found.size(), 1u) << id;
+        return found.size() == 1 ? found.front() : nullptr;
+    };
+    const auto* max = cast<tF64Attribute>(again(nQXZRTFU::kChannelMax));
+    ASSERT_NE(max, nullptr);
+    EXPECT_EQ(max->actualValue, 0.2);
+    const auto* number = cast<tU32Attribute>(again(nQXZRTFU::kChannelNumber));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->actualValue, 2u);
+    auto* scale = cast<tScaleNameAttribute>(again(nQXZRTFU::kChannelScaleName));
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(setScaleNameAttributeValue(*scale, tString(u"Scale1"), status), 1u);
+    EXPECT_EQ(codeOf(status), 0);
+    std::vector<nQXZRTFU::tChannel> channels;
+    ASSERT_TRUE(nQXZRTFUControl::taskChannels(u"t", channels));
+    ASSERT_EQ(channels.size(), 2u);
+    EXPECT_EQ(channels[1].settings.find(nQXZRTFU::kChannelScaleName)->desired,
+              nQXZRTFU::tSettingValue(std::u16string(u"Scale1")));
+}
+
+TEST_F(DefaultAttributes, ATaskARollbackLeavesWithoutChannelsTakesTheSideItsNextChannelTakes)
+{
+    nQXZRTFUControl::failCall("MAPICreateAIVoltageChan", {-200300, nQXZRTFUControl::tWhen::afterWork});
+    ASSERT_EQ(addVoltage(u"Dev1/ai0", u"", 1), -200300);
+    tStatus2 status;
+    nQXVUNA100::MAPIRollbackFailedChannelCreations(task, nQXZRTS100::tString(), status);
+    ASSERT_EQ(codeOf(status), 0);
+    EXPECT_EQ(reader<tF64Attribute>(4644, kNoReaderOrWriter), nullptr);
+
+    addChannel(true);
+    expectFresh(writer<tF64Attribute>(5217), 10.0);
+    EXPECT_EQ(reader<tF64Attribute>(4644, kNoReaderOrWriter), nullptr);
 }
 }

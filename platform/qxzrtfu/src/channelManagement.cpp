@@ -4,12 +4,14 @@
 #include "channelCreations.h"
 #include "channelInterfaceSide.h"
 #include "channelLists.h"
+#include "defaultAttributes.h"
 #include "devices.h"
 #include "taskSupport.h"
 
 #include "qxzrtfu/channelErrors.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -55,8 +57,17 @@ void MAPIRollbackFailedChannelCreations(tTask* task, const nQXZRTS100::tString& 
                (channels.empty() ||
                 std::find(named.begin(), named.end(), &channel) != named.end());
     };
-    all.erase(std::remove_if(all.begin(), all.end(), undone), all.end());
+    // Each channel is judged where it stands before any moves; the undone ones leave with
+    // their owners.
+    std::vector<bool> undoneAt;
+    for (const tChannel& channel : all) undoneAt.push_back(undone(channel));
+    std::vector<tChannel> kept, removed;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        (undoneAt[i] ? removed : kept).push_back(std::move(all[i]));
+    all = std::move(kept);
+    if (removed.empty()) return;
     task->run().channelIndex.forget();
+    unfollowChannels(*task, removed);
 }
 
 void MAPISetCJCParameters(tTask* task, const nQXZRTS100::tStringList& channels, int32_t cjcSource,

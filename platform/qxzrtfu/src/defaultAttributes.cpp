@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <unordered_set>
 #include <variant>
 
 namespace
@@ -331,6 +332,16 @@ tAttributeOwner deviceOwner(const nQXZRTFUControl::tDeviceDescription& device,
     return owner;
 }
 
+// Takes the owners with one of `names` from `owners`, keeping the order of the rest.
+void dropNamed(std::vector<tAttributeOwner>& owners, const std::unordered_set<std::u16string>& names)
+{
+    owners.erase(std::remove_if(owners.begin(), owners.end(),
+                                [&](const tAttributeOwner& owner) {
+                                    return names.count(owner.name) != 0;
+                                }),
+                 owners.end());
+}
+
 bool isOutput(const tChannel& channel)
 {
     const int32_t value = channelTypeOf(channel);
@@ -377,6 +388,37 @@ void followChannels(nQXVUNA100::tTask& task, std::size_t firstNew)
         if (side == nullptr)
             side = sideOwner(isOutput(channel) ? tDefaultOwner::writer : tDefaultOwner::reader,
                              *owners.strategies);
+    }
+}
+
+void unfollowChannels(nQXVUNA100::tTask& task, const std::vector<tChannel>& removed)
+{
+    nQXVUNA100::tTaskRun& run = task.run();
+    tAttributeOwners& owners = run.attributes;
+    std::unordered_set<std::u16string> names, devices;
+    for (const tChannel& channel : removed)
+    {
+        names.insert(channel.name);
+        owners.channelTransactions.erase(channel.name);
+        nQXZRTFUControl::tDeviceDescription device;
+        if (deviceOfChannel(physicalChannel(channel), device)) devices.insert(device.name);
+    }
+    dropNamed(owners.channels, names);
+    // The names are built again at the next look.
+    owners.channelNames.clear();
+    owners.channelNamesHeld = 0;
+    for (std::size_t i = 0; i < run.channels.size() && !devices.empty(); ++i)
+    {
+        nQXZRTFUControl::tDeviceDescription device;
+        if (deviceOfChannel(physicalChannel(run.channels[i]), device)) devices.erase(device.name);
+    }
+    dropNamed(owners.devices, devices);
+    // A task's channels are all of one type: with none left it neither reads nor writes, as
+    // when it was made, and its next channel brings the side it takes.
+    if (run.channels.empty())
+    {
+        owners.reader.reset();
+        owners.writer.reset();
     }
 }
 }

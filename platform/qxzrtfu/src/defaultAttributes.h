@@ -4,6 +4,7 @@
 #include "qxzrtfu/tTask.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace nQXZRTFU
 {
@@ -20,4 +21,11 @@ void installDefaultAttributes(nQXVUNA100::tTask& task);
 // the task a reader once it has an input channel and a writer once it has an output channel
 // (never replacing one it has). Called with the task's run lock held.
 void followChannels(nQXVUNA100::tTask& task, std::size_t firstNew);
+
+// Takes from the task the owners of the channels `removed`, which were just taken out of its
+// channel list: each one's owner and attribute transaction, and the owner of each device they
+// were on that none of the remaining channels is on, and the reader and writer once no channel
+// is left. A name made again then gets an owner of its own channel. Called with the task's run
+// lock held.
+void unfollowChannels(nQXVUNA100::tTask& task, const std::vector<tChannel>& removed);
 }

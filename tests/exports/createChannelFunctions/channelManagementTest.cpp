@@ -27,6 +27,7 @@ constexpr int32_t kUnknownDevice = -200012;
 constexpr int32_t kInterfaceNotSupported = -89000;
 constexpr int32_t kCJCSource = 0x1035;
 constexpr int32_t kCJCChannel = 0x1034;
+constexpr uint32_t kChannelMaximum = 0x17DD, kChannelNumber = 0x3A20, kScaleName = 0x17E0;
 constexpr int32_t kVoltageUnits = 10348, kDefaultTerminal = 10083;
 constexpr int32_t kDegreesC = 10143, kTypeJ = 10072, kBuiltInCJC = 10200;
 
@@ -388,6 +389,34 @@ TEST_F(ChannelManagement, RollbackRemovesWhatFailedCreationsLeftAndNothingElse)
     qxzertaQOR_rollbackFailedChannelCreations(task, "Dev1/ai4, Dev1/ai9", unknown);
     EXPECT_EQ(unknown.status.code, kNoSuchChannel);
     EXPECT_EQ(channelNames(), (Names{u"Dev1/ai0", u"Dev1/ai1", u"Dev1/ai4"}));
+}
+
+// A channel made again under the name of one a rollback removed, in the middle of the task's
+// channels, is read and set as itself: its own range, a default of its own physical channel,
+// a setting that reaches it.
+TEST_F(ChannelManagement, AChannelMadeAgainUnderARolledBackNameHasItsOwnAttributes)
+{
+    voltage("Dev1/ai0", "kept", status);
+    nQXZRTFUControl::failCall("MAPICreateAIVoltageChan",
+                              {kFrameworkError, nQXZRTFUControl::tWhen::afterWork});
+    HostStatusRecord failed;
+    voltage("Dev1/ai1", "again", failed);
+    ASSERT_EQ(failed.status.code, kFrameworkError);
+    // A channel made after it: the rolled-back one is not the last the task followed.
+    voltage("Dev1/ai3", "later", status);
+    qxzertaQOR_rollbackFailedChannelCreations(task, "", status);
+    Adder adder;
+    qxzertaQOR_createAIVoltageChannel(task, "Dev1/ai2", "again", kDefaultTerminal, -0.2, 0.2,
+                                      kVoltageUnits, "", adder.get(), status);
+    ASSERT_EQ(status.status.code, 0) << status.text();
+
+    const std::vector<const char*> again = {"again"};
+    const ArrayViewString names = view(again);
+    EXPECT_EQ(qxzertaQOR_getChannelAttributeF64(task, &names, kChannelMaximum, status), 0.2);
+    EXPECT_EQ(qxzertaQOR_getChannelAttributeU32(task, &names, kChannelNumber, status), 2u);
+    qxzertaQOR_setChannelAttributeString(task, &names, kScaleName, "Scale1", status);
+    EXPECT_EQ(status.status.code, 0) << status.text();
+    EXPECT_EQ(desired(u"again", kScaleName), nQXZRTFU::tSettingValue(std::u16string(u"Scale1")));
 }
 
 TEST_F(ChannelManagement, CJCParametersLandOnThermocouplesAndAnyOtherChannelRefusesThemAll)

@@ -77,7 +77,7 @@ struct tAttributeOwners
     std::vector<tAttributeOwner> channels;  // in task order
     // The names of the channel owners before position `channelNamesHeld`, so that following a
     // new channel finds whether it has an owner without a pass over them; an owner is never
-    // renamed, and emptying `channels` makes them stale (the next look builds them again).
+    // renamed, and removing owners makes them stale (the next look builds them again).
     std::unordered_set<std::u16string> channelNames;
     std::size_t channelNamesHeld = 0;
     std::vector<tAttributeOwner> devices;
