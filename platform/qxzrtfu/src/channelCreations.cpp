@@ -2,6 +2,7 @@
 
 #include "channelLists.h"
 #include "devices.h"
+#include "nameKeys.h"
 #include "sensorDescriptions.h"
 #include "simulation.h"
 #include "taskErrors.h"
@@ -277,13 +278,6 @@ std::vector<std::u16string> coverage(const std::u16string& physical,
                                      const std::vector<std::u16string>& lines)
 {
     return lines.empty() ? std::vector<std::u16string>{physical} : lines;
-}
-
-// A name as the framework compares it: two names are the same when their keys are equal.
-std::u16string lowered(std::u16string text)
-{
-    for (char16_t& unit : text) unit = nQXZRTS100::tLocaleConsideringWideStringCaseForcer::toLower(unit);
-    return text;
 }
 
 // What an occupied line or physical channel is compared by, with and without its leading '/'.

@@ -1,20 +1,9 @@
 #include "qxzrtfu/customAttributes.h"
 
-#include "qxzrtfu/tCaseForcer.h"
+#include "nameKeys.h"
 
 namespace nQXZRTFU
 {
-namespace
-{
-// Two names are the same when their lowered forms are (tLocaleConsideringWideStringComparitor).
-std::u16string lowered(const std::u16string& name)
-{
-    std::u16string folded(name);
-    for (char16_t& c : folded) c = nQXZRTS100::tLocaleConsideringWideStringCaseForcer::toLower(c);
-    return folded;
-}
-}
-
 void tCustomAttributes::write(const std::u16string& name, const tCustomValue& value)
 {
     const auto placed = places_.emplace(lowered(name), entries_.size());
