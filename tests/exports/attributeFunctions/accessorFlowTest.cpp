@@ -3,11 +3,12 @@
 // shapes, a framework error ahead of the host object's, flags and warnings; the dispatch of
 // identifiers that have operations of their own, seen through the call log; and what the
 // reader's and writer's queries and the multi-device gets answer.
+#include "attributeOwnersTask.h"
+
 #include "host/hostItemAdder.h"
 #include "host/hostStatusRecord.h"
 #include "host/hostStringObject.h"
 
-#include "qxqoru/allocatorControl.h"
 #include "qxzrtfu/attributeOwnersControl.h"
 #include "qxzrtfu/attributes/tAttribute.h"
 #include "qxzrtfu/frameworkControl.h"
@@ -43,31 +44,14 @@ const ArrayViewString kNoNames{nullptr, 0};
 const char* const kOther[] = {"a"};
 const ArrayViewString kSomeName{kOther, 1};
 
-class AttributeGets : public ::testing::Test
+class AttributeGets : public AttributeOwnersTask
 {
 protected:
-    void SetUp() override
+    AttributeGets()
+        : AttributeOwnersTask("attributes", tSetUpCalls::cleared,
+                              {{tOwnerKind::reader, u"Dev1"}, {tOwnerKind::writer, u"Dev1"},
+                               {tOwnerKind::device, u"Dev1"}, {tOwnerKind::channel, u"ch0"}})
     {
-        nQXQORUControl::resetAllocator();
-        nQXZRTFUControl::reset();
-        nQXZRTFUControl::setCallLogging(true);
-        blocks = nQXQORUControl::liveBlocks();
-        HostStatusRecord status;
-        context = qxzertaQOR_createContext("attributes", status);
-        task = qxzertaQOR_createTask(context, "t", "", "", 0, status);
-        ASSERT_EQ(status.status.code, 0) << status.text();
-        for (tOwnerKind kind : {tOwnerKind::reader, tOwnerKind::writer, tOwnerKind::device})
-            ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", kind, u"Dev1"));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::channel, u"ch0"));
-        nQXZRTFUControl::clearCallLog();
-    }
-    void TearDown() override
-    {
-        HostStatusRecord status;
-        qxzertaQOR_destroyTask(task, status);
-        qxzertaQOR_destroyContext(context, status);
-        nQXZRTFUControl::reset();
-        EXPECT_EQ(nQXQORUControl::liveBlocks(), blocks);
     }
     template <class A, class V>
     A* give(tOwnerKind kind, uint32_t id, const V& value)
@@ -84,10 +68,6 @@ protected:
         EXPECT_EQ(r.value("file", ""), kFile);
         EXPECT_EQ(r.value("component", ""), "qxzertaQOR");
     }
-
-    qxzertaQOR_Context* context = nullptr;
-    qxzertaQOR_Task* task = nullptr;
-    uint64_t blocks = 0;
 };
 
 TEST_F(AttributeGets, AnErrorOnEntryTouchesNothingAndReturnsZero)

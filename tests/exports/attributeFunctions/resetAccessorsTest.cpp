@@ -3,9 +3,10 @@
 // identifier reaches (by the call log and by the class it takes), the four alike task resets,
 // the devices chosen by name, the read and write scopes' empty names, and an accessor of
 // another type than the attribute's.
+#include "attributeOwnersTask.h"
+
 #include "host/hostStatusRecord.h"
 
-#include "qxqoru/allocatorControl.h"
 #include "qxzrtfu/attributeControl.h"
 #include "qxzrtfu/attributeOwnersControl.h"
 #include "qxzrtfu/attributes/tAttribute.h"
@@ -41,32 +42,14 @@ const ArrayViewString kDevice1{kD1, 1};
 template <class A>
 using tObservable = tAttributeObservable<decltype(A::defaultValue), tAttributeSerializationStrategy>;
 
-class AttributeResets : public ::testing::Test
+class AttributeResets : public AttributeOwnersTask
 {
 protected:
-    void SetUp() override
+    AttributeResets()
+        : AttributeOwnersTask("resets", tSetUpCalls::cleared,
+                              {{tOwnerKind::device, u"d1"}, {tOwnerKind::device, u"d2"},
+                               {tOwnerKind::channel, u"a"}, {tOwnerKind::timingObject, u"clock"}})
     {
-        nQXQORUControl::resetAllocator();
-        nQXZRTFUControl::reset();
-        nQXZRTFUControl::setCallLogging(true);
-        blocks = nQXQORUControl::liveBlocks();
-        HostStatusRecord status;
-        context = qxzertaQOR_createContext("resets", status);
-        task = qxzertaQOR_createTask(context, "t", "", "", 0, status);
-        ASSERT_EQ(status.status.code, 0) << status.text();
-        for (const char16_t* device : {u"d1", u"d2"})
-            ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::device, device));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::channel, u"a"));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::timingObject, u"clock"));
-        nQXZRTFUControl::clearCallLog();
-    }
-    void TearDown() override
-    {
-        HostStatusRecord status;
-        qxzertaQOR_destroyTask(task, status);
-        qxzertaQOR_destroyContext(context, status);
-        nQXZRTFUControl::reset();
-        EXPECT_EQ(nQXQORUControl::liveBlocks(), blocks);
     }
     // An attribute of class A on `owner` holding `value` as default and 7 as desired value.
     template <class A>
@@ -84,10 +67,6 @@ protected:
                     return *names;
         return {u"<none>"};
     }
-
-    qxzertaQOR_Context* context = nullptr;
-    qxzertaQOR_Task* task = nullptr;
-    int64_t blocks = 0;
 };
 
 TEST_F(AttributeResets, FourChannelsReadBackTheirDefaultAndTheTaskIsMarked)

@@ -2,13 +2,14 @@
 // tables, driven through its export and seen to reach the list's operation rather than the
 // export's default: by the framework call it makes, by the attribute class it takes, by the
 // observer it tells, or by the framework task's cached copy it keeps.
+#include "attributeOwnersTask.h"
+
 #include "support/routedIdentifierLists.h"
 
 #include "host/hostItemAdder.h"
 #include "host/hostStatusRecord.h"
 #include "host/hostStringObject.h"
 
-#include "qxqoru/allocatorControl.h"
 #include "qxzrtfu/attributeControl.h"
 #include "qxzrtfu/attributeOwnersControl.h"
 #include "qxzrtfu/attributes/tAttribute.h"
@@ -56,33 +57,15 @@ using tObservableOf = typename tObservableClass<A>::type;
 // A call of a helper's export with an identifier: its status code.
 using tCall = std::function<int32_t(uint32_t)>;
 
-class RoutedLists : public ::testing::Test
+class RoutedLists : public AttributeOwnersTask
 {
 protected:
-    void SetUp() override
+    RoutedLists()
+        : AttributeOwnersTask("routed lists", tSetUpCalls::kept,
+                              {{tOwnerKind::device, u"d1"}, {tOwnerKind::device, u"d2"},
+                               {tOwnerKind::channel, u"a"}, {tOwnerKind::timingObject, u"clock"},
+                               {tOwnerKind::reader, u""}, {tOwnerKind::writer, u""}})
     {
-        nQXQORUControl::resetAllocator();
-        nQXZRTFUControl::reset();
-        nQXZRTFUControl::setCallLogging(true);
-        blocks = nQXQORUControl::liveBlocks();
-        HostStatusRecord status;
-        context = qxzertaQOR_createContext("routed lists", status);
-        task = qxzertaQOR_createTask(context, "t", "", "", 0, status);
-        ASSERT_EQ(status.status.code, 0) << status.text();
-        for (const char16_t* device : {u"d1", u"d2"})
-            ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::device, device));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::channel, u"a"));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::timingObject, u"clock"));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::reader, u""));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::writer, u""));
-    }
-    void TearDown() override
-    {
-        HostStatusRecord status;
-        qxzertaQOR_destroyTask(task, status);
-        qxzertaQOR_destroyContext(context, status);
-        nQXZRTFUControl::reset();
-        EXPECT_EQ(nQXQORUControl::liveBlocks(), blocks);
     }
     template <class A, class V>
     A& give(tOwnerKind kind, const char16_t* owner, uint32_t id, const V& value)
@@ -154,9 +137,6 @@ protected:
         return qxzertaQOR_getReadAttributeBool(task, &kNoNames, 0x1215, status);
     }
 
-    qxzertaQOR_Context* context = nullptr;
-    qxzertaQOR_Task* task = nullptr;
-    uint64_t blocks = 0;
     qxhost::RecordingStringObject text;
     qxhost::RecordingItemAdder<const char*> strings;
 };

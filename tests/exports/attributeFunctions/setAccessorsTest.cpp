@@ -3,6 +3,8 @@
 // the routes that differ from the resets (the physical-channel text, the cached read I32 and
 // flag), the unchanged test of the read and write sets, a locked attribute, the task sets,
 // and a channel set that stops at its second channel.
+#include "attributeOwnersTask.h"
+
 #include "host/hostItemAdder.h"
 #include "host/hostStatusRecord.h"
 #include "host/hostStringObject.h"
@@ -71,34 +73,16 @@ bool reportCarries(const std::string& report, const std::u16string& name)
     return bytes.find(big) != std::string::npos || bytes.find(little) != std::string::npos;
 }
 
-class AttributeSets : public ::testing::Test
+class AttributeSets : public AttributeOwnersTask
 {
 protected:
-    void SetUp() override
+    AttributeSets()
+        : AttributeOwnersTask("sets", tSetUpCalls::cleared,
+                              {{tOwnerKind::channel, u"a"}, {tOwnerKind::channel, u"b"},
+                               {tOwnerKind::channel, u"c"}, {tOwnerKind::device, u"d1"},
+                               {tOwnerKind::timingObject, u"clock"}, {tOwnerKind::reader, u""},
+                               {tOwnerKind::writer, u""}})
     {
-        nQXQORUControl::resetAllocator();
-        nQXZRTFUControl::reset();
-        nQXZRTFUControl::setCallLogging(true);
-        blocks = nQXQORUControl::liveBlocks();
-        HostStatusRecord status;
-        context = qxzertaQOR_createContext("sets", status);
-        task = qxzertaQOR_createTask(context, "t", "", "", 0, status);
-        ASSERT_EQ(status.status.code, 0) << status.text();
-        for (const char16_t* channel : {u"a", u"b", u"c"})
-            ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::channel, channel));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::device, u"d1"));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::timingObject, u"clock"));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::reader, u""));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::writer, u""));
-        nQXZRTFUControl::clearCallLog();
-    }
-    void TearDown() override
-    {
-        HostStatusRecord status;
-        qxzertaQOR_destroyTask(task, status);
-        qxzertaQOR_destroyContext(context, status);
-        nQXZRTFUControl::reset();
-        EXPECT_EQ(nQXQORUControl::liveBlocks(), blocks);
     }
     template <class A>
     A& give(tOwnerKind kind, const char16_t* owner, uint32_t id, decltype(A::defaultValue) value)
@@ -108,10 +92,6 @@ protected:
         return *given;
     }
     uint64_t marks() const { return nQXZRTFUControl::attributeStateMarks(u"t"); }
-
-    qxzertaQOR_Context* context = nullptr;
-    qxzertaQOR_Task* task = nullptr;
-    int64_t blocks = 0;
 };
 
 TEST_F(AttributeSets, AFlagByteArrivesUnchangedInAllFiveFlagSets)

@@ -3,6 +3,8 @@
 // reset brings back the default. Then the simulation's own timing attributes: the sample rate
 // coerced by its timebase, and a running task's timing refused while its reader still takes
 // a new value.
+#include "attributeOwnersTask.h"
+
 #include "host/hostItemAdder.h"
 #include "host/hostStatusRecord.h"
 #include "host/hostStringObject.h"
@@ -71,28 +73,15 @@ struct tTrip
     tRead desired = nullptr;
 };
 
-class AttributeRoundTrips : public ::testing::Test
+class AttributeRoundTrips : public AttributeOwnersTask
 {
 protected:
-    void SetUp() override
+    AttributeRoundTrips()
+        : AttributeOwnersTask("trips", tSetUpCalls::kept,
+                              {{tOwnerKind::channel, u"a"}, {tOwnerKind::device, u"d1"},
+                               {tOwnerKind::timingObject, u"clock"}, {tOwnerKind::reader, u""},
+                               {tOwnerKind::writer, u""}}, tBlockWatch::none)
     {
-        nQXZRTFUControl::reset();
-        HostStatusRecord status;
-        context = qxzertaQOR_createContext("trips", status);
-        task = qxzertaQOR_createTask(context, "t", "", "", 0, status);
-        ASSERT_EQ(status.status.code, 0) << status.text();
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::channel, u"a"));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::device, u"d1"));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::timingObject, u"clock"));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::reader, u""));
-        ASSERT_TRUE(nQXZRTFUControl::addAttributeOwner(u"t", tOwnerKind::writer, u""));
-    }
-    void TearDown() override
-    {
-        HostStatusRecord status;
-        qxzertaQOR_destroyTask(task, status);
-        qxzertaQOR_destroyContext(context, status);
-        nQXZRTFUControl::reset();
     }
 
     // A number or a time: given to `owner` under `id` with `initial` as default.
@@ -128,9 +117,6 @@ protected:
         else
             return value;
     }
-
-    qxzertaQOR_Context* context = nullptr;
-    qxzertaQOR_Task* task = nullptr;
 };
 
 // The outputs of the gets, each shown as its value.
