@@ -8,6 +8,7 @@
 
 #include "qxqoru/allocatorControl.h"
 #include "qxtrazu/statusControl.h"
+#include "qxzrtfu/defaultAttributesControl.h"
 #include "qxzrtfu/frameworkControl.h"
 
 #include <gtest/gtest.h>
@@ -78,8 +79,9 @@ protected:
     }
 
     // One call of the row in a scene of its own, with the n-th allocation of `injector`
-    // failing (0: none); the allocations of that kind the call made.
-    uint64_t callOnce(tInjector injector, uint64_t n, bool frameworkFails)
+    // failing (0: none); the allocations of that kind the call made. `owners`: what the owners
+    // of the live tasks held after a call that reported what it reports undisturbed, else empty.
+    uint64_t callOnce(tInjector injector, uint64_t n, bool frameworkFails, std::string& owners)
     {
         const tExportCall& row = GetParam();
         SCOPED_TRACE("allocation " + std::to_string(n));
@@ -98,6 +100,10 @@ protected:
             made = allocationsSoFar(injector) - start;
             failAllocation(injector, 0);
             expectClearOutcome(row, status, result, n == 0, frameworkFails);
+            owners.clear();
+            if (status.status.code == expectedCode(row, frameworkFails))
+                for (const std::u16string& name : nQXZRTFUControl::liveTaskNames())
+                    owners += nQXZRTFUControl::attributeOwnersListing(name) + "--\n";
         }
         EXPECT_EQ(tLiveObjects(), before);
         qxcalls::prepareFramework();  // also forgets a scripted failure the call never reached
@@ -105,11 +111,16 @@ protected:
     }
 
 
+    static int32_t expectedCode(const tExportCall& row, bool frameworkFails)
+    {
+        return frameworkFails && row.code == 0 ? kFrameworkError : row.code;
+    }
+
     static void expectClearOutcome(const tExportCall& row, const qxhost::HostStatusRecord& status,
                                    uint64_t result, bool undisturbed, bool frameworkFails)
     {
         const int32_t code = status.status.code;
-        const int32_t expected = frameworkFails && row.code == 0 ? kFrameworkError : row.code;
+        const int32_t expected = expectedCode(row, frameworkFails);
         if (undisturbed)
         {
             EXPECT_EQ(code, expected) << status.text();
@@ -144,12 +155,23 @@ TEST_P(AllocationLoops, EveryFailedAllocationGivesAClearStatusAndLeavesNothing)
                                           ? "platform allocations"
                                           : "status implementations");
             SCOPED_TRACE(what);
-            const uint64_t undisturbed = callOnce(injector, 0, frameworkFails);
+            std::string undisturbedOwners, owners;
+            const uint64_t undisturbed = callOnce(injector, 0, frameworkFails, undisturbedOwners);
             RecordProperty(what, std::to_string(undisturbed));
             // Past an allocation absorbed by design the call goes on: every later one is failed
-            // too, until the call no longer reaches the N-th.
+            // too, until the call no longer reaches the N-th. A call that reports what it does
+            // undisturbed leaves the task's owners with every attribute they hold undisturbed
+            // (a task or channel made holds all its defaults).
             uint64_t n = 1;
-            while (callOnce(injector, n, frameworkFails) >= n && n < kMostAllocations) ++n;
+            const auto failedAt = [&](uint64_t at) {
+                const uint64_t made = callOnce(injector, at, frameworkFails, owners);
+                if (!owners.empty())
+                {
+                    EXPECT_EQ(owners, undisturbedOwners) << "allocation " << at;
+                }
+                return made;
+            };
+            while (failedAt(n) >= n && n < kMostAllocations) ++n;
             EXPECT_LT(n, kMostAllocations);
             if (HasFailure()) return;  // the first failing loop is the one to read
         }

@@ -6,6 +6,7 @@
 #include "qxzrtfu/attributes/tAttribute.h"
 
 #include <mutex>
+#include <string>
 #include <type_traits>
 
 namespace
@@ -184,5 +185,27 @@ bool setAutoStartAttribute(const std::u16string& task,
                            std::unique_ptr<nQXZEB200::tU32Attribute> attribute)
 {
     return withOwners(task, [&](tAttributeOwners& owners) { owners.autoStart = std::move(attribute); });
+}
+
+std::string attributeOwnersListing(const std::u16string& task)
+{
+    std::string listing;
+    const auto list = [&](const char* kind, const tAttributeOwner& owner) {
+        listing += kind;
+        listing += ' ';
+        for (char16_t unit : owner.name) listing += static_cast<char>(unit);
+        listing += ':';
+        for (const nQXZRTFU::tAttributeEntry& entry : owner.attributes)
+            listing += ' ' + std::to_string(entry.id) + (entry.attribute == nullptr ? "!" : "");
+        listing += '\n';
+    };
+    withOwners(task, [&](tAttributeOwners& owners) {
+        for (const tAttributeOwner& owner : owners.channels) list("channel", owner);
+        for (const tAttributeOwner& owner : owners.devices) list("device", owner);
+        for (const tAttributeOwner& owner : owners.timingObjects) list("timing", owner);
+        if (owners.reader != nullptr) list("reader", *owners.reader);
+        if (owners.writer != nullptr) list("writer", *owners.writer);
+    });
+    return listing;
 }
 }

@@ -11,6 +11,7 @@
 #include "qxzrtfu/channelErrors.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -27,6 +28,15 @@ bool refusedWhileRunning(tOperation& operation, const nQXVUNA100::tTask& task)
     return true;
 }
 
+// The cold-junction parameters every thermocouple channel has.
+constexpr uint32_t kCJCParameters[] = {kChannelCJCSource, kChannelCJCChannel};
+
+// Gives `settings` the values and state `setting` held.
+void restore(tChannelSettings& settings, const tSetting& setting)
+{
+    settings.set(setting.id, setting.desired, setting.state);
+    settings.setActual(setting.id, setting.actual);
+}
 }
 
 namespace nQXVUNA100
@@ -93,16 +103,27 @@ void MAPISetCJCParameters(tTask* task, const nQXZRTS100::tStringList& channels, 
     std::vector<tChannel*> named;
     if (!channelsNamed(task->run(), channels, named, status)) return;
     for (const tChannel* channel : named)
-        if (channel->settings.find(kChannelCJCChannel) == nullptr)
+        if (channel->settings.find(kChannelCJCChannel) == nullptr ||
+            channel->settings.find(kChannelCJCSource) == nullptr)
         {
             reportRefusal(status, {kErrorNotAThermocouple, kUsageChannelName, channel->name},
                           kFile, __LINE__);
             return;
         }
-    for (tChannel* channel : named)
-    {
-        channel->settings.set(kChannelCJCSource, cjcSource);
-        channel->settings.set(kChannelCJCChannel, plainText(cjcChannel));
-    }
+    // A setting whose record cannot take its value fails the call as a memory failure, with
+    // every named channel's parameters as they were.
+    std::vector<tSetting> before;
+    for (const tChannel* channel : named)
+        for (uint32_t id : kCJCParameters) before.push_back(*channel->settings.find(id));
+    const tSettingValue values[] = {cjcSource, plainText(cjcChannel)};
+    for (std::size_t i = 0; i < named.size(); ++i)
+        for (std::size_t k = 0; k < std::size(kCJCParameters); ++k)
+        {
+            if (named[i]->settings.set(kCJCParameters[k], values[k])) continue;
+            for (std::size_t j = 0; j < before.size(); ++j)
+                restore(named[j / std::size(kCJCParameters)]->settings, before[j]);
+            operation.fail(kErrorAllocationFailed, kFile, __LINE__);
+            return;
+        }
 }
 }

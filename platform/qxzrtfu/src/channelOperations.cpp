@@ -74,15 +74,16 @@ void nQXZRTFU::createChannels(const char* name, tTask* task, const tString& phys
     if (operation.failsAfterWork())
         for (std::size_t i = before; i < task->run().channels.size(); ++i)
             task->run().channels[i].fromFailedCreation = true;
-    if (!list(created, names) || (gages != nullptr && !list(physical, *gages)))
+    // Nothing is kept of a creation whose names cannot be handed back or whose channels'
+    // owners cannot be given their attributes.
+    if (!list(created, names) || (gages != nullptr && !list(physical, *gages)) ||
+        !nQXZRTFU::followChannels(*task, before))
     {
-        // Nothing is kept of a creation whose names cannot be handed back.
         task->run().channels.resize(before);
+        task->run().channelIndex.forget();
         names.clear();
         operation.fail(nQXZRTFU::kErrorAllocationFailed, kFile, __LINE__);
-        return;
     }
-    nQXZRTFU::followChannels(*task, before);
 }
 
 namespace

@@ -194,7 +194,8 @@ void applyGuarding(nQXZEB200::tAttributeBase& record, tGuarding guarding,
 }
 
 // The owner's records of the table's rows for `kind`, each with its guard and value strategy.
-void giveDefaults(tAttributeOwner& owner, tDefaultOwner kind, tDefaultStrategies& strategies)
+// False when a record could not be stored: an owner that lacks one of its defaults is not kept.
+bool giveDefaults(tAttributeOwner& owner, tDefaultOwner kind, tDefaultStrategies& strategies)
 {
     for (const tDefaultAttribute& row : defaultAttributes())
     {
@@ -203,17 +204,18 @@ void giveDefaults(tAttributeOwner& owner, tDefaultOwner kind, tDefaultStrategies
         const bool observed = observedOnTimingObject(row, textClass);
         std::unique_ptr<nQXZEB200::tAttributeBase> record = newSettingRecord(
             row.id, row.defaultValue, textClass, observed ? &strategies.levels : nullptr);
-        // A record that could not be stored is left out: its owner answers that it lacks it.
-        if (record == nullptr) continue;
+        if (record == nullptr) return false;
         applyGuarding(*record, row.guarding, strategies);
         if (row.coercion == tCoercion::timebaseRate)
             static_cast<nQXZEB200::tF64Attribute&>(*record).valueStrategy = &timebase;
         owner.attributes.push_back({row.id, std::move(record)});
     }
+    return true;
 }
 
-// The owner's records of the subject defaults for `kind`, computed for `subject`.
-void giveSubjectDefaults(tAttributeOwner& owner, tDefaultOwner kind, const tDefaultSubject& subject,
+// The owner's records of the subject defaults for `kind`, computed for `subject`; false as
+// for the table above.
+bool giveSubjectDefaults(tAttributeOwner& owner, tDefaultOwner kind, const tDefaultSubject& subject,
                          tDefaultStrategies& strategies)
 {
     for (const tSubjectDefault& row : subjectDefaults())
@@ -221,18 +223,20 @@ void giveSubjectDefaults(tAttributeOwner& owner, tDefaultOwner kind, const tDefa
         if (row.owner != kind) continue;
         std::unique_ptr<nQXZEB200::tAttributeBase> record =
             newDefaultRecord(row.id, row.value(subject));
-        // As for the table above: a record that could not be stored is left out.
-        if (record == nullptr) continue;
+        if (record == nullptr) return false;
         applyGuarding(*record, row.guarding, strategies);
         owner.attributes.push_back({row.id, std::move(record)});
     }
+    return true;
 }
 
+// The reader or writer with its defaults; null when one of them could not be stored.
 std::unique_ptr<tAttributeOwner> sideOwner(tDefaultOwner kind, tDefaultStrategies& strategies)
 {
     auto owner = std::make_unique<tAttributeOwner>();
-    giveDefaults(*owner, kind, strategies);
-    giveSubjectDefaults(*owner, kind, tDefaultSubject{}, strategies);
+    if (!giveDefaults(*owner, kind, strategies) ||
+        !giveSubjectDefaults(*owner, kind, tDefaultSubject{}, strategies))
+        return nullptr;
     return owner;
 }
 
@@ -284,12 +288,11 @@ uint32_t numberOf(const std::u16string& physical)
 }
 
 // The channel's owner shares its settings' records: what creation checked is the
-// simulation's alone, the rest may change while the task is stopped.
-tAttributeOwner channelOwner(const tChannel& channel,
-                             const nQXZRTFUControl::tDeviceDescription* device,
-                             tDefaultStrategies& strategies)
+// simulation's alone, the rest may change while the task is stopped. False when one of its
+// own records could not be stored.
+bool channelOwner(const tChannel& channel, const nQXZRTFUControl::tDeviceDescription* device,
+                  tDefaultStrategies& strategies, tAttributeOwner& owner)
 {
-    tAttributeOwner owner;
     owner.name = channel.name;
     const std::vector<tSetting>& entries = channel.settings.entries();
     const auto& records = channel.settings.records();
@@ -305,31 +308,26 @@ tAttributeOwner channelOwner(const tChannel& channel,
     {
         std::unique_ptr<nQXZEB200::tAttributeBase> record =
             newSettingRecord(id, int32_t{0}, tTextClass::plain, &strategies.levels);
-        if (record == nullptr) continue;
+        if (record == nullptr) return false;
         record->guard = &strategies.whileRunning;
         owner.attributes.push_back({id, std::move(record)});
     }
-    if (device != nullptr)
-    {
-        tDefaultSubject subject;
-        subject.device = device;
-        subject.channelType = channelTypeOf(channel);
-        subject.channelNumber = numberOf(physicalChannel(channel));
-        giveSubjectDefaults(owner, tDefaultOwner::channel, subject, strategies);
-    }
-    return owner;
+    if (device == nullptr) return true;
+    tDefaultSubject subject;
+    subject.device = device;
+    subject.channelType = channelTypeOf(channel);
+    subject.channelNumber = numberOf(physicalChannel(channel));
+    return giveSubjectDefaults(owner, tDefaultOwner::channel, subject, strategies);
 }
 
-// The owner of the device `device`, with its subject defaults.
-tAttributeOwner deviceOwner(const nQXZRTFUControl::tDeviceDescription& device,
-                            tDefaultStrategies& strategies)
+// The owner of the device `device`, with its subject defaults; false as for a channel's.
+bool deviceOwner(const nQXZRTFUControl::tDeviceDescription& device,
+                 tDefaultStrategies& strategies, tAttributeOwner& owner)
 {
-    tAttributeOwner owner;
     owner.name = device.name;
     tDefaultSubject subject;
     subject.device = &device;
-    giveSubjectDefaults(owner, tDefaultOwner::device, subject, strategies);
-    return owner;
+    return giveSubjectDefaults(owner, tDefaultOwner::device, subject, strategies);
 }
 
 // Takes the owners with one of `names` from `owners`, keeping the order of the rest.
@@ -350,7 +348,7 @@ bool isOutput(const tChannel& channel)
 }
 }
 
-void installDefaultAttributes(nQXVUNA100::tTask& task)
+bool installDefaultAttributes(nQXVUNA100::tTask& task)
 {
     tAttributeOwners& owners = task.run().attributes;
     owners.strategies = std::make_shared<tDefaultStrategies>(task);
@@ -359,7 +357,8 @@ void installDefaultAttributes(nQXVUNA100::tTask& task)
         std::shared_ptr<nQXZEB200::iAttributeObserver>(owners.strategies, &owners.strategies->levels);
     tTimingObject timingObject;
     timingObject.role = tTimingRole::both;
-    giveDefaults(timingObject, tDefaultOwner::timingObject, *owners.strategies);
+    if (!giveDefaults(timingObject, tDefaultOwner::timingObject, *owners.strategies))
+        return false;
     owners.timingObjects.push_back(std::move(timingObject));
     owners.autoStart = std::make_unique<nQXZEB200::tU32Attribute>(0, 0u);
     owners.taskValues[kTaskPriority] = int32_t{0};
@@ -367,28 +366,58 @@ void installDefaultAttributes(nQXVUNA100::tTask& task)
     owners.taskValues[kTaskDescription] = std::u16string();
     owners.taskValues[kTaskTags] = std::vector<std::u16string>();
     task.run().settings.keepIn(owners);
+    return true;
 }
 
-void followChannels(nQXVUNA100::tTask& task, std::size_t firstNew)
+namespace
+{
+// The owners `channel` brings that the task lacks; false when one could not be made (those
+// already made stay, for the caller to take back).
+bool followChannel(tAttributeOwners& owners, const tChannel& channel)
+{
+    nQXZRTFUControl::tDeviceDescription device;
+    const bool onDevice = deviceOfChannel(physicalChannel(channel), device);
+    if (onDevice && !hasOwner(owners.devices, device.name))
+    {
+        tAttributeOwner owner;
+        if (!deviceOwner(device, *owners.strategies, owner)) return false;
+        owners.devices.push_back(std::move(owner));
+    }
+    if (!hasChannelOwner(owners, channel.name))
+    {
+        tAttributeOwner owner;
+        if (!channelOwner(channel, onDevice ? &device : nullptr, *owners.strategies, owner))
+            return false;
+        owners.channels.push_back(std::move(owner));
+    }
+    std::unique_ptr<tAttributeOwner>& side = isOutput(channel) ? owners.writer : owners.reader;
+    if (side == nullptr)
+        side = sideOwner(isOutput(channel) ? tDefaultOwner::writer : tDefaultOwner::reader,
+                         *owners.strategies);
+    return side != nullptr;
+}
+}
+
+bool followChannels(nQXVUNA100::tTask& task, std::size_t firstNew)
 {
     nQXVUNA100::tTaskRun& run = task.run();
     tAttributeOwners& owners = run.attributes;
-    if (owners.strategies == nullptr) return;
+    if (owners.strategies == nullptr) return true;
+    const std::size_t channels = owners.channels.size(), devices = owners.devices.size();
+    const bool hadReader = owners.reader != nullptr, hadWriter = owners.writer != nullptr;
     for (std::size_t i = firstNew; i < run.channels.size(); ++i)
     {
-        const tChannel& channel = run.channels[i];
-        nQXZRTFUControl::tDeviceDescription device;
-        const bool onDevice = deviceOfChannel(physicalChannel(channel), device);
-        if (onDevice && !hasOwner(owners.devices, device.name))
-            owners.devices.push_back(deviceOwner(device, *owners.strategies));
-        if (!hasChannelOwner(owners, channel.name))
-            owners.channels.push_back(
-                channelOwner(channel, onDevice ? &device : nullptr, *owners.strategies));
-        std::unique_ptr<tAttributeOwner>& side = isOutput(channel) ? owners.writer : owners.reader;
-        if (side == nullptr)
-            side = sideOwner(isOutput(channel) ? tDefaultOwner::writer : tDefaultOwner::reader,
-                             *owners.strategies);
+        if (followChannel(owners, run.channels[i])) continue;
+        // The task's owners as they were before: the name set catches up again at its next look.
+        owners.channels.resize(channels);
+        owners.devices.resize(devices);
+        owners.channelNames.clear();
+        owners.channelNamesHeld = 0;
+        if (!hadReader) owners.reader.reset();
+        if (!hadWriter) owners.writer.reset();
+        return false;
     }
+    return true;
 }
 
 void unfollowChannels(nQXVUNA100::tTask& task, const std::vector<tChannel>& removed)

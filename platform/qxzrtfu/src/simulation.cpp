@@ -4,6 +4,7 @@
 #include "timedLoopSide.h"
 
 #include "dataTransfer/taskTransfers.h"
+#include "defaultAttributes.h"
 #include "devices.h"
 #include "taskClock.h"
 #include "taskEvents.h"
@@ -164,7 +165,7 @@ void tOperation::fail(int32_t code, const char* file, uint32_t line)
     setStatus(status_, code, kComponent, file, line, nullptr);
 }
 
-tTask* createTask(std::u16string name)
+tTask* createTask(std::u16string name, int32_t& code)
 {
     tSimulation& s = simulation();
     std::lock_guard<std::mutex> guard(s.lock);
@@ -179,10 +180,20 @@ tTask* createTask(std::u16string name)
         name = u"_unnamedTask<" + std::u16string(number.begin(), number.end()) + u">";
     }
     for (const tTask* task : s.tasks)
-        if (sameName(task->name(), name)) return nullptr;
-    tTask* task = new tTask(++s.lastTaskId, std::move(name));
-    s.tasks.push_back(task);
-    return task;
+        if (sameName(task->name(), name))
+        {
+            code = nQXZRTFU::kErrorDuplicateTask;
+            return nullptr;
+        }
+    auto task = std::make_unique<tTask>(s.lastTaskId + 1, std::move(name));
+    if (!nQXZRTFU::installDefaultAttributes(*task))
+    {
+        code = nQXZRTFU::kErrorAllocationFailed;
+        return nullptr;
+    }
+    ++s.lastTaskId;
+    s.tasks.push_back(task.get());
+    return task.release();
 }
 
 bool isLiveTask(const tTask* task)

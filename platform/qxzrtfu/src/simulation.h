@@ -146,10 +146,10 @@ inline tArgument pointerArgument(const void* pointer)
 }
 
 // The registry of live tasks.
-// A new task under `name`, or null when a live task has that name already (letter case
-// aside). The name of a scripted rename replaces `name`; an empty name gets one of the
-// framework's own.
-nQXVUNA100::tTask* createTask(std::u16string name);
+// A new task under `name` with its default attributes, or null with `code` saying why: a live
+// task has that name already (letter case aside), or a default could not be stored. The name
+// of a scripted rename replaces `name`; an empty name gets one of the framework's own.
+nQXVUNA100::tTask* createTask(std::u16string name, int32_t& code);
 bool isLiveTask(const nQXVUNA100::tTask* task);
 void destroyTask(nQXVUNA100::tTask* task);
 // The live task of that name (letter case aside), or null.

@@ -101,7 +101,8 @@ void createFromText(nQXZRTFU::tOperation& operation, tTask** task, const std::st
         created->run().logging = saved.logging;
         refusal = stored ? addSavedChannels(created->run(), saved.channels)
                          : nQXZRTFU::tRefusal{nQXZRTFU::kErrorAllocationFailed, 0, {}};
-        nQXZRTFU::followChannels(*created, 0);
+        if (refusal.code == 0 && !nQXZRTFU::followChannels(*created, 0))
+            refusal = {nQXZRTFU::kErrorAllocationFailed, 0, {}};
     }
     if (refusal.code != 0)
     {

@@ -40,10 +40,11 @@ bool isKnownTask(tOperation& operation, const tTask* task)
 tTask* createTaskOfKind(tOperation& operation, const std::u16string& name,
                         nQXVUNA100::tTaskKind kind)
 {
-    tTask* created = createTask(name);
+    int32_t code = 0;
+    tTask* created = createTask(name, code);
     if (created == nullptr)
     {
-        operation.fail(kErrorDuplicateTask, "taskSupport.cpp", __LINE__);
+        operation.fail(code, "taskSupport.cpp", __LINE__);
         return nullptr;
     }
     std::lock_guard<std::mutex> guard(created->run().lock);

@@ -95,7 +95,6 @@ tTask::tTask(uint64_t id, std::u16string name)
       timedLoop_(std::make_unique<nQXZRTFU::tTimedLoopSide>(*this)),
       channelInterfaces_(std::make_unique<nQXZRTFU::tChannelInterfaces>(*this))
 {
-    nQXZRTFU::installDefaultAttributes(*this);
 }
 
 tTask::~tTask()

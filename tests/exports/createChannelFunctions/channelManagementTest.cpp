@@ -5,6 +5,7 @@
 // thermocouple and other channels.
 #include "creatorTaskFixture.h"
 
+#include "qxqoru/allocatorControl.h"
 #include "qxzrtfu/channelControl.h"
 #include "qxzrtfu/channelInterfacesControl.h"
 
@@ -445,6 +446,41 @@ TEST_F(ChannelManagement, CJCParametersLandOnThermocouplesAndAnyOtherChannelRefu
         qxzertaQOR_setCJCParameters(task, r.names, kBuiltInCJC, r.cjcChannel, record);
         EXPECT_EQ(record.status.code, r.code);
         EXPECT_EQ(desired(u"tc", kCJCSource), nQXZRTFU::tSettingValue(int32_t{10202}));
+    }
+}
+
+// Cold-junction parameters set on two thermocouples with the N-th platform allocation failing,
+// for every N the call reaches: it sets both channels or, as a memory failure, neither.
+TEST_F(ChannelManagement, AFailedAllocationOfCJCParametersIsAMemoryFailureThatChangesNoChannel)
+{
+    thermocouple("Dev2/ai0", "tc1");
+    thermocouple("Dev2/ai1", "tc2");
+    ASSERT_EQ(status.status.code, 0) << status.text();
+    const std::vector<const char*> thermocouples = {"tc1", "tc2"};
+    const ArrayViewString both = view(thermocouples);
+    bool reached = true;
+    for (uint64_t n = 1; reached; ++n)
+    {
+        SCOPED_TRACE(n);
+        qxzertaQOR_setCJCParameters(task, &both, kBuiltInCJC, "Dev2/ai7", status);
+        ASSERT_EQ(status.status.code, 0) << status.text();
+        nQXQORUControl::resetAllocator();
+        nQXQORUControl::failAllocationNumber(n);
+        HostStatusRecord record;
+        qxzertaQOR_setCJCParameters(task, &both, 10202, "Dev2/ai5", record);
+        reached = nQXQORUControl::allocationCount() >= n;
+        nQXQORUControl::resetAllocator();
+        const bool set = record.status.code == 0;
+        if (!set)
+        {
+            EXPECT_EQ(record.status.code, -50352) << record.text();
+        }
+        for (const std::u16string channel : {u"tc1", u"tc2"})
+        {
+            EXPECT_EQ(desired(channel, kCJCSource), nQXZRTFU::tSettingValue(set ? 10202 : kBuiltInCJC));
+            EXPECT_EQ(desired(channel, kCJCChannel),
+                      nQXZRTFU::tSettingValue(std::u16string(set ? u"Dev2/ai5" : u"Dev2/ai7")));
+        }
     }
 }
 }

@@ -10,6 +10,7 @@
 
 #include "qxqoru/allocatorControl.h"
 #include "qxzrtfu/channelControl.h"
+#include "qxzrtfu/defaultAttributesControl.h"
 #include "qxzrtfu/frameworkControl.h"
 #include "qxzrtfu/simulationValues.h"
 #include "qxzrtfu/taskSimulationControl.h"
@@ -297,6 +298,15 @@ std::size_t unrecordedSettings()
     return missing;
 }
 
+// What the owners of the live tasks hold, task by task.
+std::string ownersListing()
+{
+    std::string listing;
+    for (const std::u16string& name : nQXZRTFUControl::liveTaskNames())
+        listing += nQXZRTFUControl::attributeOwnersListing(name) + "--\n";
+    return listing;
+}
+
 TEST_F(TaskExports, EveryFailedAllocationOfLoadingIsAMemoryFailure)
 {
     for (const auto& entry : std::filesystem::directory_iterator(QX_SOURCE_DIR "/tests/fuzz/savedTasks"))
@@ -304,6 +314,12 @@ TEST_F(TaskExports, EveryFailedAllocationOfLoadingIsAMemoryFailure)
         SCOPED_TRACE(entry.path().filename().string());
         std::ifstream file(entry.path(), std::ios::binary);
         const std::string text(std::istreambuf_iterator<char>(file), {});
+        HostStatusRecord unfailedStatus;
+        qxzertaQOR_Task* unfailed =
+            qxzertaQOR_createTaskFromString(context, text.c_str(), 0, "", unfailedStatus);
+        ASSERT_NE(unfailed, nullptr) << unfailedStatus.text();
+        const std::string owners = ownersListing();
+        destroy(unfailed);
         bool reached = true;
         for (uint64_t n = 1; reached; ++n)
         {
@@ -323,6 +339,7 @@ TEST_F(TaskExports, EveryFailedAllocationOfLoadingIsAMemoryFailure)
                 qxzertaQOR_saveTaskToString(task, "file:///loaded", "", 0, saved.get(), status);
                 EXPECT_EQ(saved.text(), text);
                 EXPECT_EQ(unrecordedSettings(), 0u);
+                EXPECT_EQ(ownersListing(), owners);  // every default attribute of every owner
                 destroy(task);
             }
             else

@@ -18,4 +18,10 @@ QXZRTFU_API bool removeAttributeOwners(const std::u16string& task);
 // such task.
 QXZRTFU_API bool setAutoStartAttribute(const std::u16string& task,
                                        std::unique_ptr<nQXZEB200::tU32Attribute> attribute);
+
+// What the task's owners hold: a line per owner (channels, devices, timing objects, reader,
+// writer), its kind and name, then the identifiers of its entries in their order, a null
+// entry's marked with '!'; names are given code unit by code unit. Empty when there is no such
+// task.
+QXZRTFU_API std::string attributeOwnersListing(const std::u16string& task);
 }
