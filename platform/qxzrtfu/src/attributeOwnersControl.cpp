@@ -172,8 +172,7 @@ bool removeAttributeOwners(const std::u16string& task)
 {
     return withOwners(task, [](tAttributeOwners& owners) {
         owners.channels.clear();
-        owners.channelNames.clear();
-        owners.channelNamesHeld = 0;
+        owners.forgetChannelNames();
         owners.devices.clear();
         owners.timingObjects.clear();
         owners.reader.reset();

@@ -252,11 +252,7 @@ bool hasOwner(const std::vector<tAttributeOwner>& owners, const std::u16string& 
 // channels were removed.
 bool hasChannelOwner(tAttributeOwners& owners, const std::u16string& name)
 {
-    if (owners.channelNamesHeld > owners.channels.size())
-    {
-        owners.channelNames.clear();
-        owners.channelNamesHeld = 0;
-    }
+    if (owners.channelNamesHeld > owners.channels.size()) owners.forgetChannelNames();
     for (; owners.channelNamesHeld < owners.channels.size(); ++owners.channelNamesHeld)
         owners.channelNames.insert(owners.channels[owners.channelNamesHeld].name);
     return owners.channelNames.count(name) != 0;
@@ -411,8 +407,7 @@ bool followChannels(nQXVUNA100::tTask& task, std::size_t firstNew)
         // The task's owners as they were before: the name set catches up again at its next look.
         owners.channels.resize(channels);
         owners.devices.resize(devices);
-        owners.channelNames.clear();
-        owners.channelNamesHeld = 0;
+        owners.forgetChannelNames();
         if (!hadReader) owners.reader.reset();
         if (!hadWriter) owners.writer.reset();
         return false;
@@ -433,9 +428,7 @@ void unfollowChannels(nQXVUNA100::tTask& task, const std::vector<tChannel>& remo
         if (deviceOfChannel(physicalChannel(channel), device)) devices.insert(device.name);
     }
     dropNamed(owners.channels, names);
-    // The names are built again at the next look.
-    owners.channelNames.clear();
-    owners.channelNamesHeld = 0;
+    owners.forgetChannelNames();
     for (std::size_t i = 0; i < run.channels.size() && !devices.empty(); ++i)
     {
         nQXZRTFUControl::tDeviceDescription device;

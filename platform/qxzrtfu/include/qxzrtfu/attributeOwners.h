@@ -80,6 +80,12 @@ struct tAttributeOwners
     // renamed, and removing owners makes them stale (the next look builds them again).
     std::unordered_set<std::u16string> channelNames;
     std::size_t channelNamesHeld = 0;
+    // After owners were removed: the names are built again at the next look.
+    void forgetChannelNames()
+    {
+        channelNames.clear();
+        channelNamesHeld = 0;
+    }
     std::vector<tAttributeOwner> devices;
     std::vector<tTimingObject> timingObjects;
     std::unique_ptr<tAttributeOwner> reader;  // null: the task has none
